@@ -1,0 +1,22 @@
+# The game: one library from the subsystem folders, and the executable.
+set(GAME_FOLDERS flight combat world scenes scenes/vfx audio ui progression)
+set(game_sources)
+foreach(folder ${GAME_FOLDERS})
+  file(GLOB folder_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
+  list(APPEND game_sources ${folder_sources})
+endforeach()
+list(FILTER game_sources EXCLUDE REGEX "/flight/main\\.cpp$")
+
+if(game_sources)
+  add_library(game STATIC ${game_sources})
+  target_include_directories(game PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(game PUBLIC engine)
+else()
+  add_library(game INTERFACE)
+  target_include_directories(game INTERFACE ${CMAKE_SOURCE_DIR})
+  target_link_libraries(game INTERFACE engine)
+endif()
+
+add_executable(rovavedur ${CMAKE_SOURCE_DIR}/flight/main.cpp)
+target_link_libraries(rovavedur PRIVATE game)
+add_dependencies(rovavedur ${RUNTIME_DATA_TARGETS})

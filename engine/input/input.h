@@ -1,0 +1,67 @@
+// engine/input: the devices behind InputEvent, and polling.
+//   translate()     an SDL event into zero or more InputEvents (touch/mouse echoes dropped)
+//   inject()        tests feed events; polled state follows them the same way
+//   key_held / mouse_held / mouse_position / pad_axis / pad_button   polling
+//   connected_pads  pads with their names; hot-plug arrives as GamepadAdded/Removed events
+//   rumble          pad vibration (weak and strong motor, duration); phone vibration is a no-op here
+// It never decides what an input means; the game does.
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/input/input_event.h"
+
+union SDL_Event;
+
+namespace engine {
+
+struct PadInfo {
+  int device = -1;
+  std::string name;
+};
+
+class Input {
+ public:
+  Input();
+  ~Input();
+
+  // Translates one SDL event; the result is also applied to the polled state.
+  std::vector<InputEvent> translate(const SDL_Event& event);
+  // Applies a synthetic event to the polled state (tests); returns it for dispatch.
+  const InputEvent& inject(const InputEvent& event);
+
+  bool key_held(int32_t keycode) const;
+  bool scancode_held(int32_t scancode) const;
+  bool mouse_held(MouseButton button) const;
+  glm::vec2 mouse_position() const { return mouse_position_; }
+  float pad_axis(int device, GamepadAxis axis) const;
+  bool pad_button(int device, GamepadButton button) const;
+  std::vector<PadInfo> connected_pads() const;
+  // Opens pads already plugged in at start-up, reported as GamepadAdded events.
+  std::vector<InputEvent> open_connected_pads();
+
+  // Rumbles one pad; amplitudes 0..1. Does nothing for an unknown device.
+  void rumble(int device, float weak, float strong, int duration_ms);
+  // Phones vibrate; a desktop has nothing to vibrate.
+  void vibrate_handheld(int duration_ms, float amplitude) { (void)duration_ms; (void)amplitude; }
+
+ private:
+  void apply(const InputEvent& event);
+
+  std::set<int32_t> keys_held_;
+  std::set<int32_t> scancodes_held_;
+  std::set<int> mouse_held_;
+  glm::vec2 mouse_position_{0.0f};
+  struct PadState {
+    std::string name;
+    float axes[int(GamepadAxis::Count)] = {};
+    bool buttons[int(GamepadButton::Count)] = {};
+    void* controller = nullptr;  // SDL_GameController*, null for synthetic pads
+  };
+  std::map<int, PadState> pads_;
+};
+
+}  // namespace engine

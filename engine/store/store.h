@@ -1,0 +1,106 @@
+// engine/store: typed sectioned key-value files (TOML), the per-user data folder, atomic writes.
+//   StoreValue     integer, real, bool, text, list, keyed map; each reads back with its type
+//   StoreFile      sections of keys, in file order; unknown sections and keys survive a rewrite
+//   load / save    never throw: a bad or oversized file is an error result
+//   user_data_dir  $XDG_DATA_HOME/rovavedur (default ~/.local/share/rovavedur)
+// It knows nothing of the game's keys or defaults.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace engine {
+
+struct StoreValue;
+using StoreList = std::vector<StoreValue>;
+using StoreMap = std::map<std::string, StoreValue>;
+
+struct StoreValue {
+  std::variant<int64_t, double, bool, std::string, StoreList, StoreMap> data = int64_t{0};
+
+  StoreValue() = default;
+  StoreValue(int v) : data(int64_t{v}) {}
+  StoreValue(int64_t v) : data(v) {}
+  StoreValue(double v) : data(v) {}
+  StoreValue(bool v) : data(v) {}
+  StoreValue(const char* v) : data(std::string(v)) {}
+  StoreValue(std::string v) : data(std::move(v)) {}
+  StoreValue(StoreList v) : data(std::move(v)) {}
+  StoreValue(StoreMap v) : data(std::move(v)) {}
+
+  bool is_int() const { return std::holds_alternative<int64_t>(data); }
+  bool is_real() const { return std::holds_alternative<double>(data); }
+  bool is_bool() const { return std::holds_alternative<bool>(data); }
+  bool is_text() const { return std::holds_alternative<std::string>(data); }
+  bool is_list() const { return std::holds_alternative<StoreList>(data); }
+  bool is_map() const { return std::holds_alternative<StoreMap>(data); }
+  // Numbers read as either kind; other types give nullopt.
+  std::optional<int64_t> as_int() const;
+  std::optional<double> as_real() const;
+  std::optional<bool> as_bool() const;
+  const std::string* as_text() const { return std::get_if<std::string>(&data); }
+  const StoreList* as_list() const { return std::get_if<StoreList>(&data); }
+  const StoreMap* as_map() const { return std::get_if<StoreMap>(&data); }
+
+  bool operator==(const StoreValue&) const = default;
+};
+
+class StoreFile {
+ public:
+  bool has(const std::string& section, const std::string& key) const;
+  const StoreValue* get(const std::string& section, const std::string& key) const;
+  void set(const std::string& section, const std::string& key, StoreValue value);
+  void erase(const std::string& section, const std::string& key);
+  bool has_section(const std::string& section) const;
+  std::vector<std::string> sections() const;
+  std::vector<std::string> keys(const std::string& section) const;
+
+  // TOML text of the whole file.
+  std::string to_text() const;
+
+  bool operator==(const StoreFile&) const = default;
+
+ private:
+  struct Section {
+    std::string name;
+    std::vector<std::pair<std::string, StoreValue>> entries;
+    bool operator==(const Section&) const = default;
+  };
+  Section* find_section(const std::string& name);
+  const Section* find_section(const std::string& name) const;
+  std::vector<Section> sections_;
+};
+
+enum class StoreError { None, Missing, TooLarge, Unreadable, ParseError, WriteFailed };
+
+struct StoreLoadResult {
+  StoreFile file;
+  StoreError error = StoreError::None;
+  std::string message;
+  bool ok() const { return error == StoreError::None; }
+};
+
+constexpr std::uintmax_t kStoreMaxFileBytes = 1 << 20;
+
+StoreLoadResult parse_store_text(const std::string& text);
+StoreLoadResult load_store(const std::filesystem::path& path);
+// Writes path + ".tmp", flushes and fsyncs it, renames it over path. On failure the old file is
+// left as it was and the error says why.
+StoreError save_store(const std::filesystem::path& path, const StoreFile& file);
+// Writes any text atomically the same way (creates the parent folder).
+StoreError write_file_atomically(const std::filesystem::path& path, const std::string& text);
+bool store_exists(const std::filesystem::path& path);
+bool delete_store(const std::filesystem::path& path);
+
+// $XDG_DATA_HOME/rovavedur or ~/.local/share/rovavedur; not created until something is written.
+std::filesystem::path user_data_dir();
+// Tests point the game at a temporary folder; an empty path returns to the default.
+void set_user_data_dir_for_tests(const std::filesystem::path& folder);
+
+}  // namespace engine
