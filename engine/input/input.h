@@ -32,6 +32,10 @@ class Input {
   std::vector<InputEvent> translate(const SDL_Event& event);
   // Applies a synthetic event to the polled state (tests); returns it for dispatch.
   const InputEvent& inject(const InputEvent& event);
+  // A pad with no device behind it, for tests; its state follows injected events.
+  void add_synthetic_pad(int device, const std::string& name);
+  // Touch positions arrive normalised; this turns them into window pixels.
+  void set_window_size(int width, int height);
 
   bool key_held(int32_t keycode) const;
   bool scancode_held(int32_t scancode) const;
@@ -62,6 +66,9 @@ class Input {
     void* controller = nullptr;  // SDL_GameController*, null for synthetic pads
   };
   std::map<int, PadState> pads_;
+  glm::vec2 window_size_{1440.0f, 900.0f};
+  glm::vec3 last_accelerometer_{0.0f};
+  glm::vec3 last_gyroscope_{0.0f};
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 // engine/store: typed sectioned key-value files (TOML), the per-user data folder, atomic writes.
 //   StoreValue     integer, real, bool, text, list, keyed map; each reads back with its type
-//   StoreFile      sections of keys, in file order; unknown sections and keys survive a rewrite
+//   StoreFile      sections of keys; unknown sections and keys survive a rewrite. Keys outside
+//                  any section live in the section named "".
 //   load / save    never throw: a bad or oversized file is an error result
 //   user_data_dir  $XDG_DATA_HOME/rovavedur (default ~/.local/share/rovavedur)
 // It knows nothing of the game's keys or defaults.
@@ -58,6 +59,7 @@ class StoreFile {
   void set(const std::string& section, const std::string& key, StoreValue value);
   void erase(const std::string& section, const std::string& key);
   bool has_section(const std::string& section) const;
+  void ensure_section(const std::string& section);
   std::vector<std::string> sections() const;
   std::vector<std::string> keys(const std::string& section) const;
 

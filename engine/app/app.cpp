@@ -1,0 +1,139 @@
+#include "engine/app/app.h"
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "engine/input/input.h"
+
+namespace engine {
+namespace {
+
+bool dummy_video_driver() {
+  const char* driver = std::getenv("SDL_VIDEODRIVER");
+  return driver && std::strcmp(driver, "dummy") == 0;
+}
+
+SDL_Window* create_gl_window(const AppConfig& config, int msaa_samples) {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, msaa_samples > 0 ? 1 : 0);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, msaa_samples);
+  return SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width,
+                          config.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+}
+
+}  // namespace
+
+std::unique_ptr<App> App::open(const AppConfig& config, PlatformFlags& flags) {
+  std::unique_ptr<App> app(new App());
+  app->config_ = config;
+  app->input_ = std::make_unique<Input>();
+  app->input_->set_window_size(config.width, config.height);
+
+  const Uint32 device_systems = SDL_INIT_GAMECONTROLLER | SDL_INIT_SENSOR | SDL_INIT_EVENTS;
+  if (!config.open_window) {
+    SDL_Init(device_systems);  // no video, no GL; events and pads still work
+    return app;
+  }
+  if (dummy_video_driver() || SDL_Init(SDL_INIT_VIDEO | device_systems) != 0) {
+    flags.display_name = "headless";
+    SDL_Init(device_systems);
+    return app;
+  }
+  app->window_ = create_gl_window(config, config.msaa_samples);
+  if (!app->window_ && config.msaa_samples > 0) app->window_ = create_gl_window(config, 0);
+  if (app->window_) app->gl_context_ = SDL_GL_CreateContext(app->window_);
+  if (!app->window_ || !app->gl_context_) {
+    if (app->window_) SDL_DestroyWindow(app->window_);
+    app->window_ = nullptr;
+    flags.display_name = "headless";
+    return app;
+  }
+  SDL_GL_MakeCurrent(app->window_, app->gl_context_);
+  SDL_GL_SetSwapInterval(1);
+  const char* driver = SDL_GetCurrentVideoDriver();
+  flags.display_name = driver ? driver : "unknown";
+  app->input_->set_window_size(app->width(), app->height());
+  return app;
+}
+
+App::~App() {
+  input_.reset();  // closes pads before SDL goes
+  if (gl_context_) SDL_GL_DeleteContext(gl_context_);
+  if (window_) SDL_DestroyWindow(window_);
+  if (SDL_WasInit(0)) SDL_Quit();
+}
+
+int App::width() const {
+  if (!window_) return config_.width;
+  int width = 0, height = 0;
+  SDL_GL_GetDrawableSize(window_, &width, &height);
+  return width;
+}
+
+int App::height() const {
+  if (!window_) return config_.height;
+  int width = 0, height = 0;
+  SDL_GL_GetDrawableSize(window_, &width, &height);
+  return height;
+}
+
+void App::poll_events(FrameClient& client) {
+  if (!SDL_WasInit(SDL_INIT_EVENTS)) return;
+  SDL_Event sdl;
+  while (SDL_PollEvent(&sdl)) {
+    switch (sdl.type) {
+      case SDL_QUIT:
+        quitting_ = true;
+        break;
+      case SDL_WINDOWEVENT:
+        if (sdl.window.event == SDL_WINDOWEVENT_FOCUS_LOST) client.notify(AppNotice::FocusLost);
+        if (sdl.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) client.notify(AppNotice::FocusGained);
+        if (sdl.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) input_->set_window_size(width(), height());
+        break;
+      case SDL_APP_WILLENTERBACKGROUND:
+        client.notify(AppNotice::Paused);
+        break;
+      case SDL_APP_DIDENTERFOREGROUND:
+        client.notify(AppNotice::Resumed);
+        break;
+      default:
+        for (const InputEvent& event : input_->translate(sdl)) client.handle_input(event);
+        break;
+    }
+  }
+}
+
+bool App::run_frame(FrameClient& client, double frame_delta) {
+  poll_events(client);
+  if (quitting_) return false;
+  client.process(frame_delta);
+  if (window_) {
+    client.draw(width(), height());
+    SDL_GL_SwapWindow(window_);
+  } else {
+    client.draw(config_.width, config_.height);
+  }
+  return !quitting_;
+}
+
+void App::run(FrameClient& client) {
+  const double ticks_per_second = double(SDL_GetPerformanceFrequency());
+  Uint64 previous = SDL_GetPerformanceCounter();
+  while (!quitting_) {
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const double delta = double(now - previous) / ticks_per_second;
+    previous = now;
+    if (!run_frame(client, delta)) break;
+    if (!window_) SDL_Delay(16);  // no vsync to pace a windowless run
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,180 @@
+// TOML reading (toml++) and writing (our own emitter, so that reals always keep a decimal point
+// and texts keep their UTF-8 as written).
+#include <toml++/toml.h>
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <sstream>
+
+#include "engine/store/store.h"
+
+namespace engine {
+namespace {
+
+StoreValue from_toml(const toml::node& node) {
+  if (auto integer = node.as_integer()) return StoreValue(int64_t(integer->get()));
+  if (auto real = node.as_floating_point()) return StoreValue(real->get());
+  if (auto flag = node.as_boolean()) return StoreValue(flag->get());
+  if (auto text = node.as_string()) return StoreValue(text->get());
+  if (auto array = node.as_array()) {
+    StoreList list;
+    for (const toml::node& element : *array) list.push_back(from_toml(element));
+    return StoreValue(std::move(list));
+  }
+  if (auto table = node.as_table()) {
+    StoreMap map;
+    for (const auto& [key, value] : *table) map[std::string(key.str())] = from_toml(value);
+    return StoreValue(std::move(map));
+  }
+  // Dates and times have no game meaning; keep them readable as text.
+  std::ostringstream text;
+  node.visit([&](const auto& leaf) { text << leaf; });
+  return StoreValue(text.str());
+}
+
+bool is_bare_key(const std::string& key) {
+  if (key.empty()) return false;
+  for (unsigned char c : key) {
+    if (!(std::isalnum(c) || c == '_' || c == '-')) return false;
+  }
+  return true;
+}
+
+void write_text(std::string& out, const std::string& text) {
+  out += '"';
+  for (unsigned char c : text) {
+    switch (c) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\n': out += "\\n"; break;
+      case '\t': out += "\\t"; break;
+      case '\r': out += "\\r"; break;
+      case '\b': out += "\\b"; break;
+      case '\f': out += "\\f"; break;
+      default:
+        if (c < 0x20 || c == 0x7f) {
+          char escaped[8];
+          std::snprintf(escaped, sizeof escaped, "\\u%04X", c);
+          out += escaped;
+        } else {
+          out += char(c);
+        }
+    }
+  }
+  out += '"';
+}
+
+void write_key(std::string& out, const std::string& key) {
+  if (is_bare_key(key)) {
+    out += key;
+  } else {
+    write_text(out, key);
+  }
+}
+
+void write_real(std::string& out, double real) {
+  if (std::isnan(real)) {
+    out += "nan";
+    return;
+  }
+  if (std::isinf(real)) {
+    out += real < 0 ? "-inf" : "inf";
+    return;
+  }
+  char buffer[64];
+  auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, real);
+  std::string digits(buffer, end);
+  // A whole real must stay a real when read back.
+  if (digits.find_first_of(".e") == std::string::npos) digits += ".0";
+  out += digits;
+}
+
+void write_value(std::string& out, const StoreValue& value) {
+  if (auto* integer = std::get_if<int64_t>(&value.data)) {
+    out += std::to_string(*integer);
+  } else if (auto* real = std::get_if<double>(&value.data)) {
+    write_real(out, *real);
+  } else if (auto* flag = std::get_if<bool>(&value.data)) {
+    out += *flag ? "true" : "false";
+  } else if (auto* text = std::get_if<std::string>(&value.data)) {
+    write_text(out, *text);
+  } else if (auto* list = std::get_if<StoreList>(&value.data)) {
+    out += '[';
+    for (size_t i = 0; i < list->size(); ++i) {
+      if (i) out += ", ";
+      write_value(out, (*list)[i]);
+    }
+    out += ']';
+  } else if (auto* map = std::get_if<StoreMap>(&value.data)) {
+    out += '{';
+    bool first = true;
+    for (const auto& [key, element] : *map) {
+      out += first ? " " : ", ";
+      first = false;
+      write_key(out, key);
+      out += " = ";
+      write_value(out, element);
+    }
+    out += map->empty() ? "}" : " }";
+  }
+}
+
+}  // namespace
+
+StoreLoadResult parse_store_text(const std::string& text) {
+  StoreLoadResult result;
+  if (text.size() > kStoreMaxFileBytes) {
+    result.error = StoreError::TooLarge;
+    result.message = "file larger than the limit";
+    return result;
+  }
+  try {
+    const toml::table root = toml::parse(text);
+    for (const auto& [key, node] : root) {
+      const std::string name(key.str());
+      if (const toml::table* section = node.as_table(); section && !section->is_inline()) {
+        result.file.ensure_section(name);
+        for (const auto& [entry_key, value] : *section) {
+          result.file.set(name, std::string(entry_key.str()), from_toml(value));
+        }
+      } else {
+        result.file.set("", name, from_toml(node));  // keys above the first section
+      }
+    }
+  } catch (const toml::parse_error& error) {
+    result = StoreLoadResult{};
+    result.error = StoreError::ParseError;
+    result.message = std::string(error.description());
+  } catch (const std::exception& error) {
+    result = StoreLoadResult{};
+    result.error = StoreError::ParseError;
+    result.message = error.what();
+  }
+  return result;
+}
+
+std::string StoreFile::to_text() const {
+  std::string out;
+  const auto write_entries = [&](const Section& section) {
+    for (const auto& [key, value] : section.entries) {
+      write_key(out, key);
+      out += " = ";
+      write_value(out, value);
+      out += '\n';
+    }
+  };
+  // Keys outside any section must come before the first header, or they would join it.
+  if (const Section* top = find_section("")) write_entries(*top);
+  for (const Section& section : sections_) {
+    if (section.name.empty()) continue;
+    if (!out.empty()) out += '\n';
+    out += '[';
+    write_key(out, section.name);
+    out += "]\n";
+    write_entries(section);
+  }
+  return out;
+}
+
+}  // namespace engine
