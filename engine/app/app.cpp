@@ -47,6 +47,11 @@ std::unique_ptr<App> App::open(const AppConfig& config, PlatformFlags& flags) {
     SDL_Init(device_systems);
     return app;
   }
+  // One extra reference keeps the GL driver loaded for the life of the process: SDL unloads it
+  // with the last GL window, and a driver unloaded before exit leaves its allocations
+  // unattributable in leak reports.
+  static const bool gl_library_pinned = SDL_GL_LoadLibrary(nullptr) == 0;
+  (void)gl_library_pinned;
   app->window_ = create_gl_window(config, config.msaa_samples);
   if (!app->window_ && config.msaa_samples > 0) app->window_ = create_gl_window(config, 0);
   if (app->window_) app->gl_context_ = SDL_GL_CreateContext(app->window_);
@@ -68,7 +73,8 @@ App::~App() {
   input_.reset();  // closes pads before SDL goes
   if (gl_context_) SDL_GL_DeleteContext(gl_context_);
   if (window_) SDL_DestroyWindow(window_);
-  if (SDL_WasInit(0)) SDL_Quit();
+  // Video stays initialised until the process ends, for the same reason the GL driver does.
+  SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_SENSOR);
 }
 
 int App::width() const {
