@@ -1,0 +1,34 @@
+// flight/flight_children.h: the objects the game root creates at start-up and owns until exit.
+// Each is built by its own folder; the root only holds and calls them.
+#pragma once
+
+#include <memory>
+
+class BossArenaVfx;
+class CombatMix;
+class EnemyTactics;
+class FlightTrails;
+class HangarShowcase;
+class Hud;
+class LaserImpact;
+class PhaseDashVfx;
+class PlayerLaser;
+class PlayerShipRig;
+class SpaceFeedback;
+class TouchControls;
+
+// Null until start-up creates them, in start-up order.
+struct FlightChildren {
+  std::unique_ptr<SpaceFeedback> space_feedback;
+  std::unique_ptr<FlightTrails> flight_trails;
+  std::unique_ptr<EnemyTactics> enemy_tactics;
+  std::unique_ptr<CombatMix> combat_mix;
+  std::unique_ptr<PlayerShipRig> ship;
+  std::unique_ptr<PlayerLaser> beam;
+  std::unique_ptr<LaserImpact> beam_impact;
+  std::unique_ptr<BossArenaVfx> boss_arena_vfx;
+  std::unique_ptr<PhaseDashVfx> phase_dash_vfx;
+  std::unique_ptr<Hud> hud;
+  std::unique_ptr<TouchControls> touch_controls;
+  std::unique_ptr<HangarShowcase> hangar_showcase;
+};

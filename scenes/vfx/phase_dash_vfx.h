@@ -1,0 +1,8 @@
+// scenes/vfx/phase_dash_vfx.h: phase-dash afterimages, streaks and lances.
+#pragma once
+
+class PhaseDashVfx {
+ public:
+  // Each sub-step of "play" that runs the combat. Seconds.
+  void tick(double /*delta*/) {}
+};
