@@ -1,0 +1,70 @@
+#include "engine/render/texture.h"
+
+#include <epoxy/gl.h>
+#include <stb_image.h>
+
+#include <climits>
+#include <fstream>
+#include <iterator>
+
+namespace engine {
+
+std::shared_ptr<Texture> Texture::load(const std::filesystem::path& file, TextureOptions options) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return nullptr;
+  const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return decode(bytes.data(), bytes.size(), options);
+}
+
+std::shared_ptr<Texture> Texture::decode(const uint8_t* bytes, size_t size, TextureOptions options) {
+  if (!bytes || size == 0 || size > size_t(INT_MAX)) return nullptr;
+  int width = 0, height = 0, channels = 0;
+  stbi_uc* decoded = stbi_load_from_memory(bytes, int(size), &width, &height, &channels, 4);
+  if (!decoded) return nullptr;
+  std::vector<uint8_t> rgba(decoded, decoded + size_t(width) * size_t(height) * 4);
+  stbi_image_free(decoded);
+  return from_pixels(width, height, std::move(rgba), options);
+}
+
+std::shared_ptr<Texture> Texture::from_pixels(int width, int height, std::vector<uint8_t> rgba, TextureOptions options) {
+  auto texture = std::shared_ptr<Texture>(new Texture());
+  texture->options_ = options;
+  if (!texture->set_pixels(width, height, std::move(rgba))) return nullptr;
+  return texture;
+}
+
+bool Texture::set_pixels(int width, int height, std::vector<uint8_t> rgba) {
+  if (width <= 0 || height <= 0 || rgba.size() != size_t(width) * size_t(height) * 4) return false;
+  width_ = width;
+  height_ = height;
+  pixels_ = std::move(rgba);
+  dirty_ = true;
+  return true;
+}
+
+Texture::~Texture() {
+  if (gl_id_) glDeleteTextures(1, &gl_id_);
+}
+
+unsigned Texture::gl_id() const {
+  if (!dirty_) return gl_id_;
+  if (!gl_id_) glGenTextures(1, &gl_id_);
+  glBindTexture(GL_TEXTURE_2D, gl_id_);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels_.data());
+  const GLint wrap = options_.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+  const GLint magnify = options_.nearest ? GL_NEAREST : GL_LINEAR;
+  GLint minify = magnify;
+  if (options_.mipmaps) {
+    glGenerateMipmap(GL_TEXTURE_2D);
+    minify = options_.nearest ? GL_NEAREST_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
+  }
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minify);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magnify);
+  dirty_ = false;
+  return gl_id_;
+}
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+// engine/render: textures. Decoding (PNG, JPEG through stb_image) happens on the CPU and needs
+// no GL context, so assets load with no window; the GL copy is made on first use by a drawer (the
+// renderer or the canvas backend) with the context current.
+//   Texture::load         a file, or none when it is missing or not an image
+//   Texture::from_pixels  RGBA8 pixels made by the program
+//   gl_id                 the GL texture, uploaded (again) when first used after a change
+// A texture that was uploaded must be destroyed while its GL context still exists.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+struct TextureOptions {
+  bool repeat = true;    // wrap texture coordinates; false clamps to the edge
+  bool mipmaps = true;   // trilinear filtering; no anisotropy (it stalls software GL)
+  bool nearest = false;  // point sampling, for pixel art and lookup tables
+};
+
+class Texture {
+ public:
+  static std::shared_ptr<Texture> load(const std::filesystem::path& file, TextureOptions options = {});
+  // Decodes an image held in memory (e.g. a GLB's embedded picture); none when it is not one.
+  static std::shared_ptr<Texture> decode(const uint8_t* bytes, size_t size, TextureOptions options = {});
+  // `rgba` holds width * height * 4 bytes, rows from the top; other sizes give none.
+  static std::shared_ptr<Texture> from_pixels(int width, int height, std::vector<uint8_t> rgba,
+                                              TextureOptions options = {});
+  ~Texture();
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  const std::vector<uint8_t>& pixels() const { return pixels_; }
+  const TextureOptions& options() const { return options_; }
+  // Replaces the pixels (same rules as from_pixels); false and unchanged on a size mismatch.
+  bool set_pixels(int width, int height, std::vector<uint8_t> rgba);
+
+  // GL side: needs the context current.
+  unsigned gl_id() const;
+
+ private:
+  Texture() = default;
+  int width_ = 0, height_ = 0;
+  std::vector<uint8_t> pixels_;
+  TextureOptions options_;
+  mutable unsigned gl_id_ = 0;
+  mutable bool dirty_ = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/render/texture.h"
+
+namespace {
+
+// A 2 x 1 PNG (red, then half-transparent blue), written out byte for byte.
+const uint8_t TINY_PNG[] = {
+    0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44, 0x52, 0x00, 0x00,
+    0x00, 0x02, 0x00, 0x00, 0x00, 0x01, 0x08, 0x06, 0x00, 0x00, 0x00, 0xf4, 0x22, 0x7f, 0x8a, 0x00, 0x00, 0x00,
+    0x0e, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9c, 0x63, 0xf8, 0xcf, 0xc0, 0x00, 0x42, 0x0d, 0x00, 0x0f, 0x7a, 0x03,
+    0x7e, 0x77, 0xe9, 0x7f, 0x97, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
+
+TEST(Texture, DecodesWithNoGlContext) {
+  const auto texture = engine::Texture::decode(TINY_PNG, sizeof(TINY_PNG));
+  ASSERT_NE(texture, nullptr);
+  EXPECT_EQ(texture->width(), 2);
+  EXPECT_EQ(texture->height(), 1);
+  const auto& p = texture->pixels();
+  EXPECT_EQ((std::vector<uint8_t>(p.begin(), p.end())), (std::vector<uint8_t>{255, 0, 0, 255, 0, 0, 255, 128}));
+}
+
+TEST(Texture, MissingOrBrokenFilesAndWrongSizesGiveNone) {
+  const auto folder = std::filesystem::temp_directory_path() / "rovavedur_texture_test";
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "broken.png") << "not an image";
+  EXPECT_EQ(engine::Texture::load(folder / "missing.png"), nullptr);
+  EXPECT_EQ(engine::Texture::load(folder / "broken.png"), nullptr);
+  EXPECT_EQ(engine::Texture::from_pixels(2, 2, std::vector<uint8_t>(15)), nullptr);
+  auto texture = engine::Texture::from_pixels(1, 1, {1, 2, 3, 4});
+  ASSERT_NE(texture, nullptr);
+  EXPECT_FALSE(texture->set_pixels(2, 1, {1, 2, 3, 4}));
+  EXPECT_EQ(texture->width(), 1);
+  std::filesystem::remove_all(folder);
+}
+
+}  // namespace
