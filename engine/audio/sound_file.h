@@ -1,0 +1,25 @@
+// engine/audio: reading sound files into sample streams.
+//   WAV: RIFF/WAVE with 8-bit or 16-bit PCM, mono or stereo, any rate
+//   Ogg Vorbis: decoded whole through stb_vorbis
+// A file that is missing, unreadable, oversized or malformed gives an empty stream; callers treat
+// that as "no file" and fall back. Nothing here throws or logs.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+
+#include "engine/audio/audio_stream.h"
+
+namespace engine {
+
+// Files above this size are refused before they are read.
+inline constexpr std::uintmax_t MAX_SOUND_FILE_BYTES = 256u * 1024u * 1024u;
+
+AudioStream decode_wav(std::span<const uint8_t> bytes);
+AudioStream load_wav_file(const std::filesystem::path& path);
+AudioStream load_ogg_file(const std::filesystem::path& path);
+// Chooses the decoder by the extension (".wav" or ".ogg", any case); other extensions are empty.
+AudioStream load_sound_file(const std::filesystem::path& path);
+
+}  // namespace engine
