@@ -106,7 +106,19 @@ class Flight : public engine::FrameClient,
 
   // ---- Scene, effects and sound operations, defined in world/, scenes/ and audio/ ----
 
+  // World helpers (world/world_helpers.cpp). The first call with a material key fixes its look.
+  std::shared_ptr<engine::StandardMaterial> mat(const std::string& key, Color color, double emission = 0.0);
+  std::shared_ptr<engine::StandardMaterial> glow(const std::string& key, Color color);
+  // A new node on the shared unit sphere; the caller adds it to the scene.
+  std::shared_ptr<engine::MeshInstanceNode> sphere(glm::vec3 pos, glm::vec3 size,
+                                                   std::shared_ptr<engine::Material> material);
+  // The box of every mesh at or below `node`, in the frame of its parent carried by the transform.
+  engine::Aabb model_bounds(const engine::Node& node, const glm::mat4& parent_transform = glm::mat4(1.0f)) const;
+  void _hit_overlay(engine::Node& node, bool enabled);
+
+  // Space scene (world/space_scene.cpp).
   void _build_space();
+  void _apply_stage_backdrop();
   bool in_hangar_view() const;
 
   // ---- Interface operations, defined in ui/ ----

@@ -23,7 +23,7 @@ struct FlightChildren {
   std::unique_ptr<FlightTrails> flight_trails;
   std::unique_ptr<EnemyTactics> enemy_tactics;
   std::unique_ptr<CombatMix> combat_mix;
-  std::unique_ptr<PlayerShipRig> ship;
+  std::shared_ptr<PlayerShipRig> ship;  // a node of the scene
   std::unique_ptr<PlayerLaser> beam;
   std::unique_ptr<LaserImpact> beam_impact;
   std::unique_ptr<BossArenaVfx> boss_arena_vfx;

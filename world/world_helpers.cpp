@@ -1,0 +1,64 @@
+// The world helpers every 3D builder uses: cached materials by key, the shared sphere, model
+// fitting with its bounds cache, the bounds of a node tree and the hit flash overlay.
+#include "engine/mesh/primitives.h"
+
+#include "flight/flight.h"
+#include "world/model_fitting.h"
+
+std::shared_ptr<engine::StandardMaterial> make_hit_overlay_material() {
+  auto overlay = std::make_shared<engine::StandardMaterial>();
+  overlay->name = "hit_overlay";
+  overlay->shading = engine::Shading::Unshaded;
+  overlay->transparency = engine::Transparency::Alpha;
+  overlay->blend_mode = engine::BlendMode::Add;
+  overlay->albedo_color = glm::vec4(0.95f, 0.96f, 1.0f, 0.14f);
+  return overlay;
+}
+
+std::shared_ptr<engine::StandardMaterial> Flight::mat(const std::string& key, glm::vec4 color, double emission) {
+  auto& cached = materials[key];
+  if (cached) return cached;
+  cached = std::make_shared<engine::StandardMaterial>();
+  cached->name = key;
+  cached->albedo_color = color;
+  cached->roughness = 0.55f;
+  cached->metallic = 0.25f;
+  if (emission > 0.0) {
+    cached->shading = engine::Shading::Unshaded;
+    cached->emission_enabled = true;
+    cached->emission = glm::vec3(color);
+    cached->emission_energy = float(emission);
+  }
+  return cached;
+}
+
+std::shared_ptr<engine::StandardMaterial> Flight::glow(const std::string& key, glm::vec4 color) {
+  return mat(key, color, 3.2);
+}
+
+std::shared_ptr<engine::MeshInstanceNode> Flight::sphere(glm::vec3 pos, glm::vec3 size,
+                                                         std::shared_ptr<engine::Material> material) {
+  if (!shared_sphere) {
+    shared_sphere = engine::make_sphere({.radius = 1.0f, .height = 2.0f, .radial_segments = 20, .rings = 12});
+  }
+  auto node = std::make_shared<engine::MeshInstanceNode>("", shared_sphere);
+  node->material_override = std::move(material);
+  node->position = pos;
+  node->scale = size;
+  return node;
+}
+
+engine::Aabb Flight::model_bounds(const engine::Node& node, const glm::mat4& parent_transform) const {
+  return model_box(node, parent_transform);
+}
+
+void Flight::_hit_overlay(engine::Node& node, bool enabled) {
+  if (headless()) return;
+  if (auto* mesh_node = node.as<engine::MeshInstanceNode>()) {
+    const bool custom_override = mesh_node->material_override && mesh_node->material_override->is_custom();
+    if (!node.meta<bool>("skip_hit_overlay", false) && !custom_override) {
+      mesh_node->overlay = enabled ? hit_overlay : nullptr;
+    }
+  }
+  for (const auto& child : node.children()) _hit_overlay(*child, enabled);
+}
