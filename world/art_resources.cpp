@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/app/paths.h"
+#include "engine/render/texture.h"
 
 namespace {
 std::string read_text(const std::filesystem::path& path) {
@@ -26,4 +27,9 @@ std::shared_ptr<engine::ShaderMaterial> game_shader_material(const std::string& 
   return std::make_shared<engine::ShaderMaterial>(game_shader(name));
 }
 
-std::shared_ptr<engine::Texture> game_texture(const std::string&) { return nullptr; }
+std::shared_ptr<engine::Texture> game_texture(const std::string& path) {
+  static std::map<std::string, std::shared_ptr<engine::Texture>> loaded;
+  const auto found = loaded.find(path);
+  if (found != loaded.end()) return found->second;
+  return loaded[path] = engine::Texture::load(engine::resource_path(path));
+}
