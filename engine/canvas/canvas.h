@@ -1,6 +1,7 @@
 // engine/canvas: the 2D immediate-mode draw list.
 //   state       clear, set_transform (translate + uniform scale), set_opacity
 //   shapes      rect, rect_outline, line, polyline, arc, circle, disc, polygon (colour per vertex)
+//   images      texture_rect (tint, source region), nine_slice
 //   text        text (baseline, clip width, outline, shadow); measuring lives on Font
 //   readback    records(): what each call drew, in the caller's units, for tests
 //   geometry    vertices/indices/commands in window pixels, for the GL backend (canvas_renderer.h)
@@ -18,6 +19,7 @@
 #include <glm/vec4.hpp>
 
 #include "engine/canvas/font.h"
+#include "engine/canvas/nine_slice.h"
 #include "engine/canvas/rect2.h"
 
 namespace engine {
@@ -106,6 +108,13 @@ class Canvas {
   // Convex polygon; colors holds one colour per point, or a single colour for all.
   void polygon(std::span<const glm::vec2> points, std::span<const Color> colors);
 
+  // --- images -----------------------------------------------------------------------------
+  // source is in image pixels; an empty source (w or h <= 0) means the whole image. The texture
+  // must outlive the frame's drawing.
+  void texture_rect(const Texture& texture, const Rect2& target, Color tint = Color{1.0f},
+                    const Rect2& source = {});
+  void nine_slice(const NineSlice& box, const Rect2& target, Color tint = Color{1.0f});
+
   // --- text -------------------------------------------------------------------------------
   // Draws value (UTF-8) from pos.x with its baseline at pos.y, size in canvas units.
   void text(const Font& font, std::string_view value, glm::vec2 pos, float size, Color color,
@@ -132,6 +141,7 @@ class Canvas {
   int auto_segments(float radius, float sweep) const;
   // Fills scratch_points_ with window-pixel points along an arc.
   void arc_points(glm::vec2 center, float radius, float start_angle, float end_angle, int segments, bool closed);
+  void image_quad(const Rect2& target, const Rect2& uv, uint32_t color);
   void stroke(std::span<const glm::vec2> pixels, bool closed, Color color, float pixel_width);
   void fill_convex(std::span<const glm::vec2> pixels, std::span<const Color> colors);
   void glyph_run(const Font& font, std::string_view value, glm::vec2 pos, float size, Color color,
