@@ -76,7 +76,9 @@ class CompressorDsp final : public EffectDsp {
   void process(float* stereo, int frames) override {
     for (int i = 0; i < frames; ++i) {
       float* frame = stereo + 2 * i;
-      const float over_db = linear_to_db(stereo_peak(frame)) - threshold_db_;
+      // The detector holds the peaks of a wave, so the gain does not ripple with it.
+      envelope_ = std::max(stereo_peak(frame), envelope_ * release_);
+      const float over_db = linear_to_db(envelope_) - threshold_db_;
       const float target_reduction_db = over_db > 0.0f ? over_db * slope_ : 0.0f;
       const float coefficient = target_reduction_db > reduction_db_ ? attack_ : release_;
       reduction_db_ = target_reduction_db + coefficient * (reduction_db_ - target_reduction_db);
@@ -93,6 +95,7 @@ class CompressorDsp final : public EffectDsp {
   float slope_ = 0.0f;
   float attack_ = 0.0f;
   float release_ = 0.0f;
+  float envelope_ = 0.0f;
   float reduction_db_ = 0.0f;
 };
 
