@@ -8,7 +8,9 @@ endforeach()
 list(FILTER game_sources EXCLUDE REGEX "/flight/main\\.cpp$")
 
 if(game_sources)
-  add_library(game STATIC ${game_sources})
+  # Linked whole into every program: an operation defined in two folders is a link error, never
+  # a silent pick of whichever archive member the linker happened to pull.
+  add_library(game OBJECT ${game_sources})
   target_include_directories(game PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(game PUBLIC engine)
 else()

@@ -6,17 +6,28 @@
 #include <string>
 #include <vector>
 
+// One destructible boss turret.
+struct BossTurretRecord {
+  double hp = 0.0;
+  double max_hp = 0.0;
+};
+
 // One live hostile in `enemies`: kind 0 razor, 1 flanker, 2 bastion, 3 boss, 4 charger.
 struct EnemyRecord {
   int kind = 0;
   double hp = 0.0;
   double max_hp = 0.0;
+  std::vector<BossTurretRecord> turrets;
 };
 
 // One projectile of either side in `bullets`; a homing player missile is marked by `homing`.
 struct BulletRecord {
   bool friendly = false;
   bool homing = false;
+  bool guided = false;
+  bool synergy_source = false;
+  double power = 1.0;
+  double life = 0.0;  // seconds left
 };
 
 // A short-lived spark in `particles`.

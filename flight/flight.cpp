@@ -17,13 +17,19 @@ Flight::Flight(const engine::PlatformFlags& flags, engine::Input& input) : platf
   mobile_controls = flags.touch_controls();
   web_mode = flags.web;
   mobile_gyro_aim_enabled = mobile_controls;
+  // An automated run must never write over the player's profile or campaign.
+  persist_results = !flags.autotest;
+  run_save_path = engine::user_data_dir() / "campaign.cfg";
 }
 
 Flight::~Flight() = default;
 
-void Flight::handle_input(const engine::InputEvent&) {}
-
-void Flight::process(double) {}
+void Flight::handle_input(const engine::InputEvent& event) {
+  using Type = engine::InputEvent::Type;
+  if (event.type == Type::GamepadAdded || event.type == Type::GamepadRemoved) {
+    _on_joy_connection_changed(event.device, event.type == Type::GamepadAdded);
+  }
+}
 
 void Flight::draw(int, int) {}
 

@@ -5,6 +5,9 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,6 +18,7 @@
 #include "engine/app/app.h"
 #include "engine/app/platform.h"
 #include "engine/input/input.h"
+#include "engine/store/store.h"
 #include "flight/catalogues.h"
 #include "flight/flight_children.h"
 #include "flight/flight_state.h"
@@ -53,21 +57,36 @@ class Flight : public engine::FrameClient,
   void draw(int drawable_width, int drawable_height) override;
   void notify(engine::AppNotice notice) override;
 
-  // Start-up (flight/start_up.cpp): builds the game once, then starts a run or opens the hangar.
+  // Start-up (flight/start_up.cpp): builds the game once, then starts a run or opens the
+  // hangar. Runs before the first frame.
   void start_up();
+  // Tests pin the game's generator; otherwise start-up seeds it unpredictably.
+  void use_fixed_seed(uint64_t seed);
 
-  // Frame loop (flight/frame_loop.cpp).
+  // Frame loop (flight/frame_loop.cpp, flight/play_step_input.cpp).
   void _simulate_step(double delta);
   void _update_camera(double delta);
+  void _run_weapons(double delta);
+  void _tick_ability_timers(double delta);
+  void _run_stage_timeline(double delta);
+  void _end_of_step_checks();
+  glm::vec2 _movement_input();
+  void _raise_control_hints();
   // Slow motion: strength 0..1, the world's rate under it, and the rate the loop uses.
   double perfect_slowmo_strength() const;
   double perfect_time_scale() const;
   double simulation_rate() const;
 
-  // Profile file best.cfg (flight/profile.cpp): read once at start-up; each writer rewrites the
-  // whole file with only its own keys changed.
+  // Profile file best.cfg (flight/profile.cpp): read once at start-up; every writer rewrites the
+  // whole file with only its own keys changed, and writes nothing while `persist_results` is off.
+  static std::filesystem::path profile_path();
   void load_profile();
+  void rewrite_profile(const std::function<void(engine::StoreFile&)>& set_own_keys);
   void save_progress_and_hints();
+  // The keys a sortie end writes: best score, tilt aim, clears and grades.
+  void _save_sortie_profile();
+  // Meta economy, endless records and story flags.
+  void save_meta_progress();
 
   // Difficulty and settings (flight/settings.cpp).
   double enemy_health_scale() const;
@@ -80,6 +99,7 @@ class Flight : public engine::FrameClient,
   void set_difficulty(int level, bool save = true);
   void apply_audio_preferences();
   void save_settings();
+  void set_mobile_gyro_aim_enabled(bool enabled, bool save = true);
 
   // Haptics and the live pad (flight/haptics.cpp).
   void haptic_feedback(int duration_ms, double amplitude, double strong_ratio = 0.72);
@@ -89,7 +109,15 @@ class Flight : public engine::FrameClient,
   void _on_joy_connection_changed(int device, bool connected);
   std::string gamepad_connected_label() const;
 
-  // Runs, stages, hangar and sortie end (flight/).
+  // Continuous pad, pointer and tilt input.
+  void _poll_gamepads(double frame_delta);
+  glm::vec2 controller_stick() const;
+  glm::vec2 controller_dpad() const;
+  glm::vec3 mouse_world_target() const;
+  glm::vec2 mobile_gyro_aim_direction();
+  void calibrate_gyro_aim();
+
+  // Runs, stages, hangar, tutorial, hints and sortie end.
   void start(int start_stage = 1);
   void _begin_stage();
   void enter_hangar(bool fly_in = false, bool debrief = false);
@@ -97,12 +125,47 @@ class Flight : public engine::FrameClient,
   double stage_elapsed() const;
   std::string boss_title() const;
   bool load_campaign();
-  void set_mobile_gyro_aim_enabled(bool enabled, bool save = true);
+  void _update_clear_animation(double frame_delta);
+  void _update_tutorial_skip_hold(double frame_delta);
+  void _tick_tutorial(double delta);
+  void _trigger_hint_e();
+  void _trigger_hint_space();
 
   // ---- Combat operations, defined in combat/ ----
 
   void spawn_enemy(int kind, double z);
+  void shoot(glm::vec3 position, glm::vec3 velocity, bool friendly, double hostile_power = 1.0,
+             bool is_lance = false);
+  void launch_missile(int side, int pair = 0);
   double movement_speed() const;
+  double cannon_fire_interval() const;
+  void fire_cannon_volley();
+  double missile_interval(int reload_level) const;
+  int missile_count() const;
+  double missile_overflow_multiplier() const;
+  bool has_synergy(std::string_view id) const;
+  void announce(const std::string& text);
+  void roll_upgrades();
+  void _update_supplies(double delta);
+  void spawn_supply(glm::vec3 position, int kind);
+  int scheduled_supply_kind() const;
+  void _update_phase_dash(double player_time);
+  void _update_asteroid_collisions();
+  void _update_player_laser(double delta);
+  void clear_arcs();
+  void _update_emp_wave(double delta);
+  void _update_enemies(double delta);
+  void _update_bullets(double delta);
+  void _update_rock_fragments(double delta);
+  void _spawn_bounty_cruiser();
+  void _spawn_drone_swarm();
+  void _spawn_encounter(double boss_arrival);
+  void _tick_endless(double delta);
+  void _build_emp_shockwave_rig();
+  // Sparks in `particles`: life, drift and shrink; a spent spark frees its node.
+  void _age_particles(double delta);
+  // Hostile rounds whose squared distance from the ship on the play plane is below this.
+  int _hostile_rounds_near_ship(double distance_squared) const;
 
   // ---- Scene, effects and sound operations, defined in world/, scenes/ and audio/ ----
 
@@ -119,7 +182,29 @@ class Flight : public engine::FrameClient,
   // Space scene (world/space_scene.cpp).
   void _build_space();
   void _apply_stage_backdrop();
+
+  // Start-up builders after the space scene, in start-up order.
+  void _create_vfx_root();
+  void _build_boss_beams();
+  void _create_sound_players();
+  void _create_pooled_voices();
   bool in_hangar_view() const;
+  void _sync_stage_asteroids();
+  // Hazard rocks, background rocks and the near star field for one sub-step.
+  void _advance_scenery(double delta);
+  void _update_flight_trails(double delta);
+  void play_sound(const std::string& tag);
+  void play_ui_click();
+  void _set_master_bus(double volume_db, bool muted);
+  // The laser loop sound.
+  void _stop_beam_audio();
+  // The player laser and its impact flare.
+  void _hide_player_laser();
+  // The player laser, its impact and both boss laser ribbons.
+  void _hide_beams();
+  bool _boss_beam_visible() const;
+  // The overdrive look of a friendly round's cannon bolt.
+  void _show_overdrive_bolt(BulletRecord& round);
 
   // ---- Interface operations, defined in ui/ ----
 
@@ -136,7 +221,6 @@ class Flight : public engine::FrameClient,
   void select_fighter(int slot, bool animate = true);
   void select_start_stage(int stage_code);
   void _apply_selected_fighter_model();
-  void save_meta_progress();
   void play_story_sfx(const std::string& key, double volume_db = -4.5);
   void trigger_story_radio(const std::string& id, bool replace = false);
   void _tick_story_radio(double frame_delta);
@@ -147,4 +231,5 @@ class Flight : public engine::FrameClient,
  private:
   engine::PlatformFlags platform_;
   engine::Input& input_;
+  std::optional<uint64_t> fixed_seed_;
 };

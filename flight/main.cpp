@@ -1,28 +1,16 @@
-// Until the game root lands, the executable opens the window and clears it each frame.
-#include <epoxy/gl.h>
-
+// The executable: open the window (or none), build the game root, run its frames.
 #include "engine/app/app.h"
-
-namespace {
-
-class ClearScreen : public engine::FrameClient {
- public:
-  void handle_input(const engine::InputEvent&) override {}
-  void process(double) override {}
-  void draw(int width, int height) override {
-    glViewport(0, 0, width, height);
-    glClearColor(0.02f, 0.03f, 0.06f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
-  }
-};
-
-}  // namespace
+#include "flight/flight.h"
 
 int main(int argc, char** argv) {
   engine::PlatformFlags flags;
   engine::apply_command_line(flags, argc, argv);
-  auto app = engine::App::open({}, flags);
-  ClearScreen client;
-  app->run(client);
+  engine::AppConfig config;
+  // A browser gets no multisampling; everywhere else 4x.
+  config.msaa_samples = flags.web ? 0 : 4;
+  auto app = engine::App::open(config, flags);
+  Flight game(flags, app->input());
+  game.start_up();
+  app->run(game);
   return 0;
 }

@@ -1,0 +1,60 @@
+// What the play sub-step reads before it moves the ship: the movement direction and the
+// control-hint triggers.
+#include <SDL_keycode.h>
+
+#include <glm/geometric.hpp>
+
+#include "flight/flight.h"
+#include "scenes/player_ship_rig.h"
+
+namespace {
+
+float held_axis(engine::Input& input, std::initializer_list<int32_t> positive, std::initializer_list<int32_t> negative) {
+  const auto any_held = [&](std::initializer_list<int32_t> keys) {
+    for (int32_t key : keys) {
+      if (input.key_held(key)) return true;
+    }
+    return false;
+  };
+  return float(any_held(positive)) - float(any_held(negative));
+}
+
+}  // namespace
+
+glm::vec2 Flight::_movement_input() {
+  engine::Input& devices = input();
+  // Touch devices steer with the virtual stick alone.
+  if (mobile_controls) return touch_direction;
+  glm::vec2 direction(held_axis(devices, {SDLK_d, SDLK_RIGHT}, {SDLK_a, SDLK_LEFT}),
+                      held_axis(devices, {SDLK_w, SDLK_UP}, {SDLK_s, SDLK_DOWN}));
+  const glm::vec2 stick = controller_stick();
+  const glm::vec2 dpad = controller_dpad();
+  if (glm::dot(stick, stick) > 0.0004f) {
+    direction = glm::vec2(stick.x, -stick.y);
+  } else if (glm::dot(dpad, dpad) > 0.01f) {
+    direction = dpad;
+  }
+  // A held left button steers toward the pointer over every other source.
+  if (devices.mouse_held(engine::MouseButton::Left) && !tutorial_skip_mouse_held) {
+    const glm::vec3 target = mouse_world_target();
+    const glm::vec3 ship_position = ship->position;
+    direction = glm::vec2(target.x - ship_position.x, ship_position.z - target.z) * 0.85f;
+  }
+  return direction;
+}
+
+void Flight::_raise_control_hints() {
+  const double stage_time = stage_elapsed();
+  if (!hint_e_done && bombs >= 1 && active_hint_time <= 0.0 && stage_time > 3.5) {
+    if (enemies.size() >= 5 || health < 0.58 * max_health || _boss_beam_visible() ||
+        _hostile_rounds_near_ship(182.0) >= 8) {
+      _trigger_hint_e();
+    }
+  }
+  if (!hint_space_done && !_space_pulse_shown && active_hint_time <= 0.0 && stage_time > 5.0) {
+    if (_hostile_rounds_near_ship(120.0) >= 4 || !swarm_dive_lines.empty() || stage_time > 14.0) {
+      _space_pulse_shown = true;
+      _trigger_hint_space();
+    }
+  }
+}

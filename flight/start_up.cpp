@@ -1,0 +1,81 @@
+// Start-up: the one pass that builds the game before the first frame. The order matters: the
+// profile is read before the audio and the ship use its settings, the checkpoint before the
+// hangar preselects its stage, and the overlays last, over everything else.
+#include <algorithm>
+#include <memory>
+
+#include "audio/combat_mix.h"
+#include "audio/space_feedback.h"
+#include "combat/enemy_tactics.h"
+#include "flight/flight.h"
+#include "scenes/hangar_showcase.h"
+#include "scenes/player_ship_rig.h"
+#include "scenes/vfx/boss_arena_vfx.h"
+#include "scenes/vfx/laser_impact.h"
+#include "scenes/vfx/phase_dash_vfx.h"
+#include "scenes/vfx/player_laser.h"
+#include "ui/hud.h"
+#include "ui/touch_controls.h"
+#include "world/flight_trails.h"
+
+void Flight::use_fixed_seed(uint64_t seed) { fixed_seed_ = seed; }
+
+void Flight::start_up() {
+  upgrade_stacks.assign(UPGRADE_COUNT, 0);
+  if (fixed_seed_) {
+    rng.seed_with(*fixed_seed_);
+  } else {
+    rng.randomize();
+  }
+  // Multisampling and the web's 3D scale are chosen when the window opens (flight/main.cpp); the
+  // shared hit overlay material is built with the world state.
+  load_profile();
+  apply_audio_preferences();
+
+  // Pads plugged in before start-up; later ones arrive as hot-plug events (handle_input).
+  input().open_connected_pads();
+  if (const std::vector<engine::PadInfo> pads = input().connected_pads(); !pads.empty()) {
+    set_gamepad_active(true, pads.front().device);
+  }
+
+  _build_space();
+  _create_vfx_root();
+  space_feedback = std::make_unique<SpaceFeedback>();
+  flight_trails = std::make_unique<FlightTrails>();
+  flight_trails->max_tracks = mobile_controls ? 20 : 48;
+  enemy_tactics = std::make_unique<EnemyTactics>(*this);
+  combat_mix = std::make_unique<CombatMix>();
+
+  if (load_campaign()) selected_start_stage = std::clamp(saved_stage, 1, MAX_STAGE);
+
+  ship = std::make_shared<PlayerShipRig>();
+  scene.root().add_child(ship);
+  ship->position = glm::vec3(0.0f, 0.0f, float(PLAYER_HOME_Z));
+  _apply_selected_fighter_model();
+  beam = std::make_unique<PlayerLaser>();
+  beam_impact = std::make_unique<LaserImpact>();
+  _build_boss_beams();
+  boss_arena_vfx = std::make_unique<BossArenaVfx>();
+  _build_emp_shockwave_rig();
+  _create_sound_players();
+  phase_dash_vfx = std::make_unique<PhaseDashVfx>();
+  _create_pooled_voices();
+
+  // The touch overlay comes after the HUD so that it draws on top and takes pointer input first.
+  hud = std::make_unique<Hud>(*this);
+  touch_controls = std::make_unique<TouchControls>(*this);
+
+  hangar_showcase = std::make_unique<HangarShowcase>();
+  hangar_showcase->select_fighter(selected_fighter, false);
+  hangar_showcase->apply_livery(equipped_livery());
+
+  // Hidden hangar decor; the first stage start frees them.
+  for (int i = 0; i < 4; ++i) spawn_enemy(i % 3, -12.0 - 5.0 * i);
+
+  if (platform().autotest) {
+    start(1);
+    return;
+  }
+  if (!tutorial_done && !headless()) selected_start_stage = 0;
+  enter_hangar(true);
+}

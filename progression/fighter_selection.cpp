@@ -1,0 +1,42 @@
+// Choosing the fighter and the start stage in the hangar.
+#include <algorithm>
+#include <cmath>
+
+#include "flight/flight.h"
+#include "scenes/hangar_showcase.h"
+
+void Flight::select_fighter(int slot, bool animate) {
+  slot = std::clamp(slot, 0, FIGHTER_COUNT - 1);
+  if (slot == selected_fighter) return;
+  const FighterDef& old_fighter = current_fighter();
+  selected_fighter = slot;
+  _apply_selected_fighter_model();
+  if (hangar_showcase) {
+    hangar_showcase->select_fighter(slot, animate);
+    hangar_showcase->apply_livery(equipped_livery());
+  }
+  if (mode == GameMode::Won || mode == GameMode::Lost) {
+    // The hull moves over to the new fighter, keeping what cards added above the old base and
+    // the share that was left.
+    const FighterDef& new_fighter = current_fighter();
+    const double hull_fraction = max_health > 0.0 ? health / max_health : 1.0;
+    const double bonus_above_base = max_health - old_fighter.max_hp;
+    max_health = std::max(60.0, new_fighter.max_hp + bonus_above_base);
+    health = std::max(1.0, std::round(hull_fraction * max_health));
+    constexpr int electric_arc_card = 9;
+    if (new_fighter.start_electric > 0 && upgrade_stacks.size() > electric_arc_card &&
+        upgrade_stacks[electric_arc_card] == 0) {
+      upgrade_stacks[electric_arc_card] = 1;
+    }
+  }
+  play_ui_click();
+  haptic_feedback(18, 0.22, 0.25);
+  // A headless run never read the stored fighter; writing over it would lose the player's choice.
+  if (!headless()) rewrite_profile([&](engine::StoreFile& profile) { profile.set("progress", "fighter", selected_fighter); });
+}
+
+void Flight::select_start_stage(int stage_code) {
+  const int highest = endless_unlocked() ? ENDLESS_STAGE_CODE : MAX_STAGE;
+  selected_start_stage = std::clamp(stage_code, 0, highest);
+  new_run_confirmation = false;
+}

@@ -1,0 +1,44 @@
+// Read-only questions about the fighter, the research protocols, mastery, liveries and progress.
+#include <algorithm>
+
+#include "flight/flight.h"
+
+const FighterDef& Flight::current_fighter() const {
+  return FIGHTERS[size_t(std::clamp(selected_fighter, 0, FIGHTER_COUNT - 1))];
+}
+
+int Flight::meta_protocol_level(int protocol) const {
+  if (protocol < 0 || protocol >= int(meta_protocols.size())) return 0;
+  return std::clamp(meta_protocols[size_t(protocol)], 0, 3);
+}
+
+int Flight::fighter_mastery_level(int fighter) const {
+  if (fighter < 0) fighter = selected_fighter;
+  if (fighter < 0 || fighter >= int(fighter_mastery.size())) return 1;
+  return std::clamp(fighter_mastery[size_t(fighter)], 1, 3);
+}
+
+int Flight::equipped_livery(int fighter) const {
+  if (fighter < 0) fighter = selected_fighter;
+  if (fighter < 0 || fighter >= int(equipped_liveries.size())) return 0;
+  return std::clamp(equipped_liveries[size_t(fighter)], 0, 2);
+}
+
+int Flight::stage_bonus_drafts(int stage_code) const {
+  if (stage_code <= 0) return 0;
+  if (stage_code == ENDLESS_STAGE_CODE) return 8;
+  int drafts = STAGE_START_DRAFTS[size_t(std::clamp(stage_code, 1, MAX_STAGE) - 1)];
+  if (stage_code == 1) {
+    constexpr int airdrop = 5;
+    const int level = meta_protocol_level(airdrop);
+    drafts += level == 3 ? 2 : level >= 1 ? 1 : 0;
+  }
+  return drafts;
+}
+
+bool Flight::all_stages_s_rank() const {
+  return std::all_of(best_stage_ranks.begin(), best_stage_ranks.end(),
+                     [](const std::string& rank) { return rank == "S"; });
+}
+
+bool Flight::endless_unlocked() const { return cleared_stages[MAX_STAGE - 1] || endless_best_cycle > 0; }

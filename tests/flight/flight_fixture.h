@@ -1,0 +1,67 @@
+// A game root with no window, a seeded generator and a fresh data folder per test.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "engine/app/platform.h"
+#include "engine/app/wall_clock.h"
+#include "engine/input/input.h"
+#include "engine/store/store.h"
+#include "flight/flight.h"
+
+class FlightTest : public ::testing::Test {
+ protected:
+  FlightTest() {
+    data_dir_ = std::filesystem::temp_directory_path() /
+                ("rovavedur_flight_test_" + std::to_string(std::random_device{}()));
+    std::filesystem::create_directories(data_dir_);
+    engine::set_user_data_dir_for_tests(data_dir_);
+  }
+  ~FlightTest() override {
+    engine::set_wall_clock_for_tests(std::nullopt);
+    engine::set_user_data_dir_for_tests({});
+    std::error_code ignored;
+    std::filesystem::remove_all(data_dir_, ignored);
+  }
+
+  static engine::PlatformFlags desktop() { return {}; }
+  static engine::PlatformFlags headless_display() {
+    engine::PlatformFlags flags;
+    flags.display_name = "headless";
+    return flags;
+  }
+
+  Flight& boot(const engine::PlatformFlags& flags = desktop()) {
+    game_.reset();
+    game_ = std::make_unique<Flight>(flags, input_);
+    game_->use_fixed_seed(1234);
+    game_->start_up();
+    return *game_;
+  }
+
+  void press_key(int32_t keycode, bool pressed) {
+    engine::InputEvent key;
+    key.type = engine::InputEvent::Type::Key;
+    key.keycode = keycode;
+    key.pressed = pressed;
+    input_.inject(key);
+  }
+
+  std::filesystem::path profile_file() const { return data_dir_ / "best.cfg"; }
+  void write_profile(const std::string& text) const { std::ofstream(profile_file()) << text; }
+  engine::StoreFile read_profile() const {
+    engine::StoreLoadResult loaded = engine::load_store(profile_file());
+    EXPECT_TRUE(loaded.ok()) << loaded.message;
+    return loaded.file;
+  }
+
+  std::filesystem::path data_dir_;
+  engine::Input input_;
+  std::unique_ptr<Flight> game_;
+};
