@@ -33,7 +33,7 @@ void Canvas::set_opacity(float opacity) { opacity_ = std::isfinite(opacity) ? st
 
 uint32_t Canvas::pack(Color color) const {
   auto byte = [](float v) {
-    return static_cast<uint32_t>(std::lround(std::clamp(std::isfinite(v) ? v : 0.0f, 0.0f, 1.0f) * 255.0f));
+    return static_cast<uint32_t>(std::clamp(std::isfinite(v) ? v : 0.0f, 0.0f, 1.0f) * 255.0f + 0.5f);
   };
   return byte(color.r) | byte(color.g) << 8 | byte(color.b) << 16 | byte(color.a * opacity_) << 24;
 }
@@ -62,7 +62,9 @@ uint32_t Canvas::add_vertex(glm::vec2 pixel, glm::vec2 uv, uint32_t color) {
 }
 
 void Canvas::add_triangle(uint32_t a, uint32_t b, uint32_t c) {
-  indices_.insert(indices_.end(), {a, b, c});
+  indices_.push_back(a);
+  indices_.push_back(b);
+  indices_.push_back(c);
   commands_.back().index_count += 3;
 }
 

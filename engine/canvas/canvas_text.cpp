@@ -21,7 +21,7 @@ void Canvas::glyph_run(const Font& font, std::string_view value, glm::vec2 pos, 
   float pen = 0.0f;  // canvas units from pos.x
   for (size_t i = 0; i < value.size();) {
     const auto resolved = font_detail::resolve_glyph(chain, next_codepoint(value, i));
-    const float advance = (resolved.face->advance_em(resolved.glyph) + resolved.embolden * EMBOLDEN_EM_FRACTION) * size;
+    const float advance = resolved.advance_em * size;
     if (clip_width >= 0.0f && pen + advance > clip_width + 1e-3f) break;
     const float pen_pixels = offset_.x + (pos.x + pen) * scale_;
     const float whole = std::floor(pen_pixels);

@@ -85,8 +85,7 @@ float Font::width(std::string_view text, float size) const {
   if (!chain_) return 0.0f;
   float em = 0.0f;
   for (size_t i = 0; i < text.size();) {
-    const auto glyph = font_detail::resolve_glyph(*chain_, next_codepoint(text, i));
-    em += glyph.face->advance_em(glyph.glyph) + glyph.embolden * EMBOLDEN_EM_FRACTION;
+    em += font_detail::resolve_glyph(*chain_, next_codepoint(text, i)).advance_em;
   }
   return em * size;
 }

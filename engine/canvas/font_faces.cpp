@@ -8,6 +8,8 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include "engine/canvas/font.h"
+
 namespace engine::font_detail {
 
 struct Library {
@@ -152,8 +154,9 @@ std::shared_ptr<Face> face_with_character(char32_t character) {
   return face;
 }
 
-ResolvedGlyph resolve_glyph(const FontChain& chain, char32_t character) {
-  if (chain.faces.empty()) return {};
+namespace {
+
+ResolvedGlyph find_glyph(const FontChain& chain, char32_t character) {
   for (const FaceUse& use : chain.faces) {
     if (uint32_t glyph = use.face->glyph_index(character)) return {use.face.get(), glyph, use.embolden};
   }
@@ -162,6 +165,16 @@ ResolvedGlyph resolve_glyph(const FontChain& chain, char32_t character) {
     if (uint32_t glyph = face->glyph_index(character)) return {face.get(), glyph, embolden};
   }
   return {chain.faces.front().face.get(), 0, chain.faces.front().embolden};
+}
+
+}  // namespace
+
+ResolvedGlyph resolve_glyph(const FontChain& chain, char32_t character) {
+  if (auto found = chain.resolved.find(character); found != chain.resolved.end()) return found->second;
+  ResolvedGlyph glyph = find_glyph(chain, character);
+  glyph.advance_em = glyph.face->advance_em(glyph.glyph) + glyph.embolden * EMBOLDEN_EM_FRACTION;
+  chain.resolved.emplace(character, glyph);
+  return glyph;
 }
 
 }  // namespace engine::font_detail

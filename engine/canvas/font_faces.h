@@ -52,16 +52,19 @@ struct FaceUse {
   float embolden = 0.0f;
 };
 
-// A Font: its faces in order of preference. The first face gives the metrics.
-struct FontChain {
-  std::vector<FaceUse> faces;
-  std::string name;
-};
-
 struct ResolvedGlyph {
   const Face* face = nullptr;  // null only for an empty chain
   uint32_t glyph = 0;          // 0: the primary face's missing-glyph box
   float embolden = 0.0f;
+  float advance_em = 0.0f;     // including the emboldening
+};
+
+// A Font: its faces in order of preference. The first face gives the metrics.
+struct FontChain {
+  std::vector<FaceUse> faces;
+  std::string name;
+  // Characters already resolved: screens measure the same strings every frame.
+  mutable std::unordered_map<char32_t, ResolvedGlyph> resolved;
 };
 
 struct FontFile {
@@ -76,6 +79,7 @@ std::optional<FontFile> find_family(const std::string& family, int weight);
 // Any installed face that has the character (the last resort for symbols); null when none has.
 std::shared_ptr<Face> face_with_character(char32_t character);
 // The face and glyph that draw a character: the chain in order, then any installed font.
+// chain must not be empty.
 ResolvedGlyph resolve_glyph(const FontChain& chain, char32_t character);
 
 }  // namespace engine::font_detail
