@@ -124,6 +124,7 @@ double Voice::step() const {
 void Voice::start_tail() {
   if (!active_ || paused_) return;
   tail_ = cursor_;
+  tail_step_ = step();  // the stream may change before the tail plays
   tail_gain_ = gain_;
 }
 
@@ -157,7 +158,7 @@ void Voice::set_paused(bool paused) {
 
 void Voice::render(float* stereo, int frames) {
   if (tail_gain_ > 0.0f) {
-    tail_.render(step(), tail_gain_, 0.0f, stereo, frames);
+    tail_.render(tail_step_, tail_gain_, 0.0f, stereo, frames);
     tail_gain_ = 0.0f;
     tail_.stream = {};
   }

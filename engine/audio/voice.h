@@ -64,6 +64,7 @@ class Voice {
   int mix_rate_;
   StreamCursor cursor_;
   StreamCursor tail_;
+  double tail_step_ = 0.0;
   float tail_gain_ = 0.0f;
   float gain_ = 0.0f;
   float target_gain_ = 1.0f;
