@@ -1,12 +1,200 @@
-// ui/hud.h: the overlay redrawn every frame on the 1440 x 900 design canvas.
+// ui/hud.h: Hud, the overlay redrawn every frame on the 1440 x 900 design canvas.
+//   canvas maths     layout_scale, layout_offset, screen_to_design, horizontal_extent
+//   text primitives  text, right_text, centered_text, fitted texts, dialogue wrap, panel
+//   hit rectangles   one operation per pressable control, shared by drawing, focus and input
+//   draw pass        the screen dispatcher: which layers and which one mode screen to draw
+// The overlay keeps no game state: it reads the root's fields every frame and acts through the
+// root's operations. It never opens files (the skin kit, CeramicUI, loads the art).
 #pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "engine/canvas/canvas.h"
+#include "ui/design_canvas.h"
 
 class Flight;
 
+// The values one draw pass computes once and hands to every layer.
+struct HudFrame {
+  float scale = 1.0f;
+  glm::vec2 offset{0.0f};
+  float extent = 0.0f;
+  float screen_left = 0.0f;   // -extent
+  float screen_right = 0.0f;  // 1440 + extent
+  float screen_width = 0.0f;
+  glm::vec2 pointer{0.0f};  // design units; the hover point of the frame
+};
+
+// The pieces of the draw pass, in the order they may be drawn.
+enum class HudLayer {
+  ClearScreen,
+  FlightHeader,
+  TopWidgets,       // combo dial, overdrive gauge, perfect-dodge overlay
+  StoryRadio,       // radio card and chapter banner
+  WorldMarkers,     // hazards, hostile marks, threat ring, dive lines, notice line
+  BountyHeader,
+  ResonanceBanner,
+  BossHeader,       // with the beam warning
+  BottomPanels,
+  TutorialGuidance, // spotlight scrim, spotlights, control-hint card
+  TutorialSkipPill,
+  ShipRings,        // ship rings and pulse arcs
+  Flashes,          // pickup, EMP, graze, damage glow and direction arc
+  UpgradeScreen,
+  HangarCallouts,
+  HomeScreen,
+  HangarConsole,
+  InspectBar,
+  DebriefBuildCard,
+  DebriefConsole,
+  PauseDeck,
+  SettingsGear,
+};
+
 class Hud {
  public:
-  explicit Hud(Flight& game) : game(game) {}
-  // Once per frame, from the frame loop.
-  void queue_redraw() {}
+  explicit Hud(Flight& game);
+
   Flight& game;
+
+  // The overlay's draw list; the root's 2D layer renders it above the 3D scene.
+  engine::Canvas canvas;
+  // The visible viewport in window pixels, kept current by the root's 2D layer. Every canvas
+  // operation reads it afresh, so a resize takes effect at the next call.
+  glm::vec2 viewport_size = ui::DESIGN_SIZE;
+
+  // Text font (replaced by the kit's regular font at every draw pass) and number font.
+  engine::Font font;
+  engine::Font num_font;
+
+  // Orbit drag of the hangar showcase; the pointer position of its last step, window pixels.
+  bool hangar_dragging = false;
+  glm::vec2 hangar_last_mouse{0.0f};
+
+  // Named colours and rarity tables shared by every HUD screen.
+  static constexpr engine::Color INK = engine::rgb_hex(0x1a1d22);        // primary text on ceramic
+  static constexpr engine::Color INK_SUB = engine::rgb_hex(0x3e434b);    // secondary text on ceramic
+  static constexpr engine::Color INK_MUTED = engine::rgb_hex(0x6e747d);  // tertiary, disabled
+  static constexpr engine::Color KEY_INK = engine::rgb_hex(0xf4f2ec);    // text on dark keys
+  // Selected and active states, armed confirmations, warnings and refusals.
+  static constexpr engine::Color VERMILION = engine::rgb_hex(0xd63e22);
+  static constexpr engine::Color HUD_BG{0.03f, 0.036f, 0.044f, 0.86f};
+  static constexpr engine::Color HUD_BORDER{0.32f, 0.36f, 0.4f, 0.62f};
+  static constexpr engine::Color HUD_BORDER_DIM{0.2f, 0.23f, 0.27f, 0.56f};
+  // Top rarities, resonance, overdrive and the bounty cruiser.
+  static constexpr engine::Color TIER_GOLD = engine::rgb_hex(0xe4a52e);
+  static constexpr std::array<std::string_view, 5> TIER_CODES = {"N", "R", "SR", "SSR", "UR"};
+  // Multiplied into a card's blueprint image, by rarity tier.
+  static constexpr std::array<engine::Color, 5> TIER_BP_TINT = {
+      engine::rgb_hex(0xffffff), engine::rgb_hex(0xf6fbff), engine::rgb_hex(0xfffbf4),
+      engine::rgb_hex(0xfff9ef), engine::rgb_hex(0xfff7f0)};
+
+  engine::Color cyan = engine::rgb_hex(0x84c6d4);
+  engine::Color white = engine::rgb_hex(0xeff1ec);
+  engine::Color muted = engine::rgb_hex(0x889098);
+
+  // ---- frame --------------------------------------------------------------------------------
+  // Asked by the frame loop once per frame; the draw pass runs at the next update_drawing().
+  void queue_redraw() { redraw_queued_ = true; }
+  // Called by the 2D layer once per displayed frame, before it renders `canvas`.
+  void update_drawing();
+  // The draw pass: rebuilds `canvas` from the game state.
+  void draw();
+  // What the draw pass draws in the current state, in drawing order.
+  std::vector<HudLayer> visible_layers() const;
+
+  // ---- canvas maths (design units) ------------------------------------------------------------
+  ui::DesignCanvas design_canvas() const { return ui::DesignCanvas{viewport_size}; }
+  float layout_scale() const { return design_canvas().scale(); }
+  glm::vec2 layout_offset() const { return design_canvas().offset(); }
+  glm::vec2 screen_to_design(glm::vec2 window_point) const { return design_canvas().to_design(window_point); }
+  // The HUD reaches past the 1440 canvas only with touch controls on.
+  float horizontal_extent() const;
+  HudFrame frame_values() const;
+
+  // ---- text primitives (draw into `canvas`; colour defaults to `white`) -----------------------
+  void text(std::string_view value, glm::vec2 pos, float size);
+  void text(std::string_view value, glm::vec2 pos, float size, engine::Color colour);
+  void right_text(std::string_view value, float right_x, float baseline_y, float size);
+  void right_text(std::string_view value, float right_x, float baseline_y, float size, engine::Color colour);
+  void centered_text(std::string_view value, glm::vec2 center, float size);
+  void centered_text(std::string_view value, glm::vec2 center, float size, engine::Color colour);
+  // Largest size from `size` down to `min_size` at which value fits max_width; clipped there.
+  void fitted_text_f(const engine::Font& with_font, std::string_view value, glm::vec2 pos, float max_width,
+                     float size, engine::Color colour, float min_size = 11.0f);
+  void fitted_right_text_f(const engine::Font& with_font, std::string_view value, float right_x,
+                           float baseline_y, float max_width, float size, engine::Color colour,
+                           float min_size = 11.0f);
+  std::vector<std::string> _wrap_dialogue_lines(const engine::Font& with_font, std::string_view value,
+                                                float max_width, float size) const;
+  // The dark HUD panel frame with its eight corner ticks.
+  void panel(const engine::Rect2& rect);
+
+  // ---- hit rectangles (design units; see ui/hud_rects.cpp) -------------------------------------
+  engine::Rect2 title_deck_rect() const;
+  engine::Rect2 pause_btn_rect(int index) const;
+  engine::Rect2 pause_util_rect(int index) const;
+  engine::Rect2 home_item_rect(int index) const;
+  engine::Rect2 home_odc_pill_rect() const;
+  engine::Rect2 home_archive_rect() const;
+  engine::Rect2 right_archive_rect() const;
+  engine::Rect2 right_inspect_rect(int index) const;
+  engine::Rect2 prep_back_rect() const;
+  engine::Rect2 hangar_odc_pill_rect() const;
+  engine::Rect2 hangar_slot_rect(int index) const;
+  engine::Rect2 hangar_stage_rect(int index) const;
+  engine::Rect2 title_cta_rect() const;
+  engine::Rect2 title_new_run_rect() const;
+  engine::Rect2 hangar_explode_rect() const;
+  engine::Rect2 hangar_preset_rect() const;
+  engine::Rect2 hangar_workshop_rect() const;
+  engine::Rect2 hangar_replay_rect() const;
+  engine::Rect2 clear_skip_rect(float screen_right) const;
+  engine::Rect2 clear_continue_rect() const;
+  engine::Rect2 clear_hangar_rect() const;
+  engine::Rect2 upgrade_card_rect(int index) const;
+  engine::Rect2 reroll_key_rect() const;
+  engine::Rect2 tutorial_skip_rect(float screen_right) const;
+  engine::Rect2 settings_button_rect() const;
+
+  // ---- layers of the draw pass, each built in its own file ------------------------------------
+  void _draw_clear_screen(const HudFrame& frame);
+  void _draw_flight_header(float screen_left, float screen_right);
+  void _draw_combo_hud(float screen_right);
+  void _draw_overdrive_hud(float screen_left, float screen_right);
+  void _draw_perfect_dodge_hud(float screen_left, float screen_right);
+  void _draw_story_radio_hud(float screen_left);
+  void _draw_chapter_banner();
+  void draw_hazards();
+  void _draw_world_markers(const HudFrame& frame);
+  void _draw_notice_line(const HudFrame& frame);
+  void _draw_bounty_header(const HudFrame& frame);
+  void _draw_resonance_banner(const HudFrame& frame);
+  void _draw_boss_header(const HudFrame& frame);
+  void _draw_bottom_panels(float screen_left);
+  void _draw_tutorial_spotlight_scrim(float screen_left, float screen_right);
+  void _draw_tutorial_spotlights(float screen_left, float screen_right);
+  void _draw_top_tactical_cue();
+  void _draw_tutorial_skip_pill(float screen_right, glm::vec2 mouse);
+  void _draw_ship_rings(const HudFrame& frame);
+  void _draw_flashes(const HudFrame& frame);
+  void _draw_upgrade_screen(const HudFrame& frame);
+  void _draw_hangar_callouts();
+  void _draw_home_screen(glm::vec2 mouse, float screen_left);
+  void _draw_hangar_console(glm::vec2 mouse, float screen_left);
+  void _draw_right_viewport_inspect_bar(glm::vec2 mouse);
+  void _draw_debrief_build_card();
+  void _draw_debrief_hangar_console(glm::vec2 mouse, float screen_left);
+  void _draw_pause_deck(const HudFrame& frame);
+  void _draw_settings_gear(const HudFrame& frame);
+
+ private:
+  void draw_layer(HudLayer layer, const HudFrame& frame);
+
+  bool redraw_queued_ = false;
 };

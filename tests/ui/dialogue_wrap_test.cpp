@@ -1,0 +1,62 @@
+#include "ui/dialogue_wrap.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Every character is 10 units wide, whatever its byte length.
+float ten_per_character(std::string_view text) {
+  float width = 0.0f;
+  for (unsigned char byte : text) {
+    if ((byte & 0xC0) != 0x80) width += 10.0f;
+  }
+  return width;
+}
+
+std::vector<std::string> wrap(std::string_view value, float max_width) {
+  return ui::wrap_dialogue_lines(value, max_width, ten_per_character);
+}
+
+using Lines = std::vector<std::string>;
+
+TEST(DialogueWrap, EmptyAndNarrowStrings) {
+  EXPECT_TRUE(wrap("", 100).empty());
+  EXPECT_EQ(wrap("航线确认", 100), Lines{"航线确认"});
+  EXPECT_EQ(wrap("航线确认", 40), Lines{"航线确认"});  // exactly the width still fits
+}
+
+TEST(DialogueWrap, BreaksAtAnyCharacterWithoutWordLogic) {
+  EXPECT_EQ(wrap("木星前哨已经肃清", 40), (Lines{"木星前哨", "已经肃清"}));
+  EXPECT_EQ(wrap("hello world", 50), (Lines{"hello", " worl", "d"}));
+}
+
+TEST(DialogueWrap, ClosingPunctuationStaysOnThePreviousLine) {
+  // The overflowing character is "。": it stays, the next character starts the new line.
+  EXPECT_EQ(wrap("目标清除。继续", 40), (Lines{"目标清除。", "继续"}));
+  // A run of the ten characters all stays behind, however far the line then overflows.
+  EXPECT_EQ(wrap("收到！？……好", 20), (Lines{"收到！？……", "好"}));
+  for (std::string_view mark : {"！", "。", "？", "」", "』", "，", "、", "；", "：", "…"}) {
+    EXPECT_TRUE(ui::is_no_line_start(mark)) << mark;
+    std::string text = "四字一句";
+    text += mark;
+    EXPECT_EQ(wrap(text, 40), Lines{text}) << mark;
+  }
+  EXPECT_FALSE(ui::is_no_line_start("「"));
+  EXPECT_FALSE(ui::is_no_line_start("."));
+}
+
+TEST(DialogueWrap, CharacterWiderThanTheLineFormsItsOwnLine) {
+  const auto wide = [](std::string_view text) {
+    return text.find("W") != std::string_view::npos ? 100.0f : ten_per_character(text);
+  };
+  EXPECT_EQ(ui::wrap_dialogue_lines("aW。b", 30, wide), (Lines{"a", "W。", "b"}));
+}
+
+TEST(DialogueWrap, MalformedUtf8StillAdvances) {
+  const std::string broken = "ab\xE6";  // a truncated three-byte sequence at the end
+  const Lines lines = wrap(broken, 100);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0], broken);
+}
+
+}  // namespace

@@ -1,0 +1,186 @@
+#include "hud_fixture.h"
+#include "ui/ceramic_ui.h"
+
+namespace {
+
+using enum HudLayer;
+using Layers = std::vector<HudLayer>;
+
+// One game state and the layers the draw pass shows in it.
+struct GateCase {
+  const char* name;
+  void (*arrange)(Flight&);
+  Layers layers;
+};
+
+class HudGating : public HudTest, public ::testing::WithParamInterface<GateCase> {};
+
+TEST_P(HudGating, LayersFollowModeAndFlags) {
+  GetParam().arrange(game);
+  EXPECT_EQ(hud.visible_layers(), GetParam().layers);
+}
+
+const Layers PLAY_LAYERS = {FlightHeader, TopWidgets, StoryRadio, WorldMarkers, BottomPanels,
+                            TutorialGuidance, ShipRings, Flashes, SettingsGear};
+
+INSTANTIATE_TEST_SUITE_P(
+    States, HudGating,
+    ::testing::Values(
+        GateCase{"hangar_home", [](Flight& g) { g.mode = GameMode::Ready; },
+                 {Flashes, HangarCallouts, HomeScreen, InspectBar, SettingsGear}},
+        GateCase{"hangar_prep",
+                 [](Flight& g) {
+                   g.mode = GameMode::Ready;
+                   g.hangar_view_mode = HangarView::Prep;
+                 },
+                 {Flashes, HangarCallouts, HangarConsole, InspectBar, SettingsGear}},
+        GateCase{"workshop_over_home",
+                 [](Flight& g) {
+                   g.mode = GameMode::Ready;
+                   g.workshop_open = true;
+                 },
+                 {Flashes, HangarCallouts, HomeScreen}},
+        GateCase{"settings_over_prep",
+                 [](Flight& g) {
+                   g.mode = GameMode::Ready;
+                   g.hangar_view_mode = HangarView::Prep;
+                   g.mobile_settings_open = true;
+                 },
+                 {Flashes, HangarCallouts, HangarConsole}},
+        GateCase{"play", [](Flight& g) { g.mode = GameMode::Play; }, PLAY_LAYERS},
+        GateCase{"play_settings_open",
+                 [](Flight& g) {
+                   g.mode = GameMode::Play;
+                   g.mobile_settings_open = true;
+                 },
+                 {FlightHeader, TopWidgets, StoryRadio, WorldMarkers, BottomPanels, TutorialGuidance, ShipRings,
+                  Flashes}},
+        GateCase{"play_tutorial",
+                 [](Flight& g) {
+                   g.mode = GameMode::Play;
+                   g.tutorial_mode = true;
+                 },
+                 {FlightHeader, TopWidgets, StoryRadio, WorldMarkers, BottomPanels, TutorialGuidance,
+                  TutorialSkipPill, ShipRings, Flashes, SettingsGear}},
+        GateCase{"play_bounty_resonance",
+                 [](Flight& g) {
+                   g.mode = GameMode::Play;
+                   g.bounty_active = true;
+                   g.resonance_banner_time = 2.0;
+                 },
+                 {FlightHeader, TopWidgets, StoryRadio, WorldMarkers, BountyHeader, ResonanceBanner,
+                  BottomPanels, TutorialGuidance, ShipRings, Flashes, SettingsGear}},
+        GateCase{"play_boss_hides_bounty",
+                 [](Flight& g) {
+                   g.mode = GameMode::Play;
+                   g.bounty_active = true;
+                   g.boss_spawned = true;
+                 },
+                 {FlightHeader, TopWidgets, StoryRadio, WorldMarkers, BossHeader, BottomPanels,
+                  TutorialGuidance, ShipRings, Flashes, SettingsGear}},
+        GateCase{"pause",
+                 [](Flight& g) {
+                   g.mode = GameMode::Pause;
+                   g.tutorial_mode = true;
+                   g.boss_spawned = true;
+                 },
+                 {FlightHeader, TopWidgets, BottomPanels, Flashes, PauseDeck, SettingsGear}},
+        GateCase{"upgrade_has_no_gear",
+                 [](Flight& g) {
+                   g.mode = GameMode::Upgrade;
+                   g.tutorial_mode = true;
+                 },
+                 {Flashes, UpgradeScreen}},
+        GateCase{"debrief",
+                 [](Flight& g) { g.mode = GameMode::Lost; },
+                 {Flashes, HangarCallouts, DebriefBuildCard, DebriefConsole, SettingsGear}},
+        GateCase{"stage_clear_alone",
+                 [](Flight& g) {
+                   g.mode = GameMode::Won;
+                   g.clear_active = true;
+                 },
+                 {ClearScreen}},
+        GateCase{"cutscene_blank",
+                 [](Flight& g) {
+                   g.mode = GameMode::Ready;
+                   g.story_cutscene_active = true;
+                 },
+                 {}},
+        GateCase{"archive_blank",
+                 [](Flight& g) {
+                   g.mode = GameMode::Won;
+                   g.clear_active = true;
+                   g.archive_open = true;
+                 },
+                 {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+int count_kind(const engine::Canvas& canvas, engine::CanvasRecordKind kind) {
+  int count = 0;
+  for (const auto& record : canvas.records()) count += record.kind == kind;
+  return count;
+}
+
+TEST_F(HudTest, RedrawRunsOnlyWhenQueued) {
+  game.mode = GameMode::Ready;
+  hud.update_drawing();
+  EXPECT_TRUE(hud.canvas.records().empty());
+  hud.queue_redraw();
+  hud.update_drawing();
+  EXPECT_FALSE(hud.canvas.records().empty());
+}
+
+TEST_F(HudTest, GearIsDrawnOnItsRectangleUnderTheTransform) {
+  game.mode = GameMode::Ready;
+  hud.viewport_size = {2880, 1800};
+  hud.draw();
+  EXPECT_EQ(hud.canvas.scale(), 2.0f);
+  EXPECT_EQ(hud.canvas.offset(), glm::vec2(0, 0));
+  ASSERT_EQ(count_kind(hud.canvas, engine::CanvasRecordKind::NineSlice), 1);
+  const auto& key = hud.canvas.records().front();
+  EXPECT_EQ(key.rect, hud.settings_button_rect());
+  EXPECT_EQ(key.texture, CeramicUI::style_key_white.texture);
+  EXPECT_EQ(count_kind(hud.canvas, engine::CanvasRecordKind::Line), 8);  // the teeth
+  EXPECT_EQ(count_kind(hud.canvas, engine::CanvasRecordKind::Text), 0);  // no tooltip unhovered
+}
+
+TEST_F(HudTest, HoveredGearTurnsDarkAndShowsItsKey) {
+  game.mode = GameMode::Play;
+  point_at(hud.settings_button_rect().position() + glm::vec2(10, 10));
+  hud.draw();
+  const auto& key = hud.canvas.records().front();
+  EXPECT_EQ(key.texture, CeramicUI::style_key_dark.texture);
+  bool tooltip = false;
+  for (const auto& record : hud.canvas.records()) tooltip |= record.text == "设置 [F1]";
+  EXPECT_TRUE(tooltip);
+}
+
+TEST_F(TouchHudTest, TouchDevicesShowNoGearTooltip) {
+  game.mode = GameMode::Play;
+  point_at(hud.settings_button_rect().position() + glm::vec2(10, 10));
+  hud.draw();
+  EXPECT_EQ(count_kind(hud.canvas, engine::CanvasRecordKind::Text), 0);
+}
+
+TEST_F(HudTest, BlankStatesAndMinimisedWindowDrawNothing) {
+  game.mode = GameMode::Ready;
+  game.story_cutscene_active = true;
+  hud.draw();
+  EXPECT_TRUE(hud.canvas.records().empty());
+
+  game.story_cutscene_active = false;
+  hud.viewport_size = {0, 900};
+  hud.draw();
+  EXPECT_TRUE(hud.canvas.records().empty());
+  hud.viewport_size = {1440, 900};
+  hud.draw();
+  EXPECT_FALSE(hud.canvas.records().empty());
+}
+
+TEST_F(HudTest, DrawPassTakesTheKitFonts) {
+  hud.draw();
+  EXPECT_EQ(hud.font, CeramicUI::font_regular);
+  EXPECT_EQ(hud.num_font, CeramicUI::font_num);
+}
+
+}  // namespace

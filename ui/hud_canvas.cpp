@@ -1,0 +1,102 @@
+// Hud: the design canvas and the text primitives every HUD screen shares.
+#include <algorithm>
+
+#include "flight/flight.h"
+#include "ui/ceramic_ui.h"
+#include "ui/dialogue_wrap.h"
+#include "ui/hud.h"
+
+Hud::Hud(Flight& game) : game(game) {
+  CeramicUI::web_platform = game.web_mode;
+  CeramicUI::ensure_loaded();
+  font = CeramicUI::font_base;
+  num_font = CeramicUI::font_base;
+}
+
+float Hud::horizontal_extent() const {
+  if (!game.mobile_controls) return 0.0f;
+  return design_canvas().overflow_x();
+}
+
+HudFrame Hud::frame_values() const {
+  const ui::DesignCanvas canvas_maths = design_canvas();
+  HudFrame frame;
+  frame.scale = canvas_maths.scale();
+  frame.offset = canvas_maths.offset();
+  frame.extent = horizontal_extent();
+  frame.screen_left = -frame.extent;
+  frame.screen_right = ui::DESIGN_SIZE.x + frame.extent;
+  frame.screen_width = frame.screen_right - frame.screen_left;
+  frame.pointer = canvas_maths.to_design(game.input().mouse_position());
+  return frame;
+}
+
+void Hud::text(std::string_view value, glm::vec2 pos, float size) { text(value, pos, size, white); }
+
+void Hud::text(std::string_view value, glm::vec2 pos, float size, engine::Color colour) {
+  canvas.text(font, value, pos, size, colour);
+}
+
+void Hud::right_text(std::string_view value, float right_x, float baseline_y, float size) {
+  right_text(value, right_x, baseline_y, size, white);
+}
+
+void Hud::right_text(std::string_view value, float right_x, float baseline_y, float size,
+                     engine::Color colour) {
+  canvas.text(font, value, {right_x - font.width(value, size), baseline_y}, size, colour);
+}
+
+void Hud::centered_text(std::string_view value, glm::vec2 center, float size) {
+  centered_text(value, center, size, white);
+}
+
+void Hud::centered_text(std::string_view value, glm::vec2 center, float size, engine::Color colour) {
+  const float width = font.width(value, size);
+  canvas.text(font, value, {center.x - width * 0.5f, center.y + 0.35f * size}, size, colour);
+}
+
+namespace {
+
+// The largest whole-step size from `size` down to `min_size` at which value fits max_width.
+float fitted_size(const engine::Font& font, std::string_view value, float max_width, float size,
+                  float min_size) {
+  while (size > min_size && font.width(value, size) > max_width) size -= 1.0f;
+  return size;
+}
+
+}  // namespace
+
+void Hud::fitted_text_f(const engine::Font& with_font, std::string_view value, glm::vec2 pos,
+                        float max_width, float size, engine::Color colour, float min_size) {
+  const float fitted = fitted_size(with_font, value, max_width, size, min_size);
+  canvas.text(with_font, value, pos, fitted, colour, {.clip_width = max_width});
+}
+
+void Hud::fitted_right_text_f(const engine::Font& with_font, std::string_view value, float right_x,
+                              float baseline_y, float max_width, float size, engine::Color colour,
+                              float min_size) {
+  const float fitted = fitted_size(with_font, value, max_width, size, min_size);
+  const float width = std::min(max_width, with_font.width(value, fitted));
+  canvas.text(with_font, value, {right_x - width, baseline_y}, fitted, colour, {.clip_width = max_width});
+}
+
+std::vector<std::string> Hud::_wrap_dialogue_lines(const engine::Font& with_font, std::string_view value,
+                                                   float max_width, float size) const {
+  return ui::wrap_dialogue_lines(value, max_width,
+                                 [&](std::string_view line) { return with_font.width(line, size); });
+}
+
+void Hud::panel(const engine::Rect2& r) {
+  canvas.rect(r, HUD_BG);
+  canvas.rect_outline(r, HUD_BORDER, 1.0f);
+  constexpr engine::Color TICK{0.9f, 0.89f, 0.85f, 0.78f};
+  constexpr float TICK_LENGTH = 6.0f;
+  const glm::vec2 corners[4] = {{r.x, r.y}, {r.x + r.w, r.y}, {r.x, r.y + r.h}, {r.x + r.w, r.y + r.h}};
+  for (const glm::vec2 corner : corners) {
+    // Inward along the top or bottom edge, then along the left or right edge.
+    const float inward_x = corner.x == r.x ? 1.0f : -1.0f;
+    const float inward_y = corner.y == r.y ? 1.0f : -1.0f;
+    canvas.line(corner, corner + glm::vec2(inward_x * TICK_LENGTH, 0.0f), TICK, 1.4f);
+    canvas.line(corner, corner + glm::vec2(0.0f, inward_y * TICK_LENGTH), TICK, 1.4f);
+  }
+}

@@ -1,0 +1,162 @@
+// Hud: the draw pass, the screen dispatcher of the whole interface. It decides from the mode and
+// the overlay flags which layers are visible, draws them in a fixed order (later layers cover
+// earlier ones) and exactly one mode screen, then the settings gear on top. It changes no state.
+#include "flight/flight.h"
+#include "ui/ceramic_ui.h"
+#include "ui/hud.h"
+
+void Hud::update_drawing() {
+  if (!redraw_queued_) return;
+  redraw_queued_ = false;
+  draw();
+}
+
+std::vector<HudLayer> Hud::visible_layers() const {
+  using enum HudLayer;
+  // The cutscene view and the archive cover the whole window from the touch overlay.
+  if (game.story_cutscene_active || game.archive_open) return {};
+  // The stage-clear screen stands alone while its sequence runs, whatever the mode.
+  if (game.clear_active) return {ClearScreen};
+
+  const GameMode mode = game.mode;
+  const bool play = mode == GameMode::Play;
+  const bool flight = play || mode == GameMode::Pause;
+  std::vector<HudLayer> layers;
+  if (flight) {
+    layers.insert(layers.end(), {FlightHeader, TopWidgets});
+    if (play) layers.push_back(StoryRadio);
+  }
+  if (play) {
+    layers.push_back(WorldMarkers);
+    if (game.bounty_active && !game.boss_spawned) layers.push_back(BountyHeader);
+    if (game.resonance_banner_time > 0.0) layers.push_back(ResonanceBanner);
+    if (game.boss_spawned) layers.push_back(BossHeader);
+  }
+  if (flight) {
+    layers.push_back(BottomPanels);
+    if (play) {
+      layers.push_back(TutorialGuidance);
+      if (game.tutorial_mode) layers.push_back(TutorialSkipPill);
+    }
+  }
+  if (play) layers.push_back(ShipRings);
+  // Each flash gates itself by mode: the EMP flash and the damage glow show in every mode.
+  layers.push_back(Flashes);
+
+  switch (mode) {
+    case GameMode::Upgrade:
+      layers.push_back(UpgradeScreen);
+      break;
+    case GameMode::Ready:
+      layers.push_back(HangarCallouts);
+      layers.push_back(game.hangar_view_mode == HangarView::Home ? HomeScreen : HangarConsole);
+      if (!game.workshop_open && !game.mobile_settings_open) layers.push_back(InspectBar);
+      break;
+    case GameMode::Won:
+    case GameMode::Lost:
+      layers.insert(layers.end(), {HangarCallouts, DebriefBuildCard, DebriefConsole});
+      break;
+    case GameMode::Pause:
+      layers.push_back(PauseDeck);
+      break;
+    case GameMode::Play:
+      break;
+  }
+  if (!game.mobile_settings_open && !game.workshop_open && mode != GameMode::Upgrade) {
+    layers.push_back(SettingsGear);
+  }
+  return layers;
+}
+
+void Hud::draw() {
+  canvas.clear();
+  const std::vector<HudLayer> layers = visible_layers();
+  if (layers.empty()) return;
+  const HudFrame frame = frame_values();
+  // A minimised window has no area to draw into.
+  if (frame.scale <= 0.0f) return;
+
+  CeramicUI::ensure_loaded();
+  font = CeramicUI::font_regular;
+  num_font = CeramicUI::font_num;
+  canvas.set_transform(frame.offset, frame.scale);
+  for (const HudLayer layer : layers) draw_layer(layer, frame);
+}
+
+void Hud::draw_layer(HudLayer layer, const HudFrame& frame) {
+  switch (layer) {
+    case HudLayer::ClearScreen:
+      _draw_clear_screen(frame);
+      break;
+    case HudLayer::FlightHeader:
+      _draw_flight_header(frame.screen_left, frame.screen_right);
+      break;
+    case HudLayer::TopWidgets:
+      _draw_combo_hud(frame.screen_right);
+      _draw_overdrive_hud(frame.screen_left, frame.screen_right);
+      _draw_perfect_dodge_hud(frame.screen_left, frame.screen_right);
+      break;
+    case HudLayer::StoryRadio:
+      _draw_story_radio_hud(frame.screen_left);
+      _draw_chapter_banner();
+      break;
+    case HudLayer::WorldMarkers:
+      draw_hazards();
+      _draw_world_markers(frame);
+      _draw_notice_line(frame);
+      break;
+    case HudLayer::BountyHeader:
+      _draw_bounty_header(frame);
+      break;
+    case HudLayer::ResonanceBanner:
+      _draw_resonance_banner(frame);
+      break;
+    case HudLayer::BossHeader:
+      _draw_boss_header(frame);
+      break;
+    case HudLayer::BottomPanels:
+      _draw_bottom_panels(frame.screen_left);
+      break;
+    case HudLayer::TutorialGuidance:
+      _draw_tutorial_spotlight_scrim(frame.screen_left, frame.screen_right);
+      _draw_tutorial_spotlights(frame.screen_left, frame.screen_right);
+      _draw_top_tactical_cue();
+      break;
+    case HudLayer::TutorialSkipPill:
+      _draw_tutorial_skip_pill(frame.screen_right, frame.pointer);
+      break;
+    case HudLayer::ShipRings:
+      _draw_ship_rings(frame);
+      break;
+    case HudLayer::Flashes:
+      _draw_flashes(frame);
+      break;
+    case HudLayer::UpgradeScreen:
+      _draw_upgrade_screen(frame);
+      break;
+    case HudLayer::HangarCallouts:
+      _draw_hangar_callouts();
+      break;
+    case HudLayer::HomeScreen:
+      _draw_home_screen(frame.pointer, frame.screen_left);
+      break;
+    case HudLayer::HangarConsole:
+      _draw_hangar_console(frame.pointer, frame.screen_left);
+      break;
+    case HudLayer::InspectBar:
+      _draw_right_viewport_inspect_bar(frame.pointer);
+      break;
+    case HudLayer::DebriefBuildCard:
+      _draw_debrief_build_card();
+      break;
+    case HudLayer::DebriefConsole:
+      _draw_debrief_hangar_console(frame.pointer, frame.screen_left);
+      break;
+    case HudLayer::PauseDeck:
+      _draw_pause_deck(frame);
+      break;
+    case HudLayer::SettingsGear:
+      _draw_settings_gear(frame);
+      break;
+  }
+}

@@ -1,0 +1,32 @@
+// The layers of the draw pass that later screens fill in. Each definition here draws nothing
+// and leaves this file when its screen is built in a file of its own.
+#include "ui/hud.h"
+
+void Hud::_draw_clear_screen(const HudFrame&) {}
+void Hud::_draw_flight_header(float, float) {}
+void Hud::_draw_combo_hud(float) {}
+void Hud::_draw_overdrive_hud(float, float) {}
+void Hud::_draw_perfect_dodge_hud(float, float) {}
+void Hud::_draw_story_radio_hud(float) {}
+void Hud::_draw_chapter_banner() {}
+void Hud::draw_hazards() {}
+void Hud::_draw_world_markers(const HudFrame&) {}
+void Hud::_draw_notice_line(const HudFrame&) {}
+void Hud::_draw_bounty_header(const HudFrame&) {}
+void Hud::_draw_resonance_banner(const HudFrame&) {}
+void Hud::_draw_boss_header(const HudFrame&) {}
+void Hud::_draw_bottom_panels(float) {}
+void Hud::_draw_tutorial_spotlight_scrim(float, float) {}
+void Hud::_draw_tutorial_spotlights(float, float) {}
+void Hud::_draw_top_tactical_cue() {}
+void Hud::_draw_tutorial_skip_pill(float, glm::vec2) {}
+void Hud::_draw_ship_rings(const HudFrame&) {}
+void Hud::_draw_flashes(const HudFrame&) {}
+void Hud::_draw_upgrade_screen(const HudFrame&) {}
+void Hud::_draw_hangar_callouts() {}
+void Hud::_draw_home_screen(glm::vec2, float) {}
+void Hud::_draw_hangar_console(glm::vec2, float) {}
+void Hud::_draw_right_viewport_inspect_bar(glm::vec2) {}
+void Hud::_draw_debrief_build_card() {}
+void Hud::_draw_debrief_hangar_console(glm::vec2, float) {}
+void Hud::_draw_pause_deck(const HudFrame&) {}
