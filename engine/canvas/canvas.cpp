@@ -198,6 +198,14 @@ glm::vec2 joint_offset(glm::vec2 n0, glm::vec2 n1) {
   return m / std::max(length2, 0.25f);
 }
 
+// Half a pixel from an end towards its neighbour, or less on a segment shorter than a pixel.
+glm::vec2 end_fringe(glm::vec2 end, glm::vec2 neighbour) {
+  const glm::vec2 d = neighbour - end;
+  const float length = std::sqrt(d.x * d.x + d.y * d.y);
+  if (length < 1e-6f) return {0.0f, 0.0f};
+  return d * (std::min(0.5f, length * 0.5f) / length);
+}
+
 }  // namespace
 
 void Canvas::stroke(std::span<const glm::vec2> points, bool closed, Color color, float pixel_width) {
@@ -218,25 +226,42 @@ void Canvas::stroke(std::span<const glm::vec2> points, bool closed, Color color,
   for (size_t i = 0; i < segments; ++i) normals[i] = unit_normal(points[i], points[(i + 1) % count]);
   if (!closed) normals[count - 1] = normals[count - 2];
 
-  const uint32_t first = static_cast<uint32_t>(vertices_.size());
-  for (size_t i = 0; i < count; ++i) {
-    glm::vec2 offset;
-    if (!closed && i == 0) offset = normals[0];
-    else if (!closed && i == count - 1) offset = normals[count - 2];
-    else offset = joint_offset(normals[(i + count - 1) % count], normals[i]);
-    const glm::vec2 p = points[i];
-    add_vertex(p + offset * half_outer, white_uv_, clear);
-    add_vertex(p + offset * half_core, white_uv_, solid);
-    add_vertex(p - offset * half_core, white_uv_, solid);
-    add_vertex(p - offset * half_outer, white_uv_, clear);
+  // Open ends get the same fringe as the sides: the solid part stops half a pixel short of the
+  // end and fades out to half a pixel beyond it.
+  glm::vec2 start_along{0.0f}, end_along{0.0f};
+  if (!closed) {
+    start_along = end_fringe(points[0], points[1]);
+    end_along = end_fringe(points[count - 1], points[count - 2]);
   }
-  for (size_t i = 0; i < segments; ++i) {
-    const uint32_t a = first + static_cast<uint32_t>(i) * 4;
-    const uint32_t b = first + static_cast<uint32_t>((i + 1) % count) * 4;
+  const auto ring = [&](glm::vec2 p, glm::vec2 offset, uint32_t inner, uint32_t outer) {
+    const uint32_t index = add_vertex(p + offset * half_outer, white_uv_, outer);
+    add_vertex(p + offset * half_core, white_uv_, inner);
+    add_vertex(p - offset * half_core, white_uv_, inner);
+    add_vertex(p - offset * half_outer, white_uv_, outer);
+    return index;
+  };
+  const auto bands = [&](uint32_t a, uint32_t b) {
     for (uint32_t band = 0; band < 3; ++band) {
       add_triangle(a + band, b + band, b + band + 1);
       add_triangle(a + band, b + band + 1, a + band + 1);
     }
+  };
+
+  const uint32_t first = static_cast<uint32_t>(vertices_.size());
+  for (size_t i = 0; i < count; ++i) {
+    glm::vec2 offset;
+    glm::vec2 p = points[i];
+    if (!closed && i == 0) offset = normals[0], p += start_along;
+    else if (!closed && i == count - 1) offset = normals[count - 2], p += end_along;
+    else offset = joint_offset(normals[(i + count - 1) % count], normals[i]);
+    ring(p, offset, solid, clear);
+  }
+  for (size_t i = 0; i < segments; ++i) {
+    bands(first + static_cast<uint32_t>(i) * 4, first + static_cast<uint32_t>((i + 1) % count) * 4);
+  }
+  if (!closed) {
+    bands(ring(points[0] - start_along, normals[0], clear, clear), first);
+    bands(first + static_cast<uint32_t>(count - 1) * 4, ring(points[count - 1] - end_along, normals[count - 2], clear, clear));
   }
 }
 

@@ -114,6 +114,14 @@ TEST_F(CanvasTest, ThinLinesAtHalfScaleKeepASoftFringe) {
   EXPECT_LT(std::ranges::max(alphas), 200u);
   const Bounds b = bounds_of(canvas);
   EXPECT_NEAR(b.max.y - b.min.y, 2.0f, 1e-3f);
+  // The ends fade over a pixel centred on them too.
+  EXPECT_NEAR(b.min.x, 4.5f, 1e-3f);
+  EXPECT_NEAR(b.max.x, 150.5f, 1e-3f);
+  for (const CanvasVertex& v : canvas.vertices()) {
+    if (v.position.x < 5.0f || v.position.x > 150.0f) {
+      EXPECT_EQ(alpha_of(v), 0u);
+    }
+  }
 }
 
 TEST_F(CanvasTest, DegenerateShapesDrawNothing) {
@@ -132,9 +140,10 @@ TEST_F(CanvasTest, DegenerateShapesDrawNothing) {
 
 TEST_F(CanvasTest, ArcUsesTheRequestedSegmentCount) {
   canvas.arc({0, 0}, 50, 0.0f, std::numbers::pi_v<float> / 2.0f, 6, Color(1.0f), 2.0f);
-  // Four vertices per point, seven points, three bands of two triangles per segment.
-  EXPECT_EQ(canvas.vertices().size(), 28u);
-  EXPECT_EQ(canvas.indices().size(), 6u * 6u * 3u);
+  // Four vertices across the stroke at each of the seven points and at the two faded ends;
+  // three bands of two triangles along each of the six segments and the two ends.
+  EXPECT_EQ(canvas.vertices().size(), 4u * (7u + 2u));
+  EXPECT_EQ(canvas.indices().size(), (6u + 2u) * 6u * 3u);
 }
 
 TEST_F(CanvasTest, PolygonKeepsOneColourPerVertex) {
