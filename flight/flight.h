@@ -179,6 +179,24 @@ class Flight : public engine::FrameClient,
   engine::Aabb model_bounds(const engine::Node& node, const glm::mat4& parent_transform = glm::mat4(1.0f)) const;
   void _hit_overlay(engine::Node& node, bool enabled);
 
+  // Sound table and voices (audio/sound_table.cpp). Tags are those of the table; "laser" is
+  // the cannon shot, played from the music mix's cannon streams.
+  engine::Mixer& audio_mixer();
+  void _set_master_bus(double volume_db, bool muted);
+  void _create_sound_players();
+  void _create_pooled_voices();
+  void play_sound(const std::string& tag);
+  void play_ui_click();
+  void _stop_beam_audio();
+  // An effect file of assets/audio/sfx/, empty when missing; and the synthesized stand-ins.
+  engine::AudioStream _load_sfx(const std::string& file_name, bool looping);
+  engine::AudioStream tone(const std::string& tag);
+  engine::AudioStream explosion_tone();
+  engine::AudioStream laser_loop(bool electric);
+  engine::AudioStream impact_tone(const std::string& tag);
+  engine::AudioPlayer _make_sfx_player(double volume_db, engine::AudioStream stream = {});
+  void _play_cannon_shot();
+
   // Space scene (world/space_scene.cpp).
   void _build_space();
   void _apply_stage_backdrop();

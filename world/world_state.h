@@ -2,7 +2,7 @@
 //   the scene itself, whose root node stands for the game root in the 3D world
 //   material, mesh, model and bounds caches (they fill on first use and are never cleared)
 //   the space scene's nodes: camera, planets, star layers
-//   the sound table, its players and the pooled voices
+//   the sound table, its players and the pooled voices (audio/sound_state.h)
 #pragma once
 
 #include <map>
@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "audio/sound_state.h"
 #include "engine/mesh/aabb.h"
 #include "engine/mesh/material.h"
 #include "engine/mesh/mesh.h"
@@ -17,7 +18,7 @@
 
 std::shared_ptr<engine::StandardMaterial> make_hit_overlay_material();
 
-struct WorldState {
+struct WorldState : SoundState {
   // Everything 3D hangs below scene.root(), the game root's node.
   engine::Scene scene;
 

@@ -1,0 +1,10 @@
+#include "audio/sound_files.h"
+
+#include "engine/app/paths.h"
+#include "engine/audio/sound_file.h"
+
+engine::AudioStream load_effect_file(const std::string& file_name, bool looping) {
+  engine::AudioStream stream = engine::load_sound_file(engine::resource_path("assets/audio/sfx/" + file_name));
+  if (stream && looping) stream.loop_whole();
+  return stream;
+}
