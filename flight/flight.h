@@ -204,18 +204,11 @@ class Flight : public engine::FrameClient,
   // Start-up builders after the space scene, in start-up order.
   void _create_vfx_root();
   void _build_boss_beams();
-  void _create_sound_players();
-  void _create_pooled_voices();
   bool in_hangar_view() const;
   void _sync_stage_asteroids();
   // Hazard rocks, background rocks and the near star field for one sub-step.
   void _advance_scenery(double delta);
   void _update_flight_trails(double delta);
-  void play_sound(const std::string& tag);
-  void play_ui_click();
-  void _set_master_bus(double volume_db, bool muted);
-  // The laser loop sound.
-  void _stop_beam_audio();
   // The player laser and its impact flare.
   void _hide_player_laser();
   // The player laser, its impact and both boss laser ribbons.

@@ -100,18 +100,12 @@ int Flight::_hostile_rounds_near_ship(double) const { return 0; }
 void Flight::_build_space() {}
 void Flight::_create_vfx_root() {}
 void Flight::_build_boss_beams() {}
-void Flight::_create_sound_players() {}
-void Flight::_create_pooled_voices() {}
 bool Flight::in_hangar_view() const {
   return mode == GameMode::Ready || ((mode == GameMode::Won || mode == GameMode::Lost) && !clear_active);
 }
 void Flight::_sync_stage_asteroids() {}
 void Flight::_advance_scenery(double) {}
 void Flight::_update_flight_trails(double) {}
-void Flight::play_sound(const std::string&) {}
-void Flight::play_ui_click() {}
-void Flight::_set_master_bus(double, bool) {}
-void Flight::_stop_beam_audio() {}
 void Flight::_hide_player_laser() {}
 void Flight::_hide_beams() {}
 bool Flight::_boss_beam_visible() const { return false; }

@@ -44,7 +44,7 @@ void Flight::start_up() {
   flight_trails = std::make_unique<FlightTrails>();
   flight_trails->max_tracks = mobile_controls ? 20 : 48;
   enemy_tactics = std::make_unique<EnemyTactics>(*this);
-  combat_mix = std::make_unique<CombatMix>();
+  combat_mix = std::make_unique<CombatMix>(audio_mixer());
 
   if (load_campaign()) selected_start_stage = std::clamp(saved_stage, 1, MAX_STAGE);
 
