@@ -1,0 +1,51 @@
+#include "flight_fixture.h"
+#include "world/flight_trails.h"
+
+using StartUpTest = FlightTest;
+
+TEST_F(StartUpTest, FirstBootOpensTheHangarWithTheTutorialPreselected) {
+  Flight& game = boot();
+  EXPECT_EQ(game.mode, GameMode::Ready);
+  EXPECT_EQ(game.hangar_view_mode, HangarView::Home);
+  EXPECT_EQ(game.selected_start_stage, 0);
+  EXPECT_EQ(game.upgrade_stacks, std::vector<int>(UPGRADE_COUNT, 0));
+  // The hidden hangar decor hostiles: kinds 0, 1, 2, 0.
+  ASSERT_EQ(game.enemies.size(), 4u);
+  EXPECT_EQ(game.enemies[3].kind, 0);
+  EXPECT_EQ(game.flight_trails->max_tracks, 48);
+}
+
+TEST_F(StartUpTest, TutorialIsNotPreselectedOnceDoneOrOnAHeadlessDisplay) {
+  EXPECT_EQ(boot(headless_display()).selected_start_stage, 1);
+  write_profile("[hints]\ntutorial_done = true\n");
+  EXPECT_EQ(boot().selected_start_stage, 1);
+}
+
+TEST_F(StartUpTest, AutotestFliesStageOneAndWritesNothing) {
+  engine::PlatformFlags flags;
+  flags.autotest = true;
+  Flight& game = boot(flags);
+  EXPECT_EQ(game.mode, GameMode::Play);
+  EXPECT_EQ(game.stage, 1);
+  for (int i = 0; i < 30; ++i) game.process(1.0 / 60);
+  game.save_settings();
+  game.save_progress_and_hints();
+  EXPECT_FALSE(std::filesystem::exists(profile_file()));
+}
+
+TEST_F(StartUpTest, TouchPreviewTurnsOnTouchControlsAndTilt) {
+  engine::PlatformFlags flags;
+  flags.touch_preview = true;
+  Flight& game = boot(flags);
+  EXPECT_TRUE(game.mobile_controls);
+  EXPECT_TRUE(game.mobile_gyro_aim_enabled);
+  EXPECT_EQ(game.flight_trails->max_tracks, 20);
+}
+
+TEST_F(StartUpTest, PadConnectedAtBootDrivesThePromptsFromTheStart) {
+  input_.add_synthetic_pad(4, "Sony DualSense Wireless Controller");
+  Flight& game = boot();
+  EXPECT_TRUE(game.gamepad_active);
+  EXPECT_EQ(game.gamepad_device, 4);
+  EXPECT_EQ(game.gamepad_style, "playstation");
+}
