@@ -1,5 +1,7 @@
 #include "engine/canvas/font.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "engine/canvas/font_faces.h"
@@ -36,6 +38,9 @@ std::shared_ptr<const FontChain> make_chain(std::vector<FaceUse> faces) {
   return chain;
 }
 
+// Negative strengths would thin glyphs, which the atlas does not key; 2.55 is far past any bold.
+float usable_strength(float strength) { return std::isfinite(strength) ? std::clamp(strength, 0.0f, 2.55f) : 0.0f; }
+
 std::shared_ptr<font_detail::Face> stand_in_face() {
   for (const char* family : STAND_IN_FAMILIES) {
     if (auto file = font_detail::find_family(family, 400)) {
@@ -53,7 +58,7 @@ Font Font::from_file(const std::filesystem::path& path, float embolden) {
   if (std::filesystem::is_regular_file(path, error)) face = font_detail::open_face({path, 0});
   if (!face) face = stand_in_face();
   if (!face) return Font();
-  return Font(make_chain({FaceUse{face, embolden}}));
+  return Font(make_chain({FaceUse{face, usable_strength(embolden)}}));
 }
 
 Font Font::from_system(std::span<const std::string> families, int weight, const Font& fallback) {
@@ -72,7 +77,7 @@ Font Font::from_system(std::span<const std::string> families, int weight, const 
 Font Font::emboldened(float strength) const {
   if (!chain_) return Font();
   std::vector<FaceUse> faces = chain_->faces;
-  for (FaceUse& use : faces) use.embolden = strength;
+  for (FaceUse& use : faces) use.embolden = usable_strength(strength);
   return Font(make_chain(std::move(faces)));
 }
 

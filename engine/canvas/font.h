@@ -36,7 +36,8 @@ class Font {
   // 700 bold). Families that are not installed are passed over; glyphs the chosen face lacks come
   // from fallback. With no family installed the result is the fallback itself.
   static Font from_system(std::span<const std::string> families, int weight, const Font& fallback);
-  // The same faces with synthetic emboldening of this strength (see EMBOLDEN_EM_FRACTION).
+  // The same faces with synthetic emboldening of this strength, 0 to 2.55 (see
+  // EMBOLDEN_EM_FRACTION).
   Font emboldened(float strength) const;
 
   bool valid() const { return chain_ != nullptr; }

@@ -72,7 +72,7 @@ void GlyphAtlas::add_page() {
   page.height = PAGE_SIZE;
   page.coverage.assign(static_cast<size_t>(PAGE_SIZE) * PAGE_SIZE, 0);
   for (int y = 0; y < WHITE_BLOCK; ++y) std::memset(&page.coverage[static_cast<size_t>(y) * PAGE_SIZE], 255, WHITE_BLOCK);
-  page.version = 1;
+  page.version = ++last_version_;
   pages_.push_back(std::move(page));
   PagePacker packer;
   packer.next_shelf_y = WHITE_BLOCK + PADDING;
@@ -80,13 +80,10 @@ void GlyphAtlas::add_page() {
 }
 
 void GlyphAtlas::reset() {
-  // Versions keep growing so a backend never mistakes the new first page for the old one.
-  const uint64_t version = pages_.front().version + 1;
   pages_.clear();
   packers_.clear();
   slots_.clear();
   add_page();
-  pages_.front().version = version;
   ++generation_;
 }
 
@@ -168,7 +165,7 @@ const GlyphSlot& GlyphAtlas::glyph(const font_detail::Face& face, uint32_t glyph
     int page = 0, x = 0, y = 0;
     if (allocate(w + PADDING, h + PADDING, page, x, y)) {
       blit(pages_[page], *bitmap.pixels, x, y);
-      ++pages_[page].version;
+      pages_[page].version = ++last_version_;
       const float inv = 1.0f / static_cast<float>(PAGE_SIZE);
       slot.page = page;
       slot.uv = Rect2{x * inv, y * inv, w * inv, h * inv};

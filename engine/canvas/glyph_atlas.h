@@ -23,7 +23,8 @@ struct AtlasPage {
   int width = 0;
   int height = 0;
   std::vector<uint8_t> coverage;  // width × height, row 0 at the top
-  uint64_t version = 0;           // grows whenever coverage changes
+  // Changes whenever coverage changes; never repeats, not even for a page made after a reset.
+  uint64_t version = 0;
 };
 
 struct GlyphKey {
@@ -52,8 +53,8 @@ class GlyphAtlas {
   // The process's atlas (main thread only).
   static GlyphAtlas& shared();
 
-  // The glyph's slot, rasterising it on first use. rasterised_size is the pixel size the key
-  // stands for; the caller scales the quad by exact / rasterised size.
+  // The glyph's slot, rasterising it on first use at rasterised_size(pixel_size); the caller
+  // scales the quad by pixel_size / rasterised_size. phase is the pen's fraction of a pixel.
   const GlyphSlot& glyph(const font_detail::Face& face, uint32_t glyph, float pixel_size, float phase,
                          float embolden, float outline_width);
   // Pixel size a glyph is rasterised at for a requested size (half-pixel steps).
@@ -91,6 +92,7 @@ class GlyphAtlas {
   std::vector<PagePacker> packers_;
   std::unordered_map<GlyphKey, GlyphSlot, KeyHash> slots_;
   uint64_t generation_ = 1;
+  uint64_t last_version_ = 0;
 };
 
 }  // namespace engine

@@ -87,6 +87,8 @@ TEST(Font, EmboldeningWidensAndRenames) {
   EXPECT_NE(regular.name(), semi.name());
   EXPECT_NE(semi.name(), bold.name());
   EXPECT_EQ(regular.ascent(20.0f), bold.ascent(20.0f));
+  // A negative strength does not thin the font.
+  EXPECT_EQ(regular.emboldened(-1.0f).width("航母", 20.0f), regular.width("航母", 20.0f));
 }
 
 TEST(Font, SystemFamiliesThatAreNotInstalledArePassedOver) {
