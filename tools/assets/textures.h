@@ -1,0 +1,22 @@
+// tools/assets: every texture the game loads, written under the assets folder. Each returns
+// false when a file cannot be written.
+#pragma once
+
+#include <filesystem>
+
+namespace assetgen {
+
+// jupiter.jpg, saturn.jpg, uranus.jpg, neptune.jpg and saturn_ring.png.
+bool write_planet_textures(const std::filesystem::path& assets);
+// textures/vfx_*.png and textures/vfx_explosion/*.png.
+bool write_effect_textures(const std::filesystem::path& assets);
+// textures/ui_ceramic/**: the interface skin's nine-slice shells and plain images.
+bool write_ceramic_textures(const std::filesystem::path& assets);
+
+inline bool write_textures(const std::filesystem::path& assets) {
+  bool ok = write_planet_textures(assets);
+  ok = write_effect_textures(assets) && ok;
+  return write_ceramic_textures(assets) && ok;
+}
+
+}  // namespace assetgen
