@@ -21,11 +21,11 @@ float cubic(float before, float at, float after, float after2, float t) {
   return ((a * t + b) * t + c) * t + at;
 }
 
+template <int Channels>
 class FrameReader {
  public:
   explicit FrameReader(const AudioStream& stream)
       : samples_(stream.samples()),
-        channels_(stream.channels()),
         frames_(stream.frame_count()),
         loops_(stream.loops()),
         loop_begin_(stream.loop_begin()),
@@ -46,19 +46,56 @@ class FrameReader {
   }
 
   Frame direct(int64_t index) const {
-    const int16_t* frame = samples_ + index * channels_;
+    const int16_t* frame = samples_ + index * Channels;
     const float left = float(frame[0]) * SAMPLE_SCALE;
-    return {left, channels_ == 2 ? float(frame[1]) * SAMPLE_SCALE : left};
+    return {left, Channels == 2 ? float(frame[1]) * SAMPLE_SCALE : left};
   }
 
  private:
   const int16_t* samples_;
-  int channels_;
   int64_t frames_;
   bool loops_;
   int64_t loop_begin_;
   int64_t loop_end_;
 };
+
+template <int Channels>
+bool render_frames(StreamCursor& cursor, double step, float gain_from, float gain_to, float* stereo, int frames) {
+  const AudioStream& stream = cursor.stream;
+  const double loop_begin = double(stream.loop_begin());
+  const double loop_end = double(stream.loop_end());
+  const double clip_end = double(stream.frame_count());
+  const bool loops = stream.loops();
+  const float gain_step = (gain_to - gain_from) / float(frames);
+  float gain = gain_from;
+  const FrameReader<Channels> reader(stream);
+  const int64_t direct_limit = reader.direct_limit();
+  for (int i = 0; i < frames; ++i) {
+    gain += gain_step;
+    const int64_t index = int64_t(cursor.position);
+    const float t = float(cursor.position - double(index));
+    Frame f0, f1, f2, f3;
+    if (index >= 1 && index + 2 < direct_limit) {
+      f0 = reader.direct(index - 1), f1 = reader.direct(index), f2 = reader.direct(index + 1), f3 = reader.direct(index + 2);
+    } else {
+      f0 = reader.at(index - 1, cursor.wrapped), f1 = reader.at(index, cursor.wrapped);
+      f2 = reader.at(index + 1, cursor.wrapped), f3 = reader.at(index + 2, cursor.wrapped);
+    }
+    const float left = gain * cubic(f0.left, f1.left, f2.left, f3.left, t);
+    stereo[2 * i] += left;
+    stereo[2 * i + 1] += Channels == 2 ? gain * cubic(f0.right, f1.right, f2.right, f3.right, t) : left;
+    cursor.position += step;
+    if (loops) {
+      while (cursor.position >= loop_end) {
+        cursor.position -= loop_end - loop_begin;
+        cursor.wrapped = true;
+      }
+    } else if (cursor.position >= clip_end) {
+      return false;
+    }
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -78,37 +115,8 @@ bool StreamCursor::advance(double step, int64_t frames) {
 
 bool StreamCursor::render(double step, float gain_from, float gain_to, float* stereo, int frames) {
   if (stream.empty()) return false;
-  const double loop_begin = double(stream.loop_begin());
-  const double loop_end = double(stream.loop_end());
-  const double clip_end = double(stream.frame_count());
-  const bool loops = stream.loops();
-  const float gain_step = (gain_to - gain_from) / float(frames);
-  float gain = gain_from;
-  const FrameReader reader(stream);
-  for (int i = 0; i < frames; ++i) {
-    gain += gain_step;
-    const int64_t index = int64_t(position);
-    const float t = float(position - double(index));
-    Frame f0, f1, f2, f3;
-    if (index >= 1 && index + 2 < reader.direct_limit()) {
-      f0 = reader.direct(index - 1), f1 = reader.direct(index), f2 = reader.direct(index + 1), f3 = reader.direct(index + 2);
-    } else {
-      f0 = reader.at(index - 1, wrapped), f1 = reader.at(index, wrapped);
-      f2 = reader.at(index + 1, wrapped), f3 = reader.at(index + 2, wrapped);
-    }
-    stereo[2 * i] += gain * cubic(f0.left, f1.left, f2.left, f3.left, t);
-    stereo[2 * i + 1] += gain * cubic(f0.right, f1.right, f2.right, f3.right, t);
-    position += step;
-    if (loops) {
-      while (position >= loop_end) {
-        position -= loop_end - loop_begin;
-        wrapped = true;
-      }
-    } else if (position >= clip_end) {
-      return false;
-    }
-  }
-  return true;
+  return stream.channels() == 2 ? render_frames<2>(*this, step, gain_from, gain_to, stereo, frames)
+                                : render_frames<1>(*this, step, gain_from, gain_to, stereo, frames);
 }
 
 void Voice::set_stream(AudioStream stream) {

@@ -144,6 +144,9 @@ TEST_F(DiskDevice, PlayersEndAndPauseOnTheDeviceClock) {
   std::this_thread::sleep_for(std::chrono::milliseconds(200));
   EXPECT_DOUBLE_EQ(long_clip.position(), paused_at);
   EXPECT_TRUE(long_clip.playing());
+  std::vector<float> out(64, 1.0f);
+  EXPECT_FALSE(mixer.render(out));  // the device mixes; an offline render would steal its players
+  EXPECT_EQ(out[0], 0.0f);
 }
 
 }  // namespace

@@ -82,6 +82,17 @@ TEST(MixerPlayers, OneStreamPlaysInSeveralPlayersAtOnce) {
   EXPECT_NEAR(Render::of(mixer, 0.3).peak(2000), 0.5, 0.01);  // in phase, so they add
 }
 
+TEST(MixerPlayers, StereoStreamsKeepTheirChannels) {
+  std::vector<int16_t> frames;
+  for (int i = 0; i < 4410; ++i) frames.insert(frames.end(), {16384, -8192});
+  engine::Mixer mixer = offline_mixer();
+  engine::AudioPlayer player = mixer.create_player({.stream = engine::AudioStream::from_pcm16(frames, 2, 44100)});
+  player.play();
+  const Render render = Render::of(mixer, 0.05);
+  EXPECT_FLOAT_EQ(render.samples[2 * 1000], 0.5f);
+  EXPECT_FLOAT_EQ(render.samples[2 * 1000 + 1], -0.25f);
+}
+
 TEST(MixerPlayers, PitchTwoHalvesTheLength) {
   for (const float rate : {1.0f, 2.0f, 0.5f}) {
     engine::Mixer mixer = offline_mixer();
