@@ -5,8 +5,8 @@
 //   text        text (baseline, clip width, outline, shadow); measuring lives on Font
 //   readback    records(): what each call drew, in the caller's units, for tests
 //   geometry    vertices/indices/commands in window pixels, for the GL backend (canvas_renderer.h)
-// The canvas builds draw lists only: it never opens files, never touches GL and knows nothing of
-// the game's screens. It works the same with no window.
+// The draw list is plain data: it never opens files, never touches GL and knows nothing of the
+// game's screens, so it works the same with no window. Use it from the main thread only.
 #pragma once
 
 #include <cstdint>
@@ -39,8 +39,8 @@ struct TextOptions {
   float clip_width = -1.0f;  // glyphs ending past this distance from the start are not drawn; < 0: none
   float outline_width = 0.0f;  // canvas units; 0: no outline
   Color outline_color{0.0f, 0.0f, 0.0f, 1.0f};
-  glm::vec2 shadow_offset{0.0f, 0.0f};  // canvas units; (0, 0) with shadow alpha 0: no shadow
-  Color shadow_color{0.0f, 0.0f, 0.0f, 0.0f};
+  glm::vec2 shadow_offset{0.0f, 0.0f};  // canvas units
+  Color shadow_color{0.0f, 0.0f, 0.0f, 0.0f};  // alpha 0: no shadow
 };
 
 // What one call drew, in the units it was given (before the transform), so a test can ask what a
@@ -49,7 +49,7 @@ enum class CanvasRecordKind { Rect, RectOutline, Line, Polyline, Arc, Circle, Di
 
 struct CanvasRecord {
   CanvasRecordKind kind = CanvasRecordKind::Rect;
-  Rect2 rect;                       // rect, outline, texture, nine-slice target; bounds otherwise
+  Rect2 rect;                       // rect, outline, texture, nine-slice target; text: its extent
   std::vector<glm::vec2> points;    // line ends, polyline and polygon points; arc/circle/disc: centre
   Color color{1.0f};                // fill, stroke, tint or text colour (before opacity)
   float width = 0.0f;               // stroke width
@@ -57,7 +57,7 @@ struct CanvasRecord {
   float start_angle = 0.0f;         // arcs
   float end_angle = 0.0f;
   std::string text;                 // text
-  std::string font;                 // text: the font's name (rect holds the drawn extent)
+  std::string font;                 // text: the font's name
   float size = 0.0f;                // text: font size
   float clip_width = -1.0f;         // text
   const Texture* texture = nullptr;  // texture, nine-slice
@@ -100,7 +100,9 @@ class Canvas {
   void rect_outline(const Rect2& r, Color color, float width = 1.0f);
   void line(glm::vec2 from, glm::vec2 to, Color color, float width = 1.0f);
   void polyline(std::span<const glm::vec2> points, Color color, float width = 1.0f, bool closed = false);
-  // Angles in radians, y down (clockwise on screen as the angle grows), from start to end.
+  // Angles in radians, y down (clockwise on screen as the angle grows), from start to end, in
+  // `segments` straight pieces (<= 0: chosen from the radius on screen); a sweep of a full turn
+  // or more closes into a ring. Circles and discs choose their segments the same way.
   void arc(glm::vec2 center, float radius, float start_angle, float end_angle, int segments, Color color,
            float width = 1.0f);
   void circle(glm::vec2 center, float radius, Color color, float width = 1.0f, int segments = 0);
