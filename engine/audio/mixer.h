@@ -38,7 +38,7 @@ inline constexpr std::string_view MASTER_BUS = "Master";
 struct MixerConfig {
   bool open_device = true;  // false: no device even when one exists (tests)
   int mix_rate = 44100;     // frames per second; a device may choose another
-  int device_buffer_frames = 1024;
+  int device_buffer_frames = 512;  // about 12 ms at 44.1 kHz
 };
 
 struct PlayerSettings {
@@ -49,8 +49,8 @@ struct PlayerSettings {
 };
 
 // A handle to a player of a mixer. Copies name the same player. It is valid from
-// Mixer::create_player until destroy() or the mixer's end; a default or destroyed handle does
-// nothing and answers "not playing".
+// Mixer::create_player until destroy(); a default or destroyed handle does nothing and answers
+// "not playing". No handle may be used once its mixer is gone.
 class AudioPlayer {
  public:
   AudioPlayer() = default;
