@@ -31,7 +31,7 @@ class FrameReader {
         loop_begin_(stream.loop_begin()),
         loop_end_(stream.loop_end()) {}
 
-  // The last frame that can be read without wrapping or running out.
+  // Frames below this one read directly, with no wrapping and no end to run into.
   int64_t direct_limit() const { return loops_ ? loop_end_ : frames_; }
 
   // Any index: past the loop end it wraps, before the loop start it wraps once the loop has
