@@ -4,6 +4,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "flight/aim_input.h"
 #include "flight/flight.h"
 #include "scenes/player_ship_rig.h"
 
@@ -23,24 +24,22 @@ float held_axis(engine::Input& input, std::initializer_list<int32_t> positive, s
 
 glm::vec2 Flight::_movement_input() {
   engine::Input& devices = input();
-  // Touch devices steer with the virtual stick alone.
-  if (mobile_controls) return touch_direction;
-  glm::vec2 direction(held_axis(devices, {SDLK_d, SDLK_RIGHT}, {SDLK_a, SDLK_LEFT}),
-                      held_axis(devices, {SDLK_w, SDLK_UP}, {SDLK_s, SDLK_DOWN}));
+  MovementSources sources;
+  sources.touch_controls = mobile_controls;
+  sources.touch = touch_direction;
+  sources.keys = glm::vec2(held_axis(devices, {SDLK_d, SDLK_RIGHT}, {SDLK_a, SDLK_LEFT}),
+                           held_axis(devices, {SDLK_w, SDLK_UP}, {SDLK_s, SDLK_DOWN}));
   const glm::vec2 stick = controller_stick();
-  const glm::vec2 dpad = controller_dpad();
-  if (glm::dot(stick, stick) > 0.0004f) {
-    direction = glm::vec2(stick.x, -stick.y);
-  } else if (glm::dot(dpad, dpad) > 0.01f) {
-    direction = dpad;
-  }
-  // A held left button steers toward the pointer over every other source.
-  if (devices.mouse_held(engine::MouseButton::Left) && !tutorial_skip_mouse_held) {
+  sources.stick = glm::vec2(stick.x, -stick.y);
+  sources.dpad = controller_dpad();
+  sources.pointer_steering =
+      !mobile_controls && devices.mouse_held(engine::MouseButton::Left) && !tutorial_skip_mouse_held;
+  if (sources.pointer_steering) {
     const glm::vec3 target = mouse_world_target();
     const glm::vec3 ship_position = ship->position;
-    direction = glm::vec2(target.x - ship_position.x, ship_position.z - target.z) * 0.85f;
+    sources.pointer = glm::vec2(target.x - ship_position.x, ship_position.z - target.z);
   }
-  return direction;
+  return movement_direction(sources);
 }
 
 void Flight::_raise_control_hints() {
