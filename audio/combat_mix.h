@@ -27,6 +27,8 @@ class CombatMix {
                   bool /*beam_active*/, int /*boss_phase*/ = 1, bool /*elite_present*/ = false,
                   double /*slowmo_strength*/ = 0.0) {}
   void stop_combat() {}
+  // The missile launch sound; silent until the mix plays it.
+  void launch() {}
 
   // A synthesized stand-by of a kind ("cannon", "missile", "boss", "ambience", "rhythm"),
   // the same on every run; loops over all its samples when asked.

@@ -1,38 +1,183 @@
-// combat/combat_records.h: the records of live combat entities and sortie results.
-// Each holds the keys its users read so far; the combat code adds the rest beside them.
+// combat/combat_records: the records of the fight, one struct per kind with the documented keys.
+//   EnemyRecord (+ BossTurretRecord, ShieldPodRecord)   one live hostile in `enemies`
+//   SquadRecord                                         one formation's survivors in `active_squads`
+//   BulletRecord                                        a shot of either side or a missile in `bullets`
+//   ParticleRecord                                      a spark or chip in `particles`
+//   SupplyCrateRecord                                   a supply crate in `supplies`
+//
+// Placement lives in the record (`position`, `yaw`, `roll`); the record's scene node mirrors it and
+// is written back after every step that moves it. Records refer to hostiles by `EnemyId`, a number
+// never reused; `Flight::find_enemy` answers null for a hostile that has been removed.
 #pragma once
 
+#include <cstdint>
+#include <glm/glm.hpp>
 #include <map>
 #include <string>
 #include <vector>
 
-// One destructible boss turret.
+#include "combat/scene_link.h"
+#include "engine/mesh/aabb.h"
+
+using EnemyId = uint64_t;
+inline constexpr EnemyId NO_ENEMY = 0;
+
+// One destructible turret of a boss, in mount order.
 struct BossTurretRecord {
+  glm::vec3 offset{0.0f};  // in the boss's own frame
+  NodeHandle node;         // the mount; hidden while destroyed
+  NodeHandle head;
+  NodeHandle recoil_pivot;
+  NodeHandle scar;      // crater root; hidden until first destroyed
+  double recoil = 0.0;  // 0..1
+  double hp = 0.0;
+  double max_hp = 0.0;
+  double hit = 0.0;  // hit flash left, s
+};
+
+// One shield pod of the bounty flagship, left first.
+struct ShieldPodRecord {
+  NodeHandle node;
+  NodeHandle link;
+  glm::vec3 offset{0.0f};  // in the flagship's frame
   double hp = 0.0;
   double max_hp = 0.0;
 };
 
-// One live hostile in `enemies`: kind 0 razor, 1 flanker, 2 bastion, 3 boss, 4 charger.
 struct EnemyRecord {
+  EnemyId id = NO_ENEMY;
+  NodeHandle node;           // the hostile's root, child of the game root
+  glm::vec3 position{0.0f};  // on the play plane, y 0
+  double yaw = 0.0;          // rad; π faces the player
+  double roll = 0.0;         // rad
+  double scale = 1.0;        // uniform scale of the root (an elite flies larger)
   int kind = 0;
-  double hp = 0.0;
+  double hp = 0.0;  // at 0 or below: a kill, processed by the next enemy update
   double max_hp = 0.0;
+  double timer = 0.0;  // s to the next regular volley
+  double phase = 0.0;  // rad, side-sway phase
+  double x = 0.0;      // side-sway centre
+  std::string path = "weave";
+  double age = 0.0;  // s alive
+  double hit = 0.0;  // s of hit flash left
+  int squad_id = 0;  // 0: none
+  double sway_origin_age = 0.0;
+  double origin_y = 0.0;
+  double entry_z = 0.0;
+  double start_x = 0.0;
+  double start_z = 0.0;
+  NodeHandle visual;  // the model shown
+  glm::vec3 visual_scale{1.0f};
+  glm::vec3 visual_position{0.0f};
+  engine::Aabb hit_bounds;  // the visual's box in the hostile's own frame
+  glm::vec3 motion{0.0f};   // units/s over the last step
+  NodeHandle beacon;
+  glm::vec3 beacon_base_scale{1.0f};
+  int salvo = 0;
+  int volley = 0;
+
+  // Charger (kind 4).
+  double charge_time = 0.0;
+  glm::vec3 charge_target{0.0f};
+  glm::vec3 charge_velocity{0.0f};
+
+  // Boss (kind 3).
   std::vector<BossTurretRecord> turrets;
+  NodeHandle core;    // hidden until the core is exposed
+  int boss_slot = 0;  // 0 single, −1 left twin, 1 right twin
+
+  // Role.
+  std::string role = "fighter";
+  double role_clock = 0.0;
+  glm::vec3 lock_point{0.0f};
+  int summons = 0;
+  NodeHandle guide;
+
+  // Bounty flagship.
+  bool is_bounty = false;
+  double bounty_timer = 0.0;
+  double elite_fire_cd = 0.0;
+  int elite_salvo = 0;
+  bool half_hp_triggered = false;
+  double shield_break_time = 0.0;
+  std::vector<ShieldPodRecord> shield_pods;
+  NodeHandle shield_barrier;
+  double shield_hit_age = 10.0;
+
+  // Drone swarm.
+  bool is_swarm = false;
+  int swarm_idx = 0;
+  int swarm_stage = 0;
+  double swarm_hold_x = 0.0;
+  double swarm_hold_z = 0.0;
+  double swarm_lock_t = 0.0;
+  glm::vec3 dive_target{0.0f};
+  glm::vec3 dive_vel{0.0f};
+  double dive_age = 0.0;
 };
 
-// One projectile of either side in `bullets`; a homing player missile is marked by `homing`.
+struct SquadRecord {
+  int remaining = 0;
+  int total = 0;
+  bool escaped = false;
+  bool is_swarm = false;
+};
+
+// A cannon shot, a hostile shot or (with `homing`) a player missile.
 struct BulletRecord {
+  NodeHandle node;
+  glm::vec3 position{0.0f};
+  glm::vec3 vel{0.0f};  // m/s, y 0
   bool friendly = false;
+  bool is_lance = false;
+  double life = 0.0;  // s left
+  double power = 0.0;
   bool homing = false;
   bool guided = false;
+  int pierce = 0;
+  bool ap_splash = false;
+  bool arc_pulse = false;
+  std::vector<EnemyId> hits;  // hostiles this shot has already hit
+
   bool synergy_source = false;
-  double power = 1.0;
-  double life = 0.0;  // seconds left
+  bool thermo_cluster = false;
+  bool split_child = false;
+  bool split_done = false;
+  bool impact_card_done = false;
+  bool returning = false;
+  std::string ricochet_mode;
+  EnemyId ricochet_target = NO_ENEMY;
+  double return_age = 0.0;
+  int return_side = 0;
+  bool loop_rearmed = false;
+  bool ricochet_child = false;
+
+  // Missile only.
+  double age = 0.0;
+  EnemyId target = NO_ENEMY;
+  glm::vec3 launch_position{0.0f};
+  double travelled = 0.0;
+  bool guidance_spent = false;
+
+  bool has_hit(EnemyId id) const {
+    for (EnemyId h : hits)
+      if (h == id) return true;
+    return false;
+  }
 };
 
-// A short-lived spark in `particles`.
 struct ParticleRecord {
+  NodeHandle node;
+  glm::vec3 vel{0.0f};
   double life = 0.0;
+};
+
+// A supply crate on the field; the interface labels it by `kind`.
+struct SupplyCrateRecord {
+  NodeHandle node;
+  glm::vec3 position{0.0f};
+  double roll = 0.0;
+  int kind = 0;  // 0 repair, 1 EMP charge, 2 firepower, 3 shield
 };
 
 // An electric arc flash in `pulse_arcs`.
@@ -43,12 +188,31 @@ struct PulseArcRecord {
 struct RockFragmentRecord {};
 struct MissileRemnantRecord {};
 struct SwarmDiveLineRecord {};
-// The survivors of one formation or swarm, in `active_squads` by squad id.
-struct SquadRecord {};
 
 // The grade of the last sortie for the debrief.
 struct SortieRankRecord {
   std::string grade = "A";
   std::string label = "精锐突击";
   std::vector<std::string> highlights;
+};
+
+// What building a hostile's body gives back: the root placed on the play plane and the model
+// shown under it, with the model's placement and box in the root's frame.
+struct EnemyBody {
+  NodeHandle root;
+  NodeHandle visual;
+  glm::vec3 visual_scale{1.0f};
+  glm::vec3 visual_position{0.0f};
+  engine::Aabb bounds;
+};
+
+// The two shapes of spark a particle can be.
+enum class ParticleShape { MicroSpark, StoneChip };
+
+// A hostile's reach on the play plane for one projectile update: no weapon segment farther than
+// `reach` from (x, z) can touch the hostile, its turrets or its pods.
+struct ReachCircle {
+  float x = 0.0f;
+  float z = 0.0f;
+  float reach = 0.0f;
 };

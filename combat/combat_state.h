@@ -22,8 +22,10 @@ struct CombatEntities {
   std::vector<MissileRemnantRecord> missile_remnants;
   std::vector<PulseArcRecord> pulse_arcs;
   std::vector<SwarmDiveLineRecord> swarm_dive_lines;
+  std::vector<SupplyCrateRecord> supplies;
   std::map<int, SquadRecord> active_squads;
   int squad_counter = 0;
+  EnemyId enemy_id_counter = NO_ENEMY;  // the last id handed out; ids are never reused
 };
 
 // Player abilities: dash, perfect dodge, EMP, graze, break gauge, shields, overdrive.
@@ -161,6 +163,7 @@ struct WeaponState {
   bool overheated = false;
   glm::vec3 beam_start{0.0f};
   glm::vec3 beam_end{0.0f};
+  EnemyId electric_target = NO_ENEMY;  // the hostile the electric arc clings to
   int arc_count = 0;
 
   double missile_timer = 0.0;
@@ -169,8 +172,8 @@ struct WeaponState {
 
   bool laser_tutorial_seen = false;
   double laser_tutorial_time = 0.0;
-  double last_impact_at = 0.0;
-  double last_impact_vfx_at = 0.0;
+  double last_impact_at = -1.0;
+  double last_impact_vfx_at = -1.0;
 };
 
 // The run's card build and its draft economy.

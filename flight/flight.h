@@ -135,39 +135,183 @@ class Flight : public engine::FrameClient,
 
   // ---- Combat operations, defined in combat/ ----
 
+  // Hostiles (combat/enemy_spawning.cpp). A spawn appends the record last in `enemies`; callers
+  // adjust it there. Null for an id that names no hostile on the field.
   void spawn_enemy(int kind, double z);
-  void shoot(glm::vec3 position, glm::vec3 velocity, bool friendly, double hostile_power = 1.0,
-             bool is_lance = false);
-  void launch_missile(int side, int pair = 0);
+  EnemyBody build_boss_body();
+  EnemyRecord* find_enemy(EnemyId id);
+  double boss_turret_pool_hp() const;
+
+  // Encounters and supplies (combat/encounters.cpp, combat/supplies.cpp).
+  void _spawn_encounter(double arrival);
+  int encounter_section(double arrival) const;
+  double combat_multiplier() const;
+  double upgrade_xp_reward(const EnemyRecord& enemy) const;
+  int scheduled_supply_kind() const;
+  int elite_supply_kind() const;
+  void spawn_supply(glm::vec3 pos, int kind = 0);
+  void _update_supplies(double delta);
+
+  // Hostile update and kill rewards (combat/enemy_update.cpp, combat/kill_rewards.cpp).
+  void _update_enemies(double delta);
+
+  // Weapon formulas (combat/weapon_formulas.cpp); previews pass explicit levels.
   double movement_speed() const;
-  double cannon_fire_interval() const;
-  void fire_cannon_volley();
-  double missile_interval(int reload_level) const;
+  double missile_interval(int level) const;
+  double missile_rate_overflow_multiplier(int level) const;
   int missile_count() const;
-  double missile_overflow_multiplier() const;
+  double missile_overflow_multiplier(int extra_level = 0) const;
+  int fan_lane_count() const;
+  int fan_lane_count(int level) const;
+  int cannon_lane_count() const;
+  int cannon_lane_count(int main_level, int fan_level) const;
+  double cannon_overflow_multiplier() const;
+  double cannon_overflow_multiplier(int main_level, int fan_level) const;
+  double cannon_fire_interval() const;
+  double cannon_rate_overflow_multiplier() const;
+  double heat_rate(int level) const;
+  double cooling_rate(int level) const;
+  double projectile_speed_multiplier() const;
+  double pickup_radius() const;
+  double combo_duration() const;
+  double electric_acquire_range() const;
+  double warhead_bonus(int level) const;
+  int particle_limit() const;
+
+  // Cannon volleys and the weapon switch (combat/cannon_volley.cpp).
+  void fire_cannon_volley();
+  void _fire_rail_nova_lance();
+  void switch_weapon();
+  void _show_laser_tutorial();
+
+  // Projectiles (combat/projectiles.cpp, combat/bullet_update.cpp).
+  void shoot(glm::vec3 pos, glm::vec3 vel, bool friendly, double hostile_power = 1.0, bool is_lance = false);
+  void launch_missile(int side, int pair = 0);
+  void _guide_missile(BulletRecord& missile, double delta);
+  void _guide_cannon_round(BulletRecord& bullet, double delta);
+  void _update_bullets(double delta);
+
+  // Damage and hits (combat/damage_entry.cpp, combat/player_damage.cpp). The one damage entry of
+  // every player weapon, and the one damage call for the player.
+  bool _apply_segment_hit(EnemyRecord& enemy, glm::vec3 from, glm::vec3 to, double amount,
+                          std::string_view source = "kinetic");
+  bool enemy_segment_hits(const EnemyRecord& enemy, glm::vec3 from, glm::vec3 to) const;
+  void _hit_turret(EnemyRecord& boss, BossTurretRecord& turret, double amount);
+  void damage(double amount);
+  bool hostile_hits_player(glm::vec3 from, glm::vec3 to) const;
+  void _record_damage(std::string_view source, double amount);
+
+  // Hit and destruction effects (combat/hit_effects.cpp): the only producers of sparks, impact
+  // flashes and explosions, and the keepers of their budgets.
+  void impact_effect(glm::vec3 pos, std::string_view source, bool armored = false);
+  void explode(glm::vec3 pos, Color color, int count);
+  void destroy_effect(glm::vec3 pos, bool heavy, bool force_compact = false, bool mid_heavy = false);
+  static std::string_view impact_color(std::string_view source);
+
+  // Steps of the operations above, in the files that define them.
+  int _stacks(int card) const;
+  glm::vec3 ship_position() const;
+  void _move_common_path(EnemyRecord& enemy, double delta);
+  bool _move_by_path(EnemyRecord& enemy, double delta);
+  void _face_travel(EnemyRecord& enemy, glm::vec3 before, double delta);
+  void _move_charger(EnemyRecord& enemy, double delta);
+  void _update_living_enemy(size_t index, double delta);
+  bool _enemy_contact(size_t index, glm::vec3 before);
+  void _remove_escaped_enemy(size_t index);
+  void _enemy_regular_fire(size_t index);
+  bool _process_kill(size_t index);
+  void _pay_combo_milestone();
+  void _pay_bounty_kill(glm::vec3 position);
+  void _pay_squad_member(int squad_id);
+  void _apply_supply(int kind);
+  void _build_boss_fittings(EnemyRecord& boss);
+  BulletRecord& _fire_special_bolt(glm::vec3 pos, glm::vec3 vel, double power);
+  void _spend_missile_guidance(BulletRecord& missile);
+  glm::vec3 _missile_aim_point(const EnemyRecord& target) const;
+  void _remove_bullet(size_t index);
+  bool _sweep_friendly_shot(size_t index, glm::vec3 from, glm::vec3 to, const std::vector<ReachCircle>& circles);
+  bool _sweep_hostile_shot(BulletRecord& shot, glm::vec3 from, glm::vec3 to);
+  bool _hit_shield_pod(EnemyRecord& bounty, glm::vec3 from, glm::vec3 to, double amount);
+  double _bounty_hull_factor(const EnemyRecord& bounty, std::string_view source) const;
+  void _flash_bounty_deflection(EnemyRecord& bounty, glm::vec3 from);
+  void _clear_hostile_shots_near_ship(float radius);
+  void _parry_with_aegis_shield();
+  void _parry_with_fortress_barrier();
+  void _fire_emergency_save();
+  void _fire_reactive_armour();
+
+  // The scene side of the fight (combat/combat_visuals.cpp): records own their placement and
+  // their nodes follow it.
+  void _free_node(NodeHandle& handle);
+  void set_node_visible(const NodeHandle& handle, bool visible);
+  glm::vec3 _visual_scale_now(const EnemyRecord& enemy) const;
+  void _sync_enemy_node(const EnemyRecord& enemy);
+  void _set_beacon_scale(const EnemyRecord& enemy, glm::vec3 scale);
+  void _sync_bullet_node(const BulletRecord& bullet);
+  void _sync_supply_node(const SupplyCrateRecord& crate);
+  EnemyBody _build_enemy_body(std::string_view asset, double size, double pitch, double y_stretch);
+  NodeHandle _build_enemy_beacon(const NodeHandle& body, glm::vec3 position, glm::vec3 scale, bool shown);
+  std::optional<glm::vec3> _find_socket_in_frame(const NodeHandle& body, std::string_view name);
+  NodeHandle _build_supply_crate(int kind);
+  NodeHandle _build_cannon_bolt(bool overdrive);
+  NodeHandle _build_hostile_bullet(bool is_lance);
+  NodeHandle _build_missile();
+  void _spawn_particle(ParticleShape shape, glm::vec3 pos, glm::vec3 velocity, double life, Color color);
+  void _play_impact_voice(std::string_view tag, double pitch);
+  void _play_explosion_voice(std::string_view tag, double volume_db, double pitch);
+  void _trigger_muzzle_flash(bool overdrive);
+
+  // Combat operations of topics still to be built, called by the frame loop.
   bool has_synergy(std::string_view id) const;
   void announce(const std::string& text);
   void roll_upgrades();
-  void _update_supplies(double delta);
-  void spawn_supply(glm::vec3 position, int kind);
-  int scheduled_supply_kind() const;
   void _update_phase_dash(double player_time);
   void _update_asteroid_collisions();
   void _update_player_laser(double delta);
   void clear_arcs();
   void _update_emp_wave(double delta);
-  void _update_enemies(double delta);
-  void _update_bullets(double delta);
   void _update_rock_fragments(double delta);
   void _spawn_bounty_cruiser();
   void _spawn_drone_swarm();
-  void _spawn_encounter(double boss_arrival);
   void _tick_endless(double delta);
   void _build_emp_shockwave_rig();
   // Sparks in `particles`: life, drift and shrink; a spent spark frees its node.
   void _age_particles(double delta);
   // Hostile rounds whose squared distance from the ship on the play plane is below this.
   int _hostile_rounds_near_ship(double distance_squared) const;
+
+  // Operations of other topics that the fight calls; their owners define them.
+  glm::vec3 cannon_direction() const;
+  void complete_hint(const std::string& key);
+  void _trigger_hint_q();
+  int stage_variant() const;
+  bool in_ring_storm() const;
+  void unlock_story_log(const std::string& id);
+  void _complete_endless_cycle();
+
+  // Combat topics still to be built (combat/pending_combat.cpp).
+  void _update_boss(EnemyRecord& boss, double delta);
+  void _fire_boss_volley(EnemyRecord& boss);
+  void _fire_elite_volley(EnemyRecord& bastion);
+  glm::vec3 magnetic_bullet_velocity(const BulletRecord& shot) const;
+  void _move_bounty_flagship(EnemyRecord& enemy, double delta);
+  void _move_swarm_drone(EnemyRecord& enemy, double delta);
+  void _set_barrier_hit(EnemyRecord& bounty, glm::vec3 world_point);
+  void _guide_ricochet_round(BulletRecord& shot, double delta);
+  void _split_cannon_round(size_t bullet_index, EnemyId struck);
+  void _trigger_impact_cards(size_t bullet_index, EnemyId struck);
+  void _update_missile_remnants(double delta);
+  void _trigger_fighter_weapon_trait(size_t bullet_index, EnemyId struck);
+  void _charge_from_graze();
+  void _add_break_gauge(double amount);
+  void _add_pulse_arc(glm::vec3 from, glm::vec3 to, double life);
+  void _shatter_cleared_bullets(glm::vec3 pos, double radius, Color tint, int max_sparks);
+  void _trigger_perfect_phase_dodge();
+  bool _hit_asteroid_segment(glm::vec3 from, glm::vec3 to, double amount);
+  void _spawn_rail_lance(glm::vec3 from, glm::vec3 to, std::string_view color, double life);
+  void _set_turret_crater_active(BossTurretRecord& turret, bool active);
+  void _build_turret_fitting(EnemyRecord& boss, BossTurretRecord& turret);
+  void _build_core_fitting(EnemyRecord& boss, glm::vec3 core_point);
 
   // ---- Scene, effects and sound operations, defined in world/, scenes/ and audio/ ----
 

@@ -46,21 +46,6 @@ void Flight::_trigger_hint_e() {}
 void Flight::_trigger_hint_space() {}
 
 // Combat.
-void Flight::spawn_enemy(int kind, double) { EnemyRecord enemy;
-  enemy.kind = kind;
-  enemies.push_back(enemy); }
-void Flight::shoot(glm::vec3, glm::vec3, bool friendly, double, bool) { BulletRecord round;
-  round.friendly = friendly;
-  bullets.push_back(round); }
-void Flight::launch_missile(int, int) {}
-double Flight::movement_speed() const {
-  return 15.5 * (1.0 + 0.08 * upgrade_stacks[14]) * current_fighter().speed_mult;
-}
-double Flight::cannon_fire_interval() const { return 0.2; }
-void Flight::fire_cannon_volley() {}
-double Flight::missile_interval(int) const { return 1.0; }
-int Flight::missile_count() const { return 0; }
-double Flight::missile_overflow_multiplier() const { return 1.0; }
 bool Flight::has_synergy(std::string_view id) const {
   for (const SynergyDef& synergy : SYNERGIES) {
     if (synergy.id == id) return upgrade_stacks[size_t(synergy.pair[0])] > 0 && upgrade_stacks[size_t(synergy.pair[1])] > 0;
@@ -72,28 +57,16 @@ void Flight::announce(const std::string& text) {
   notice_time = 3.0;
 }
 void Flight::roll_upgrades() {}
-void Flight::_update_supplies(double) {}
-void Flight::spawn_supply(glm::vec3, int) {}
-int Flight::scheduled_supply_kind() const { return SUPPLY_ROTATION[size_t(supply_index % 6)]; }
 void Flight::_update_phase_dash(double) {}
 void Flight::_update_asteroid_collisions() {}
 void Flight::_update_player_laser(double) {}
 void Flight::clear_arcs() {}
 void Flight::_update_emp_wave(double) {}
-void Flight::_update_enemies(double) {}
-void Flight::_update_bullets(double) {}
 void Flight::_update_rock_fragments(double) {}
 void Flight::_spawn_bounty_cruiser() {}
 void Flight::_spawn_drone_swarm() {}
-void Flight::_spawn_encounter(double) { spawn_timer = 2.0; }
 void Flight::_tick_endless(double) {}
 void Flight::_build_emp_shockwave_rig() {}
-void Flight::_age_particles(double delta) {
-  for (size_t i = particles.size(); i-- > 0;) {
-    particles[i].life -= delta;
-    if (particles[i].life <= 0.0) particles.erase(particles.begin() + std::ptrdiff_t(i));
-  }
-}
 int Flight::_hostile_rounds_near_ship(double) const { return 0; }
 
 // Scene, effects and sound.
@@ -109,7 +82,6 @@ void Flight::_update_flight_trails(double) {}
 void Flight::_hide_player_laser() {}
 void Flight::_hide_beams() {}
 bool Flight::_boss_beam_visible() const { return false; }
-void Flight::_show_overdrive_bolt(BulletRecord&) {}
 
 // Progression and story.
 void Flight::_apply_selected_fighter_model() {}

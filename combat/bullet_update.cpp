@@ -1,0 +1,143 @@
+// The per-step projectile update. Every shot moves once and sweeps the segment it covered: a
+// friendly one against mines, rocks and then hostiles (the first hostile that takes it is the only
+// one hit this step), a hostile one against the ship. A broad phase of reach circles keeps the
+// sweep cheap with hundreds of shots on the field; it only skips hostiles that no segment could
+// touch, so the order and outcome of hits are those of a test against every hostile.
+#include <algorithm>
+#include <cmath>
+
+#include "audio/combat_mix.h"
+#include "audio/space_feedback.h"
+#include "combat/enemy_frame.h"
+#include "combat/enemy_tactics.h"
+#include "combat/swept_hits.h"
+#include "flight/flight.h"
+#include "scenes/player_ship_rig.h"
+
+namespace {
+constexpr double kHostileShotDamage = 6.0;
+constexpr float kHostileMaxZ = 18.0f;
+constexpr float kHostileMinZ = -56.0f;
+constexpr float kHostileMaxX = 32.0f;
+
+bool segment_near_circle(glm::vec3 from, glm::vec3 to, const ReachCircle& c) {
+  // Cheap box reject first, then the exact flat distance.
+  float min_x = std::min(from.x, to.x) - c.reach, max_x = std::max(from.x, to.x) + c.reach;
+  float min_z = std::min(from.z, to.z) - c.reach, max_z = std::max(from.z, to.z) + c.reach;
+  if (c.x < min_x || c.x > max_x || c.z < min_z || c.z > max_z) return false;
+  return combat::segment_distance_flat(from, to, {c.x, 0.0f, c.z}) <= c.reach;
+}
+
+std::string_view friendly_source(const BulletRecord& shot) {
+  if (shot.synergy_source) return "synergy";
+  if (shot.homing) return "missile";
+  return shot.pierce > 0 ? "penetrate" : "kinetic";
+}
+}  // namespace
+
+void Flight::_remove_bullet(size_t index) {
+  _free_node(bullets[index].node);
+  // Walks go from the last record down, so the record moved into this slot was already walked.
+  if (index + 1 != bullets.size()) bullets[index] = std::move(bullets.back());
+  bullets.pop_back();
+}
+
+// Answers whether the friendly shot ends on this step's segment.
+bool Flight::_sweep_friendly_shot(size_t index, glm::vec3 from, glm::vec3 to, const std::vector<ReachCircle>& circles) {
+  double amount = combat_multiplier() * bullets[index].power;
+  bool mine_hit = enemy_tactics && enemy_tactics->hit_mine_segment(from, to, amount);
+  if (mine_hit || _hit_asteroid_segment(from, to, amount)) return true;
+
+  for (size_t e = 0; e < enemies.size(); ++e) {
+    if (e < circles.size() && !segment_near_circle(from, to, circles[e])) continue;
+    EnemyRecord& enemy = enemies[e];
+    BulletRecord& shot = bullets[index];
+    if (shot.has_hit(enemy.id)) continue;
+    if (!_apply_segment_hit(enemy, from, to, amount, friendly_source(shot))) continue;
+    shot.hits.push_back(enemy.id);
+    EnemyId struck = enemy.id;
+    _trigger_fighter_weapon_trait(index, struck);
+    _split_cannon_round(index, struck);
+    _trigger_impact_cards(index, struck);
+    BulletRecord& after = bullets[index];
+    if (after.pierce <= 0) return true;
+    after.pierce -= 1;
+    return false;
+  }
+  return false;
+}
+
+// Answers whether the hostile shot ends on this step's segment.
+bool Flight::_sweep_hostile_shot(BulletRecord& shot, glm::vec3 from, glm::vec3 to) {
+  glm::vec3 ship = ship_position();
+  if (phase_dash_iframe > 0.0) {
+    // Dashing through fire: no hit and no graze, only the perfect dodge.
+    if (!phase_dash_perfect_triggered && combat::segment_distance_flat(from, to, ship) <= PERFECT_DODGE_BULLET_RADIUS)
+      _trigger_perfect_phase_dodge();
+    shot.vel = magnetic_bullet_velocity(shot);
+  } else if (hostile_hits_player(from, to)) {
+    glm::vec3 direction = combat::flat_direction({0.0f, 0.0f, 0.0f}, shot.vel, {0.0f, 0.0f, 1.0f});
+    damage_direction = {direction.x, direction.z};
+    // The shot ends even when invulnerability makes `damage` ignore it.
+    damage(kHostileShotDamage * shot.power);
+    return true;
+  } else {
+    shot.vel = magnetic_bullet_velocity(shot);
+    if (space_feedback &&
+        space_feedback->graze(from, to, previous_ship_position, ship, PLAYER_HIT_RADIUS + HOSTILE_RADIUS))
+      _charge_from_graze();
+  }
+  return shot.position.z > kHostileMaxZ || shot.position.z < kHostileMinZ || std::abs(shot.position.x) > kHostileMaxX;
+}
+
+void Flight::_update_bullets(double delta) {
+  _update_missile_remnants(delta);
+
+  std::vector<ReachCircle> circles;
+  circles.reserve(enemies.size());
+  for (const EnemyRecord& enemy : enemies)
+    circles.push_back({enemy.position.x, enemy.position.z, enemy_hit_reach(enemy, _visual_scale_now(enemy))});
+
+  for (size_t i = bullets.size(); i-- > 0;) {
+    if (i >= bullets.size()) continue;
+    if (bullets[i].life <= 0.0) {
+      _remove_bullet(i);
+      continue;
+    }
+    BulletRecord& shot = bullets[i];
+    glm::vec3 from = shot.position;
+    if (shot.homing) {
+      shot.age += delta;
+      _guide_missile(shot, delta);
+    } else if (shot.returning) {
+      _guide_ricochet_round(shot, delta);
+    } else if (shot.guided) {
+      _guide_cannon_round(shot, delta);
+    }
+    shot.position += shot.vel * float(delta);
+    glm::vec3 to = shot.position;
+    if (shot.homing) {
+      shot.travelled += glm::length(to - from);
+      if (shot.travelled >= MISSILE_TRAVEL_LIMIT && !shot.guidance_spent) _spend_missile_guidance(shot);
+    }
+    shot.life -= delta;
+
+    bool ends;
+    if (shot.friendly) {
+      // No hostile is removed during this walk; one appended by a callee has no circle and is tested in full.
+      ends = _sweep_friendly_shot(i, from, to, circles);
+    } else {
+      ends = _sweep_hostile_shot(shot, from, to);
+    }
+    if (ends) bullets[i].life = 0.0;
+    if (bullets[i].life <= 0.0) {
+      _remove_bullet(i);
+      continue;
+    }
+    _sync_bullet_node(bullets[i]);
+  }
+}
+
+bool Flight::hostile_hits_player(glm::vec3 from, glm::vec3 to) const {
+  return combat::segment_distance_flat(from, to, ship_position()) <= PLAYER_HIT_RADIUS + HOSTILE_RADIUS;
+}

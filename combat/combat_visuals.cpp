@@ -1,0 +1,187 @@
+// The scene side of the fight: the nodes that show hostiles, shots, crates and sparks, and the
+// write-back of each record's placement to its node. The combat rules never read a node's
+// transform; they own the placement and the node follows.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/mesh/primitives.h"
+#include "engine/scene/scene.h"
+#include "flight/flight.h"
+#include "scenes/player_ship_rig.h"
+#include "scenes/vfx/cannon_bolt.h"
+#include "scenes/vfx/hostile_bullet.h"
+#include "scenes/vfx/missile_vfx.h"
+#include "world/colour.h"
+
+namespace {
+// Turns a node so its −z axis points along the flat velocity.
+void face_along(engine::Node& node, glm::vec3 velocity) {
+  if (glm::dot(velocity, velocity) <= 0.001f) return;
+  node.rotation = {0.0f, std::atan2(-velocity.x, -velocity.z), 0.0f};
+}
+
+// The cache key part of a colour: its hexadecimal RGB.
+std::string hex_string(glm::vec4 color) {
+  char text[8];
+  auto channel = [](float c) { return int(std::lround(std::clamp(c, 0.0f, 1.0f) * 255.0f)); };
+  std::snprintf(text, sizeof text, "%02x%02x%02x", channel(color.r), channel(color.g), channel(color.b));
+  return text;
+}
+
+const std::shared_ptr<engine::Mesh>& particle_mesh(ParticleShape shape) {
+  static const std::shared_ptr<engine::Mesh> micro_spark = engine::make_box({.size = {0.036f, 0.036f, 0.3f}});
+  static const std::shared_ptr<engine::Mesh> stone_chip = engine::make_box({.size = {0.08f, 0.06f, 0.12f}});
+  return shape == ParticleShape::MicroSpark ? micro_spark : stone_chip;
+}
+}  // namespace
+
+glm::vec3 Flight::ship_position() const { return ship ? ship->position : glm::vec3{0.0f, 0.0f, float(PLAYER_HOME_Z)}; }
+
+void Flight::_free_node(NodeHandle& handle) {
+  if (engine::Node* node = handle.get()) node->free_now();
+  handle.reset();
+}
+
+void Flight::set_node_visible(const NodeHandle& handle, bool visible) {
+  if (engine::Node* node = handle.get()) node->visible = visible;
+}
+
+glm::vec3 Flight::_visual_scale_now(const EnemyRecord& enemy) const {
+  engine::Node* visual = enemy.visual.get();
+  return visual ? visual->scale : enemy.visual_scale;
+}
+
+void Flight::_sync_enemy_node(const EnemyRecord& enemy) {
+  engine::Node* node = enemy.node.get();
+  if (!node) return;
+  node->position = enemy.position;
+  node->rotation = {0.0f, float(enemy.yaw), float(enemy.roll)};
+  node->scale = glm::vec3(float(enemy.scale));
+}
+
+void Flight::_set_beacon_scale(const EnemyRecord& enemy, glm::vec3 scale) {
+  if (engine::Node* beacon = enemy.beacon.get()) beacon->scale = scale;
+}
+
+void Flight::_sync_bullet_node(const BulletRecord& bullet) {
+  engine::Node* node = bullet.node.get();
+  if (!node) return;
+  node->position = bullet.position;
+  // Orbs stay as they are; bolts, lances and missiles face their flight.
+  if (bullet.friendly || bullet.is_lance) face_along(*node, bullet.vel);
+}
+
+void Flight::_sync_supply_node(const SupplyCrateRecord& crate) {
+  engine::Node* node = crate.node.get();
+  if (!node) return;
+  node->position = crate.position;
+  node->rotation.z = float(crate.roll);
+}
+
+EnemyBody Flight::_build_enemy_body(std::string_view asset, double size, double pitch, double y_stretch) {
+  // Stand-in body until models load: a flat hull box of the fitted size under a fresh root.
+  auto root = std::make_shared<engine::Node>(std::string(asset));
+  static const std::shared_ptr<engine::Mesh> hull = engine::make_box({.size = {1.0f, 0.28f, 0.8f}});
+  auto visual = std::make_shared<engine::MeshInstanceNode>("Hull", hull);
+  visual->material_override = mat("stand_in_" + std::string(asset), hex_rgba("8a97a3"));
+  visual->scale = glm::vec3(float(size));
+  visual->rotation.x += float(pitch);
+  visual->scale.y *= float(y_stretch);
+  engine::Node* shown = root->add_child(std::move(visual));
+  EnemyBody body;
+  body.visual = NodeHandle(shown);
+  body.visual_scale = shown->scale;
+  body.visual_position = shown->position;
+  body.bounds = model_bounds(*shown);
+  body.root = NodeHandle(scene.root().add_child(std::move(root)));
+  return body;
+}
+
+NodeHandle Flight::_build_enemy_beacon(const NodeHandle& body, glm::vec3 position, glm::vec3 scale, bool shown) {
+  engine::Node* root = body.get();
+  if (!root) return {};
+  auto beacon = sphere(position, scale, mat("enemy_engine", hex_rgba("ff9a5a"), 1.65));
+  beacon->visible = shown;
+  return NodeHandle(root->add_child(std::move(beacon)));
+}
+
+std::optional<glm::vec3> Flight::_find_socket_in_frame(const NodeHandle& body, std::string_view name) {
+  engine::Node* root = body.get();
+  if (!root) return std::nullopt;
+  engine::Node* socket = root->find_descendant(std::string(name));
+  if (!socket) return std::nullopt;
+  return root->to_local(socket->global_position());
+}
+
+NodeHandle Flight::_build_supply_crate(int kind) {
+  auto crate = std::make_shared<engine::Node>("SupplyCrate");
+  crate->set_meta("kind", int64_t(kind));
+  return NodeHandle(scene.root().add_child(std::move(crate)));
+}
+
+NodeHandle Flight::_build_cannon_bolt(bool overdrive) {
+  auto bolt = std::make_shared<CannonBolt>();
+  bolt->setup(overdrive);
+  static constexpr float kCross[3] = {0.11f, 0.165f, 0.095f};
+  static constexpr float kLength[3] = {0.95f, 1.16f, 1.24f};
+  static constexpr float kOverdrive[3] = {1.18f, 1.12f, 1.14f};
+  int fighter = std::clamp(selected_fighter, 0, 2);
+  float extra = overdrive_time > 0.0 ? kOverdrive[fighter] : 1.0f;
+  bolt->scale = glm::vec3{kCross[fighter], kCross[fighter], kLength[fighter]} * extra;
+  return NodeHandle(scene.root().add_child(std::move(bolt)));
+}
+
+void Flight::_show_overdrive_bolt(BulletRecord& bolt) {
+  if (engine::Node* node = bolt.node.get())
+    if (auto* cannon_bolt = node->as<CannonBolt>()) cannon_bolt->setup(true);
+}
+
+NodeHandle Flight::_build_hostile_bullet(bool is_lance) {
+  auto bullet = std::make_shared<HostileBullet>();
+  bullet->setup(is_lance);
+  return NodeHandle(scene.root().add_child(std::move(bullet)));
+}
+
+NodeHandle Flight::_build_missile() {
+  auto missile = std::make_shared<MissileVFX>();
+  missile->setup(mobile_controls);
+  return NodeHandle(scene.root().add_child(std::move(missile)));
+}
+
+void Flight::_spawn_particle(ParticleShape shape, glm::vec3 pos, glm::vec3 velocity, double life, Color color) {
+  auto spark = std::make_shared<engine::MeshInstanceNode>("Spark", particle_mesh(shape));
+  if (shape == ParticleShape::MicroSpark) {
+    spark->material_override = mat("spark_soft_" + hex_string(color), color, 1.65);
+    spark->cast_shadow = false;
+  } else {
+    spark->material_override = mat("stone_chip", color);
+  }
+  spark->position = pos;
+  glm::vec3 direction = glm::normalize(velocity);
+  glm::vec3 up = std::abs(direction.y) >= 0.92f ? glm::vec3{1.0f, 0.0f, 0.0f} : glm::vec3{0.0f, 1.0f, 0.0f};
+  spark->look_at(pos + direction, up);
+  particles.push_back({.node = NodeHandle(scene.root().add_child(std::move(spark))), .vel = velocity, .life = life});
+}
+
+void Flight::_age_particles(double delta) {
+  float shrink = float(std::pow(0.22, delta));
+  for (size_t i = particles.size(); i-- > 0;) {
+    ParticleRecord& spark = particles[i];
+    spark.life -= delta;
+    engine::Node* node = spark.node.get();
+    if (spark.life <= 0.0) {
+      _free_node(spark.node);
+      particles.erase(particles.begin() + std::ptrdiff_t(i));
+      continue;
+    }
+    if (node) {
+      node->position += spark.vel * float(delta);
+      node->scale *= shrink;
+    }
+  }
+}
+
+void Flight::_trigger_muzzle_flash(bool overdrive) {
+  if (ship) ship->trigger_muzzle_flash(overdrive);
+}

@@ -1,0 +1,150 @@
+// The single damage entry of every player weapon: turrets and shield pods absorb before the hull,
+// bosses and the bounty cruiser scale what reaches the hull, and the target flashes at most once
+// per 0.12 s while every hit still deals its damage.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "combat/combat_tables.h"
+#include "combat/enemy_frame.h"
+#include "combat/swept_hits.h"
+#include "flight/flight.h"
+
+namespace {
+constexpr double kHitFlash = 0.12;
+constexpr double kTurretHitFlash = 0.18;
+constexpr float kTurretCatchRadius = 2.2f;
+constexpr float kPodCatchRadius = 2.05f;
+constexpr float kBossBodyRadius = 4.5f;
+constexpr double kBossArmourFactor = 0.32;
+constexpr double kBountyBrokenFactor = 1.45;
+constexpr double kBountyHeavySourceFactor = 0.75;
+constexpr double kBountyKineticFactor = 0.28;
+constexpr double kBossNoticeTime = 0.22;
+constexpr double kShieldBreakTime = 6.0;
+
+bool bounty_heavy_source(std::string_view source) {
+  return source == "beam" || source == "electric" || source == "missile" || source == "synergy" ||
+         source == "penetrate";
+}
+}  // namespace
+
+bool Flight::enemy_segment_hits(const EnemyRecord& enemy, glm::vec3 from, glm::vec3 to) const {
+  if (enemy.kind == combat::KIND_BOSS) return combat::segment_distance_flat(from, to, enemy.position) < kBossBodyRadius;
+  EnemyHitShape shape = enemy_hit_shape(enemy, _visual_scale_now(enemy));
+  return combat::segment_hits_ellipsoid(shape.world_to_local, shape.centre, shape.radii, from, to);
+}
+
+void Flight::_hit_turret(EnemyRecord& boss, BossTurretRecord& turret, double amount) {
+  turret.hp -= amount;
+  turret.hit = kTurretHitFlash;
+  boss_hit_notice = "炮台受击";
+  boss_hit_notice_time = kBossNoticeTime;
+  if (turret.hp > 0.0) return;
+  set_node_visible(turret.node, false);
+  set_node_visible(turret.scar, true);
+  _set_turret_crater_active(turret, true);
+  haptic_feedback(34, 0.48, 0.78);
+  destroy_effect(enemy_point_to_world(boss, turret.offset), false);
+}
+
+// A live pod within reach takes the whole amount; the last pod's fall breaks the shield.
+bool Flight::_hit_shield_pod(EnemyRecord& bounty, glm::vec3 from, glm::vec3 to, double amount) {
+  for (ShieldPodRecord& pod : bounty.shield_pods) {
+    if (pod.hp <= 0.0) continue;
+    glm::vec3 point = enemy_point_to_world(bounty, pod.offset);
+    if (combat::segment_distance_flat(from, to, point) >= kPodCatchRadius) continue;
+    pod.hp -= amount;
+    _record_damage("electric", amount);
+    impact_effect(point, "electric", true);
+    if (pod.hp > 0.0) return true;
+    set_node_visible(pod.node, false);
+    destroy_effect(point, false, false, true);
+    play_sound("explosion_heavy");
+    bounty_pods_alive = int(std::count_if(bounty.shield_pods.begin(), bounty.shield_pods.end(),
+                                          [](const ShieldPodRecord& p) { return p.hp > 0.0; }));
+    if (bounty_pods_alive > 0) {
+      announce("护盾翼舱击毁 [1/2] · 摧毁另一侧破盾");
+      return true;
+    }
+    bounty.shield_break_time = kShieldBreakTime;
+    bounty_shield_break_time = kShieldBreakTime;
+    bounty.bounty_timer += 4.0;
+    set_node_visible(bounty.shield_barrier, false);
+    shake = std::max(shake, 0.28);
+    play_sound("resonance_unlock");
+    announce("AEGIS-G9 护盾过载崩溃 · 易伤 ×1.45 · 跃迁暂停");
+    return true;
+  }
+  return false;
+}
+
+double Flight::_bounty_hull_factor(const EnemyRecord& bounty, std::string_view source) const {
+  if (bounty.shield_break_time > 0.0) return kBountyBrokenFactor;
+  if (bounty_pods_alive == 0) return 1.0;
+  return bounty_heavy_source(source) ? kBountyHeavySourceFactor : kBountyKineticFactor;
+}
+
+bool Flight::_apply_segment_hit(EnemyRecord& enemy, glm::vec3 from, glm::vec3 to, double amount,
+                                std::string_view source) {
+  if (enemy.hp <= 0.0) return false;
+  bool boss = enemy.kind == combat::KIND_BOSS;
+  bool core_closed = boss_exposure <= 0.0;
+
+  if (boss && core_closed) {
+    for (BossTurretRecord& turret : enemy.turrets) {
+      if (turret.hp <= 0.0) continue;
+      glm::vec3 point = enemy_point_to_world(enemy, turret.offset);
+      if (combat::segment_distance_flat(from, to, point) >= kTurretCatchRadius) continue;
+      if (enemy.hit <= 0.0) {
+        impact_effect(point, source, true);
+        enemy.hit = kHitFlash;
+      }
+      _record_damage(source, amount);
+      _hit_turret(enemy, turret, amount);
+      return true;
+    }
+  }
+
+  bool pods_alive = std::any_of(enemy.shield_pods.begin(), enemy.shield_pods.end(),
+                                [](const ShieldPodRecord& p) { return p.hp > 0.0; });
+  if (enemy.is_bounty && pods_alive && _hit_shield_pod(enemy, from, to, amount)) return true;
+
+  if (!enemy_segment_hits(enemy, from, to)) return false;
+
+  double dealt = amount;
+  if (boss) {
+    dealt = amount * (core_closed ? kBossArmourFactor : BOSS_CORE_DAMAGE_MULTIPLIER);
+    if (core_closed) {
+      boss_hit_notice = "装甲命中 · 32%伤害";
+    } else {
+      char text[48];
+      std::snprintf(text, sizeof text, "核心暴击 ×%.1f", BOSS_CORE_DAMAGE_MULTIPLIER);
+      boss_hit_notice = text;
+    }
+    boss_hit_notice_time = kBossNoticeTime;
+  } else if (enemy.is_bounty) {
+    double factor = _bounty_hull_factor(enemy, source);
+    dealt = amount * factor;
+    if (pods_alive && factor < 0.5) _flash_bounty_deflection(enemy, from);
+  }
+  enemy.hp -= dealt;
+  _record_damage(source, dealt);
+
+  if (enemy.hit <= 0.0) {
+    enemy.hit = kHitFlash;
+    if (engine::Node* visual = enemy.visual.get()) _hit_overlay(*visual, true);
+    impact_effect(enemy.position, source, boss && core_closed);
+  }
+  return true;
+}
+
+// A kinetic hit glancing off the live barrier: flash the dome where it struck.
+void Flight::_flash_bounty_deflection(EnemyRecord& bounty, glm::vec3 from) {
+  float side = std::clamp(from.x - bounty.position.x, -3.2f, 3.2f);
+  glm::vec3 local{side, 0.1f, 3.4f};
+  glm::vec3 point = bounty.position + glm::vec3{local.x, local.y, local.z};
+  impact_effect(point, "electric", true);
+  _set_barrier_hit(bounty, local);
+  bounty.shield_hit_age = 0.0;
+}

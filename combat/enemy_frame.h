@@ -1,0 +1,29 @@
+// combat/enemy_frame: a hostile's own frame, built from its record's placement, and the hit shape
+// that the body test uses in it.
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include "combat/combat_records.h"
+
+// Local → world for the hostile's root: translate · yaw · roll · scale (pitch is never used).
+glm::mat4 enemy_local_to_world(const EnemyRecord& enemy);
+glm::mat4 enemy_world_to_local(const EnemyRecord& enemy);
+// A point given in the hostile's own frame (a turret offset, a pod offset) in world space.
+glm::vec3 enemy_point_to_world(const EnemyRecord& enemy, glm::vec3 local);
+
+// The ellipsoid around a hostile's visual, in the hostile's frame.
+struct EnemyHitShape {
+  glm::mat4 world_to_local{1.0f};
+  glm::vec3 centre{0.0f};
+  glm::vec3 radii{1.0f};
+  float reach = 0.0f;  // world-space radius on the x–z plane that encloses the whole shape
+};
+
+// `visual_scale_now` is the visual's current scale: the touch-device enlargement of far hostiles
+// grows the shape by its ratio to the scale the visual was built with.
+EnemyHitShape enemy_hit_shape(const EnemyRecord& enemy, glm::vec3 visual_scale_now);
+
+// A circle on the x–z plane, around the hostile's position, outside which no weapon segment can
+// touch it, turrets and pods included. The bullet update's broad phase rejects with it.
+float enemy_hit_reach(const EnemyRecord& enemy, glm::vec3 visual_scale_now);

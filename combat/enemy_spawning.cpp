@@ -1,0 +1,100 @@
+// Every hostile is made here: its body and beacon, its record with the common keys, and for a boss
+// its turrets and core. Spawners then adjust the record they find at the end of `enemies`.
+#include <algorithm>
+#include <numbers>
+
+#include "combat/combat_tables.h"
+#include "combat/enemy_frame.h"
+#include "flight/flight.h"
+
+namespace {
+constexpr double kPi = std::numbers::pi;
+constexpr double kSpawnHalfWidth = 15.5;
+const glm::vec3 kBeaconPosition{0.0f, -0.08f, 1.4f};
+const glm::vec3 kBeaconScale{0.12f, 0.1f, 0.4f};
+const glm::vec3 kDefaultCorePoint{0.0f, 0.4f, 0.0f};
+
+int clamped_stage_index(int stage) { return std::clamp(stage, 1, 4) - 1; }
+}  // namespace
+
+EnemyRecord* Flight::find_enemy(EnemyId id) {
+  if (id == NO_ENEMY) return nullptr;
+  for (EnemyRecord& enemy : enemies)
+    if (enemy.id == id) return &enemy;
+  return nullptr;
+}
+
+double Flight::boss_turret_pool_hp() const {
+  static constexpr double kFullPools[4] = {60.0, 96.0, 132.0, 168.0};
+  static constexpr double kShortPools[4] = {28.0, 42.0, 56.0, 70.0};
+  int index = clamped_stage_index(stage);
+  double pool = (short_mission ? kShortPools : kFullPools)[index] * enemy_health_scale();
+  return boss_phase >= 3 ? pool * 0.78 : pool;
+}
+
+EnemyBody Flight::build_boss_body() {
+  const combat::BossBodyDef& body = combat::BOSS_BODIES[size_t(std::clamp(stage, 2, 4) - 2)];
+  return _build_enemy_body(body.model, body.model_size, body.pitch, body.y_stretch);
+}
+
+void Flight::spawn_enemy(int kind, double z) {
+  kind = std::clamp(kind, 0, combat::ENEMY_KIND_COUNT - 1);
+  const combat::EnemyKindDef& def = combat::ENEMY_KINDS[size_t(kind)];
+  bool boss = kind == combat::KIND_BOSS;
+
+  EnemyBody body =
+      boss && stage_variant() != 0 ? build_boss_body() : _build_enemy_body(def.model, def.model_size, 0.0, 1.0);
+  double x = boss ? 0.0 : rng.randf_range(-kSpawnHalfWidth, kSpawnHalfWidth);
+
+  EnemyRecord enemy;
+  enemy.id = ++enemy_id_counter;
+  enemy.node = body.root;
+  enemy.kind = kind;
+  enemy.position = {float(x), 0.0f, float(z)};
+  enemy.yaw = kPi;
+  enemy.hp = boss ? boss_max : def.base_hp;
+  enemy.timer = rng.randf_range(0.75, 1.55);
+  enemy.phase = rng.randf_range(0.0, 2.0 * kPi);
+  enemy.x = x;
+  enemy.entry_z = z;
+  enemy.start_x = x;
+  enemy.start_z = z;
+  enemy.visual = body.visual;
+  enemy.visual_scale = body.visual_scale;
+  enemy.visual_position = body.visual_position;
+  enemy.hit_bounds = body.bounds;
+  enemy.beacon = _build_enemy_beacon(body.root, kBeaconPosition, kBeaconScale, !boss);
+  enemy.beacon_base_scale = kBeaconScale;
+
+  if (kind == combat::KIND_CHARGER) enemy.charge_target = ship_position();
+  if (!boss) enemy.hp *= enemy_health_scale();
+  if (boss) _build_boss_fittings(enemy);
+  enemy.max_hp = enemy.hp;
+  enemies.push_back(std::move(enemy));
+  _sync_enemy_node(enemies.back());
+}
+
+// Turret mounts from the model's sockets (or the stage's fixed mounts when none is found), then
+// the core bay and core unit at the "Core" object or the default core point.
+void Flight::_build_boss_fittings(EnemyRecord& boss) {
+  const combat::BossMountDef& mounts = combat::BOSS_MOUNTS[size_t(clamped_stage_index(stage))];
+  std::vector<glm::vec3> points;
+  for (int i = 0; i < mounts.count; ++i)
+    if (auto socket = _find_socket_in_frame(boss.node, mounts.sockets[size_t(i)])) points.push_back(*socket);
+  if (points.empty()) points.assign(mounts.fixed_mounts.begin(), mounts.fixed_mounts.begin() + mounts.count);
+
+  double turret_hp = boss_turret_pool_hp() / double(points.size());
+  for (glm::vec3 mount : points) {
+    BossTurretRecord turret;
+    turret.offset = {mount.x, std::clamp(mount.y, -0.3f, 0.7f), mount.z};
+    _build_turret_fitting(boss, turret);
+    turret.hp = turret_hp;
+    turret.max_hp = turret_hp;
+    boss.turrets.push_back(turret);
+  }
+
+  glm::vec3 core_point = kDefaultCorePoint;
+  if (auto core = _find_socket_in_frame(boss.node, "Core"))
+    core_point = {core->x, std::clamp(core->y, 0.0f, 0.8f), core->z};
+  _build_core_fitting(boss, core_point);
+}

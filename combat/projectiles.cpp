@@ -1,0 +1,161 @@
+// Shots and missiles of both sides: creation, the missile's lock and pursuit, and the smart-shot
+// curve of guided cannon rounds.
+#include <algorithm>
+#include <cmath>
+
+#include "audio/combat_mix.h"
+#include "audio/space_feedback.h"
+#include "combat/combat_tables.h"
+#include "combat/enemy_frame.h"
+#include "combat/enemy_tactics.h"
+#include "combat/swept_hits.h"
+#include "flight/flight.h"
+#include "scenes/player_ship_rig.h"
+
+namespace {
+constexpr double kFriendlyLifeTouch = 1.2;
+constexpr double kFriendlyLife = 2.0;
+constexpr double kHostileLife = 6.0;
+constexpr double kMissileLife = 6.0;
+constexpr double kSpentMissileLife = 0.35;
+constexpr double kSteerDelay = 0.16;
+constexpr float kSmartShotRange = 42.0f;
+
+glm::vec3 flat(glm::vec3 v) { return {v.x, 0.0f, v.z}; }
+
+// Turns the flat heading `from` toward `to` by at most max_turn radians, never past it.
+glm::vec3 turn_toward(glm::vec3 from, glm::vec3 to, float max_turn) {
+  float heading = std::atan2(from.x, from.z);
+  float wanted = std::atan2(to.x, to.z);
+  float step = std::clamp(combat::angle_difference(heading, wanted), -max_turn, max_turn);
+  float turned = heading + step;
+  return {std::sin(turned), 0.0f, std::cos(turned)};
+}
+}  // namespace
+
+void Flight::shoot(glm::vec3 pos, glm::vec3 vel, bool friendly, double hostile_power, bool is_lance) {
+  pos = flat(pos);
+  vel = flat(vel);
+  BulletRecord bullet;
+  bullet.position = pos;
+  bullet.friendly = friendly;
+  if (friendly) {
+    vel *= float(projectile_speed_multiplier());
+    if (selected_fighter == 2) vel *= 1.12f;
+    bullet.life = mobile_controls ? kFriendlyLifeTouch : kFriendlyLife;
+    bullet.power = CANNON_DAMAGE * cannon_overflow_multiplier() * cannon_rate_overflow_multiplier();
+    bullet.guided = _stacks(23) > 0;
+    bullet.pierce = _stacks(3) + (selected_fighter == 1 ? 1 : 0);
+    bullet.ap_splash = selected_fighter == 1;
+    bullet.arc_pulse = selected_fighter == 2;
+  } else {
+    vel *= float(std::min(1.3, 1.0 + 0.04 * (stage - 1)));
+    bullet.is_lance = is_lance;
+    bullet.life = kHostileLife;
+    bullet.power = hostile_power;
+  }
+  bullet.vel = vel;
+  bullet.node =
+      friendly ? _build_cannon_bolt(overdrive_time > 0.0 || selected_fighter == 1) : _build_hostile_bullet(is_lance);
+  bullets.push_back(std::move(bullet));
+  _sync_bullet_node(bullets.back());
+}
+
+void Flight::launch_missile(int side, int pair) {
+  if (combat_mix) combat_mix->launch();
+  glm::vec3 ship = ship_position();
+  BulletRecord missile;
+  missile.homing = true;
+  missile.friendly = true;
+  missile.position = ship + glm::vec3{float(side * (1.8 + 0.35 * pair)), 0.0f, float(0.4 + 0.5 * pair)};
+  missile.launch_position = missile.position;
+  missile.vel = {float(side * (16.0 + 3.5 * pair)), 0.0f, -6.0f};
+  missile.life = kMissileLife;
+  missile.power = MISSILE_DAMAGE * (1.0 + warhead_bonus(_stacks(6))) * missile_overflow_multiplier() *
+                  missile_rate_overflow_multiplier(_stacks(8) + 1);
+  missile.node = _build_missile();
+  bullets.push_back(std::move(missile));
+  _sync_bullet_node(bullets.back());
+}
+
+void Flight::_spend_missile_guidance(BulletRecord& missile) {
+  missile.guidance_spent = true;
+  missile.target = NO_ENEMY;
+  missile.life = std::min(missile.life, kSpentMissileLife);
+}
+
+// The point a missile steers at: the hostile, or for a boss with a shut core its first standing
+// turret. A boss with no turret standing is aimed at like a boss without turrets.
+glm::vec3 Flight::_missile_aim_point(const EnemyRecord& target) const {
+  if (target.kind == combat::KIND_BOSS && boss_exposure <= 0.0) {
+    for (const BossTurretRecord& turret : target.turrets)
+      if (turret.hp > 0.0) return enemy_point_to_world(target, turret.offset);
+  }
+  return target.position;
+}
+
+void Flight::_guide_missile(BulletRecord& missile, double delta) {
+  if (missile.guidance_spent) return;
+  if (missile.travelled >= MISSILE_TRAVEL_LIMIT ||
+      glm::length(missile.position - missile.launch_position) > MISSILE_LAUNCH_RADIUS) {
+    _spend_missile_guidance(missile);
+    return;
+  }
+
+  float ship_z = ship_position().z;
+  auto eligible = [&](const EnemyRecord& e) {
+    return e.hp > 0.0 && e.position.z <= ship_z + 3.0f &&
+           glm::length(e.position - missile.position) <= MISSILE_LOCK_RANGE;
+  };
+  const EnemyRecord* target = find_enemy(missile.target);
+  if (!target || !eligible(*target)) {
+    target = nullptr;
+    float best = 0.0f;
+    for (const EnemyRecord& e : enemies) {
+      if (!eligible(e)) continue;
+      float d = glm::length(e.position - missile.position);
+      if (!target || d < best) target = &e, best = d;
+    }
+  }
+  missile.target = target ? target->id : NO_ENEMY;
+  if (!target || missile.age < kSteerDelay) return;
+
+  glm::vec3 aim = _missile_aim_point(*target);
+  float d = glm::length(aim - missile.position);
+  aim += target->motion * std::min(d / 90.0f, 0.35f);
+  glm::vec3 wanted = flat(aim - missile.position);
+  if (glm::dot(wanted, wanted) < 0.00001f) return;
+
+  float speed = glm::length(missile.vel);
+  glm::vec3 heading = speed > 1e-5f ? missile.vel / speed : glm::normalize(wanted);
+  float turn_rate = d < 10.0f ? 18.0f : 8.0f;
+  heading = turn_toward(heading, wanted, turn_rate * float(delta));
+  float desired_speed = std::clamp(4.5f * d, 22.0f, 62.0f);
+  speed = combat::move_toward(speed, desired_speed, float(110.0 * delta));
+  missile.vel = heading * speed;
+}
+
+void Flight::_guide_cannon_round(BulletRecord& bullet, double delta) {
+  float speed = glm::length(bullet.vel);
+  if (speed < 1e-5f) return;
+  glm::vec3 heading = bullet.vel / speed;
+  const EnemyRecord* best = nullptr;
+  float best_score = 0.0f;
+  glm::vec3 best_direction{0.0f};
+  for (const EnemyRecord& e : enemies) {
+    if (e.hp <= 0.0) continue;
+    glm::vec3 offset = e.position - bullet.position;
+    float distance = glm::length(offset);
+    if (distance < 0.01f || distance > kSmartShotRange) continue;
+    glm::vec3 direction = offset / distance;
+    float alignment = glm::dot(heading, direction);
+    if (alignment < 0.25f) continue;
+    float score = distance + 32.0f * (1.0f - alignment);
+    if (!best || score < best_score) best = &e, best_score = score, best_direction = direction;
+  }
+  if (!best) return;
+  float blend = float(1.0 - std::exp(-7.0 * delta));
+  glm::vec3 blended = glm::mix(heading, best_direction, blend);
+  float length = glm::length(blended);
+  if (length > 1e-5f) bullet.vel = blended / length * speed;
+}

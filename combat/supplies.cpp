@@ -1,0 +1,88 @@
+// Supply crates: timed and elite drops drift toward the player, are pulled in near the ship and
+// give their effect on pickup.
+#include <algorithm>
+#include <cmath>
+
+#include "audio/combat_mix.h"
+#include "audio/space_feedback.h"
+#include "combat/combat_tables.h"
+#include "combat/enemy_tactics.h"
+#include "flight/flight.h"
+#include "scenes/player_ship_rig.h"
+#include "world/colour.h"
+
+namespace {
+constexpr double kDriftSpeed = 6.5;
+constexpr double kPullSpeed = 16.0;
+constexpr double kPullRange = 2.6;  // in pickup radii
+constexpr double kLostZ = 20.0;
+}  // namespace
+
+int Flight::scheduled_supply_kind() const {
+  return SUPPLY_ROTATION[size_t(supply_index % int(SUPPLY_ROTATION.size()))];
+}
+
+void Flight::spawn_supply(glm::vec3 pos, int kind) {
+  SupplyCrateRecord crate;
+  crate.kind = std::clamp(kind, 0, int(combat::SUPPLY_KINDS.size()) - 1);
+  crate.position = {pos.x, 0.0f, pos.z};
+  crate.node = _build_supply_crate(crate.kind);
+  supplies.push_back(crate);
+  _sync_supply_node(supplies.back());
+}
+
+void Flight::_apply_supply(int kind) {
+  switch (kind) {
+    case combat::SUPPLY_REPAIR:
+      health = std::min(max_health, health + 20.0);
+      break;
+    case combat::SUPPLY_EMP:
+      bombs += 1;
+      break;
+    case combat::SUPPLY_FIREPOWER:
+      overdrive_time += 8.0;
+      break;
+    default:
+      shield_time += TEMP_SHIELD_DURATION;
+      break;
+  }
+}
+
+void Flight::_update_supplies(double delta) {
+  glm::vec3 ship = ship_position();
+  double radius = pickup_radius();
+  for (size_t i = supplies.size(); i-- > 0;) {
+    SupplyCrateRecord& crate = supplies[i];
+    crate.position.z += float(kDriftSpeed * delta);
+    crate.position.y = 0.0f;
+    crate.roll = 0.15 * std::sin(2.0 * clock);
+
+    glm::vec3 to_ship = ship - crate.position;
+    float distance = glm::length(to_ship);
+    if (distance < kPullRange * radius && distance > 0.01f) {
+      float step = std::min(distance, float(kPullSpeed * delta));
+      crate.position += to_ship / distance * step;
+      distance = glm::length(ship - crate.position);
+    }
+
+    if (distance < radius) {
+      const combat::SupplyKindDef& def = combat::SUPPLY_KINDS[size_t(crate.kind)];
+      _apply_supply(crate.kind);
+      announce(std::string(def.notice));
+      play_sound("power");
+      haptic_feedback(15, 0.15);
+      pickup_color = hex_rgba(def.flash_color);
+      pickup_flash = 0.8;
+      explode(crate.position, pickup_color, 4);
+      _free_node(crate.node);
+      supplies.erase(supplies.begin() + std::ptrdiff_t(i));
+      continue;
+    }
+    if (crate.position.z >= kLostZ) {
+      _free_node(crate.node);
+      supplies.erase(supplies.begin() + std::ptrdiff_t(i));
+      continue;
+    }
+    _sync_supply_node(crate);
+  }
+}

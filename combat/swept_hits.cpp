@@ -1,0 +1,67 @@
+#include "combat/swept_hits.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace combat {
+
+namespace {
+constexpr float kMinSegmentLengthSq = 0.00001f;
+}
+
+float closest_fraction_flat(glm::vec3 from, glm::vec3 to, glm::vec3 p) {
+  glm::vec2 a{from.x, from.z};
+  glm::vec2 ab = glm::vec2{to.x, to.z} - a;
+  float length_sq = glm::dot(ab, ab);
+  if (length_sq < kMinSegmentLengthSq) return 0.0f;
+  return std::clamp(glm::dot(glm::vec2{p.x, p.z} - a, ab) / length_sq, 0.0f, 1.0f);
+}
+
+float segment_distance_flat(glm::vec3 from, glm::vec3 to, glm::vec3 p) {
+  float t = closest_fraction_flat(from, to, p);
+  glm::vec2 closest = glm::vec2{from.x, from.z} + t * glm::vec2{to.x - from.x, to.z - from.z};
+  return glm::length(glm::vec2{p.x, p.z} - closest);
+}
+
+float segment_origin_distance_sq(glm::vec3 a, glm::vec3 b) {
+  glm::vec3 ab = b - a;
+  float length_sq = std::max(glm::dot(ab, ab), kMinSegmentLengthSq);
+  float t = std::clamp(-glm::dot(a, ab) / length_sq, 0.0f, 1.0f);
+  glm::vec3 closest = a + t * ab;
+  return glm::dot(closest, closest);
+}
+
+bool segment_hits_ellipsoid(const glm::mat4& world_to_local, glm::vec3 centre, glm::vec3 radii, glm::vec3 from,
+                            glm::vec3 to) {
+  glm::vec3 a = (glm::vec3(world_to_local * glm::vec4(from, 1.0f)) - centre) / radii;
+  glm::vec3 b = (glm::vec3(world_to_local * glm::vec4(to, 1.0f)) - centre) / radii;
+  return segment_origin_distance_sq(a, b) < 1.0f;
+}
+
+glm::vec3 flat_direction(glm::vec3 from, glm::vec3 to, glm::vec3 fallback) {
+  glm::vec3 d{to.x - from.x, 0.0f, to.z - from.z};
+  float length_sq = glm::dot(d, d);
+  if (length_sq < 1e-12f) return fallback;
+  return d / std::sqrt(length_sq);
+}
+
+glm::vec3 yaw_rotate(glm::vec3 v, float angle) {
+  float c = std::cos(angle), s = std::sin(angle);
+  return {v.x * c + v.z * s, v.y, -v.x * s + v.z * c};
+}
+
+float move_toward(float value, float target, float step) {
+  if (std::abs(target - value) <= step) return target;
+  return value + (target > value ? step : -step);
+}
+
+float angle_difference(float from, float to) {
+  constexpr float kTau = 2.0f * std::numbers::pi_v<float>;
+  float d = std::fmod(to - from, kTau);
+  if (d > std::numbers::pi_v<float>) d -= kTau;
+  if (d <= -std::numbers::pi_v<float>) d += kTau;
+  return d;
+}
+
+}  // namespace combat

@@ -1,0 +1,157 @@
+// The kill pipeline and the hostile update around it.
+#include "tests/combat/combat_fixture.h"
+
+namespace {
+
+TEST_F(CombatTest, AScriptedKillPaysExperienceScoreComboAndCounts) {
+  place_enemy(1, {0.0f, 0.0f, -30.0f}).hp = 0.0;
+  game->combo = 3;  // the fourth kill lifts the score factor to 2
+  game->_update_enemies(1.0 / 60.0);
+  EXPECT_TRUE(game->enemies.empty());
+  EXPECT_EQ(game->kills, 1);
+  EXPECT_EQ(game->combo, 4);
+  EXPECT_EQ(game->stage_max_combo, 4);
+  EXPECT_EQ(game->score, 200 * 2);
+  EXPECT_NEAR(game->upgrade_xp, 1.8, 1e-9);
+  EXPECT_NEAR(game->combo_timer, game->combo_duration(), 1e-9);
+}
+
+TEST_F(CombatTest, ExperienceNeverPassesTheBar) {
+  game->upgrade_xp = 15.5;
+  place_enemy(2, {0.0f, 0.0f, -30.0f}).hp = 0.0;
+  game->_update_enemies(1.0 / 60.0);
+  EXPECT_EQ(game->upgrade_xp, game->upgrade_xp_needed);
+}
+
+TEST_F(CombatTest, WipingASquadPaysTheBonusOnceAndAnEscapeForfeitsIt) {
+  game->active_squads[7] = {.remaining = 2, .total = 2};
+  for (int i = 0; i < 2; ++i) {
+    EnemyRecord& member = place_enemy(0, {float(i) * 3.0f, 0.0f, -30.0f});
+    member.squad_id = 7;
+    member.hp = 0.0;
+  }
+  game->_update_enemies(1.0 / 60.0);
+  EXPECT_TRUE(game->active_squads.empty());
+  EXPECT_EQ(game->score, 100 + 100 + 450);  // combo 1 and 2 keep the factor at 1
+  EXPECT_EQ(game->notice, "编队全歼 · +450 分 · 过载 +10%");
+
+  game->active_squads[8] = {.remaining = 2, .total = 2};
+  EnemyRecord& gone = place_enemy(0, {0.0f, 0.0f, 25.0f});  // beyond the escape depth
+  gone.squad_id = 8;
+  EnemyRecord& shot = place_enemy(0, {5.0f, 0.0f, -30.0f});
+  shot.squad_id = 8;
+  shot.hp = 0.0;
+  int score_before = game->score;
+  game->_update_enemies(1.0 / 60.0);
+  EXPECT_TRUE(game->enemies.empty());
+  ASSERT_EQ(game->active_squads.count(8), 1u);  // stays until the stage ends
+  EXPECT_TRUE(game->active_squads[8].escaped);
+  EXPECT_EQ(game->active_squads[8].remaining, 1);
+  EXPECT_EQ(game->score - score_before, 100 * (1 + game->combo / 4));
+}
+
+TEST_F(CombatTest, AnEliteDropsACrateOnlyWhileFewerThanThreeAreOut) {
+  game->health = 30.0;  // below half: a repair crate
+  EnemyRecord& elite = place_enemy(2, {2.0f, 0.0f, -20.0f});
+  elite.path = "elite";
+  elite.hp = 0.0;
+  game->_update_enemies(1.0 / 60.0);
+  ASSERT_EQ(game->supplies.size(), 1u);
+  EXPECT_EQ(game->supplies[0].kind, 0);
+  EXPECT_NEAR(game->upgrade_xp, 3.0 + 1.8, 1e-9);
+
+  game->spawn_supply({0.0f, 0.0f, -30.0f}, 1);
+  game->spawn_supply({0.0f, 0.0f, -30.0f}, 1);
+  EnemyRecord& second = place_enemy(2, {2.0f, 0.0f, -20.0f});
+  second.path = "elite";
+  second.hp = 0.0;
+  game->_update_enemies(1.0 / 60.0);
+  EXPECT_EQ(game->supplies.size(), 3u);
+}
+
+TEST_F(CombatTest, AComboMilestoneBurstsAndOverdrivesTheFirstFighter) {
+  game->combo = 9;
+  game->overdrive_time = 4.0;
+  place_enemy(0, {0.0f, 0.0f, -30.0f}).hp = 0.0;
+  game->_update_enemies(1.0 / 60.0);
+  EXPECT_EQ(game->combo, 10);
+  EXPECT_EQ(game->combo_burst_time, 1.15);
+  EXPECT_EQ(game->overdrive_time, 4.0);  // already longer than the milestone's 2.5 s
+}
+
+TEST_F(CombatTest, ABossKillEndsTheSortieAndTheUpdateAtOnce) {
+  game->boss_max = 400.0;
+  EnemyRecord& stray = place_enemy(0, {0.0f, 0.0f, -30.0f});
+  double stray_age = stray.age;
+  place_enemy(3, {0.0f, 0.0f, -20.0f}).hp = 0.0;  // walked first: the list is walked from the end
+  game->_update_enemies(1.0 / 60.0);
+  EXPECT_TRUE(game->stage_boss_killed);
+  EXPECT_EQ(game->mode, GameMode::Won);
+  ASSERT_EQ(game->enemies.size(), 1u);
+  EXPECT_EQ(game->enemies[0].age, stray_age);  // not updated in that step
+}
+
+TEST_F(CombatTest, ARamHurtsTheShipRemovesTheHostileAndPaysNothing) {
+  EnemyRecord& razor = place_enemy(0, game->ship_position() + glm::vec3{0.0f, 0.0f, -1.0f});
+  razor.path = "v_wedge";
+  game->_update_enemies(1.0 / 60.0);
+  EXPECT_TRUE(game->enemies.empty());
+  EXPECT_LT(game->health, 100.0);
+  EXPECT_EQ(game->kills, 0);
+  EXPECT_EQ(game->score, 0);
+}
+
+TEST_F(CombatTest, ARamDuringInvulnerabilityStillRemovesTheHostile) {
+  game->invulnerable = 1.0;
+  place_enemy(0, game->ship_position() + glm::vec3{0.0f, 0.0f, -1.0f});
+  game->_update_enemies(1.0 / 60.0);
+  EXPECT_TRUE(game->enemies.empty());
+  EXPECT_EQ(game->health, 100.0);
+}
+
+TEST_F(CombatTest, ADashingShipTriggersOnePerfectDodgeAndTheHostileFliesOn) {
+  game->phase_dash_iframe = 0.2;
+  place_enemy(0, game->ship_position() + glm::vec3{2.0f, 0.0f, -1.0f});
+  game->_update_enemies(1.0 / 60.0);
+  EXPECT_EQ(game->enemies.size(), 1u);
+  EXPECT_TRUE(game->phase_dash_perfect_triggered);
+  EXPECT_EQ(game->health, 100.0);
+}
+
+TEST_F(CombatTest, FarSideHostilesEscapeOnlyOnceOlderThanTheirEntry) {
+  EnemyRecord& outer = place_enemy(0, {44.0f, 0.0f, -30.0f});
+  outer.path = "swoop_right";
+  game->_update_enemies(1.0 / 60.0);
+  ASSERT_EQ(game->enemies.size(), 1u);
+  game->enemies[0].age = 3.3;
+  game->enemies[0].position.x = 44.0f;
+  game->_update_enemies(1.0 / 60.0);
+  EXPECT_TRUE(game->enemies.empty());
+}
+
+TEST_F(CombatTest, AHostileOutOfItsFiringZoneFiresOnReEntering) {
+  EnemyRecord& razor = place_enemy(0, {10.0f, 0.0f, 2.5f});
+  razor.timer = -1.0;
+  razor.path = "hold";  // the common rule: it keeps moving toward +z
+  game->_update_enemies(1.0 / 60.0);
+  EXPECT_TRUE(game->bullets.empty());
+  EXPECT_LT(game->enemies[0].timer, -1.0);
+  game->enemies[0].position = {10.0f, 0.0f, -20.0f};
+  game->_update_enemies(1.0 / 60.0);
+  EXPECT_FALSE(game->bullets.empty());
+  EXPECT_GT(game->enemies[0].timer, 0.0);
+}
+
+TEST_F(CombatTest, AChargerWaitsOnItsLineThenChargesWhereTheShipWas) {
+  EnemyRecord& charger = place_enemy(4, {6.0f, 0.0f, -17.0f});
+  charger.path = "formation";
+  game->_update_enemies(0.1);  // reaches the line
+  EXPECT_EQ(game->enemies[0].position.z, -16.0f);
+  game->ship->position.x = 6.0f;
+  game->_update_enemies(0.5);  // on the line: the charge clock runs, the target is fixed
+  game->_update_enemies(0.6);
+  EXPECT_GT(glm::length(game->enemies[0].charge_velocity), 31.9f);
+  EXPECT_GT(game->enemies[0].position.z, -16.0f);
+}
+
+}  // namespace

@@ -1,0 +1,136 @@
+// Card stacks, fighters and platform turned into weapon numbers, and the volley they fire.
+#include <cmath>
+
+#include "tests/combat/combat_fixture.h"
+
+namespace {
+
+TEST_F(CombatTest, VolleySizesAndOverflowFollowTheStacks) {
+  struct Case {
+    int lane_stacks, fan_stacks, lanes, fans;
+    double overflow;
+  };
+  const Case cases[] = {
+      {0, 0, 2, 0, 1.0},    // no cards: two forward bolts
+      {0, 9, 2, 18, 1.0},   // nine spread stacks leave only the two base lanes
+      {0, 10, 2, 18, 1.2},  // a tenth adds no bolt, only damage
+      {20, 0, 20, 0, 1.2},  // twenty lane stacks: twenty lanes, factor 1.2
+      {3, 4, 5, 8, 1.0},
+  };
+  for (const Case& c : cases) {
+    game->upgrade_stacks[25] = c.lane_stacks;
+    game->upgrade_stacks[1] = c.fan_stacks;
+    EXPECT_EQ(game->cannon_lane_count(), c.lanes);
+    EXPECT_EQ(game->fan_lane_count(), c.fans);
+    EXPECT_NEAR(game->cannon_overflow_multiplier(), c.overflow, 1e-9);
+    game->bullets.clear();
+    game->fire_cannon_volley();
+    EXPECT_EQ(int(game->bullets.size()), c.lanes + c.fans) << c.lane_stacks << "/" << c.fan_stacks;
+  }
+}
+
+TEST_F(CombatTest, ABareVolleyIsTwoBoltsHalfAMetreApartAtBasePower) {
+  game->fire_cannon_volley();
+  ASSERT_EQ(game->bullets.size(), 2u);
+  EXPECT_NEAR(game->bullets[1].position.x - game->bullets[0].position.x, 0.46f, 1e-5f);
+  EXPECT_NEAR(game->bullets[0].power, 1.35, 1e-9);
+  EXPECT_NEAR(game->bullets[0].vel.z, -105.0f, 1e-4f);
+  EXPECT_NEAR(game->cannon_fire_interval(), 0.15, 1e-9);
+  EXPECT_EQ(game->cannon_volley_counter, 1);
+}
+
+TEST_F(CombatTest, FanBoltsCarryAnAbsolutePowerAndTurnOutward) {
+  game->upgrade_stacks[1] = 1;
+  game->fire_cannon_volley();
+  ASSERT_EQ(game->bullets.size(), 4u);
+  const BulletRecord& left = game->bullets[2];
+  const BulletRecord& right = game->bullets[3];
+  EXPECT_NEAR(left.power, 0.45, 1e-9);
+  EXPECT_LT(left.vel.x, 0.0f);
+  EXPECT_GT(right.vel.x, 0.0f);
+  EXPECT_NEAR(std::atan2(right.vel.x, -right.vel.z), 7.5 * 3.14159265 / 180.0, 1e-4);
+}
+
+TEST_F(CombatTest, MissileIntervalsAndTheirTouchFloor) {
+  EXPECT_NEAR(game->missile_interval(2), 4.0 / 1.1, 1e-9);
+  game->selected_fighter = 1;
+  EXPECT_NEAR(game->missile_interval(1), 3.4, 1e-9);
+  game->selected_fighter = 0;
+  game->mobile_controls = true;
+  EXPECT_NEAR(game->missile_interval(30), 1.5, 1e-9);
+  EXPECT_NEAR(game->missile_rate_overflow_multiplier(17), 1.0, 1e-9);  // 4 / 2.6 = 1.54 s
+  EXPECT_GT(game->missile_rate_overflow_multiplier(18), 1.0);          // 4 / 2.7 = 1.48 s
+}
+
+TEST_F(CombatTest, TouchFireRateFloorsAndTheirDamageFactor) {
+  game->mobile_controls = true;
+  game->upgrade_stacks[13] = 5;
+  EXPECT_NEAR(game->cannon_fire_interval(), 0.125, 1e-9);
+  EXPECT_NEAR(game->cannon_rate_overflow_multiplier(), 1.2, 1e-9);
+  game->selected_fighter = 1;
+  EXPECT_NEAR(game->cannon_fire_interval(), 0.15, 1e-9);
+  EXPECT_NEAR(game->cannon_rate_overflow_multiplier(), 1.2, 1e-9);
+}
+
+TEST_F(CombatTest, ComboHasteStepsEveryThirdKillUpToItsCap) {
+  game->combo = 30;
+  double haste = 0.15 / game->cannon_fire_interval();
+  EXPECT_NEAR(haste, 1.36, 1e-9);
+  game->combo = 5;
+  EXPECT_NEAR(0.15 / game->cannon_fire_interval(), 1.06, 1e-9);
+}
+
+TEST_F(CombatTest, SwitchingWeaponsRefusesAnOverheatedLaserAndShowsTheNoticeOnce) {
+  game->overheated = true;
+  game->switch_weapon();
+  EXPECT_EQ(game->attack_type, "bullets");
+  game->overheated = false;
+  game->switch_weapon();
+  EXPECT_EQ(game->attack_type, "laser");
+  EXPECT_EQ(game->laser_tutorial_time, 6.0);
+  game->overheated = true;
+  game->switch_weapon();  // back to the cannon always works
+  EXPECT_EQ(game->attack_type, "bullets");
+  EXPECT_EQ(game->laser_tutorial_time, 0.0);
+  game->overheated = false;
+  game->switch_weapon();
+  EXPECT_EQ(game->laser_tutorial_time, 0.0);
+}
+
+TEST_F(CombatTest, TheRailNovaLanceFiresStraightAheadOnEveryFifthVolley) {
+  game->upgrade_stacks[3] = 1;
+  game->upgrade_stacks[19] = 1;
+  EnemyRecord& ahead = place_enemy(2, game->ship_position() + glm::vec3{2.0f, 0.0f, -30.0f});
+  ahead.hp = 100.0;
+  EnemyRecord& aside = place_enemy(2, game->ship_position() + glm::vec3{6.0f, 0.0f, -30.0f});
+  aside.hp = 100.0;
+  game->cannon_volley_counter = 4;
+  game->fire_cannon_volley();
+  EXPECT_NEAR(game->enemies[0].hp, 100.0 - 12.0 * 1.32, 1e-9);
+  EXPECT_EQ(game->enemies[1].hp, 100.0);
+  EXPECT_NEAR(game->stage_dmg_synergy, 12.0 * 1.32, 1e-9);
+}
+
+TEST_F(CombatTest, SupplyCratesDriftArePulledInAndGiveTheirEffect) {
+  game->health = 50.0;
+  game->spawn_supply(game->ship_position() + glm::vec3{0.0f, 0.0f, -5.0f}, 0);
+  for (int i = 0; i < 60 && !game->supplies.empty(); ++i) game->_update_supplies(1.0 / 60.0);
+  EXPECT_TRUE(game->supplies.empty());
+  EXPECT_EQ(game->health, 70.0);
+  EXPECT_EQ(game->notice, "维修补给 / 装甲 +20");
+  EXPECT_EQ(game->pickup_flash, 0.8);
+
+  game->spawn_supply({14.0f, 0.0f, 19.95f}, 2);  // far aside, about to drift off
+  game->_update_supplies(1.0 / 60.0);
+  EXPECT_TRUE(game->supplies.empty());
+  EXPECT_EQ(game->overdrive_time, 0.0);
+}
+
+TEST_F(CombatTest, TimedCratesFollowTheRotation) {
+  std::vector<int> kinds;
+  for (game->supply_index = 0; game->supply_index < 7; ++game->supply_index)
+    kinds.push_back(game->scheduled_supply_kind());
+  EXPECT_EQ(kinds, (std::vector<int>{0, 2, 1, 3, 2, 1, 0}));
+}
+
+}  // namespace
