@@ -25,10 +25,10 @@ inline constexpr EnemyId NO_ENEMY = 0;
 // One destructible turret of a boss, in mount order.
 struct BossTurretRecord {
   glm::vec3 offset{0.0f};  // in the boss's own frame
-  NodeHandle node;         // the mount; hidden while destroyed
-  NodeHandle head;
-  NodeHandle recoil_pivot;
-  NodeHandle scar;      // crater root; hidden until first destroyed
+  NodeHandle node{};         // the mount; hidden while destroyed
+  NodeHandle head{};
+  NodeHandle recoil_pivot{};
+  NodeHandle scar{};      // crater root; hidden until first destroyed
   double recoil = 0.0;  // 0..1
   double hp = 0.0;
   double max_hp = 0.0;
@@ -37,8 +37,8 @@ struct BossTurretRecord {
 
 // One shield pod of the bounty flagship, left first.
 struct ShieldPodRecord {
-  NodeHandle node;
-  NodeHandle link;
+  NodeHandle node{};
+  NodeHandle link{};
   glm::vec3 offset{0.0f};  // in the flagship's frame
   double hp = 0.0;
   double max_hp = 0.0;
@@ -46,7 +46,7 @@ struct ShieldPodRecord {
 
 struct EnemyRecord {
   EnemyId id = NO_ENEMY;
-  NodeHandle node;           // the hostile's root, child of the game root
+  NodeHandle node{};           // the hostile's root, child of the game root
   glm::vec3 position{0.0f};  // on the play plane, y 0
   double yaw = 0.0;          // rad; π faces the player
   double roll = 0.0;         // rad
@@ -66,12 +66,12 @@ struct EnemyRecord {
   double entry_z = 0.0;
   double start_x = 0.0;
   double start_z = 0.0;
-  NodeHandle visual;  // the model shown
+  NodeHandle visual{};  // the model shown
   glm::vec3 visual_scale{1.0f};
   glm::vec3 visual_position{0.0f};
   engine::Aabb hit_bounds;  // the visual's box in the hostile's own frame
   glm::vec3 motion{0.0f};   // units/s over the last step
-  NodeHandle beacon;
+  NodeHandle beacon{};
   glm::vec3 beacon_base_scale{1.0f};
   int salvo = 0;
   int volley = 0;
@@ -83,7 +83,7 @@ struct EnemyRecord {
 
   // Boss (kind 3).
   std::vector<BossTurretRecord> turrets;
-  NodeHandle core;    // hidden until the core is exposed
+  NodeHandle core{};    // hidden until the core is exposed
   int boss_slot = 0;  // 0 single, −1 left twin, 1 right twin
 
   // Role.
@@ -91,7 +91,7 @@ struct EnemyRecord {
   double role_clock = 0.0;
   glm::vec3 lock_point{0.0f};
   int summons = 0;
-  NodeHandle guide;
+  NodeHandle guide{};
 
   // Bounty flagship.
   bool is_bounty = false;
@@ -101,7 +101,7 @@ struct EnemyRecord {
   bool half_hp_triggered = false;
   double shield_break_time = 0.0;
   std::vector<ShieldPodRecord> shield_pods;
-  NodeHandle shield_barrier;
+  NodeHandle shield_barrier{};
   double shield_hit_age = 10.0;
 
   // Drone swarm.
@@ -125,7 +125,7 @@ struct SquadRecord {
 
 // A cannon shot, a hostile shot or (with `homing`) a player missile.
 struct BulletRecord {
-  NodeHandle node;
+  NodeHandle node{};
   glm::vec3 position{0.0f};
   glm::vec3 vel{0.0f};  // m/s, y 0
   bool friendly = false;
@@ -167,14 +167,14 @@ struct BulletRecord {
 };
 
 struct ParticleRecord {
-  NodeHandle node;
+  NodeHandle node{};
   glm::vec3 vel{0.0f};
   double life = 0.0;
 };
 
 // A supply crate on the field; the interface labels it by `kind`.
 struct SupplyCrateRecord {
-  NodeHandle node;
+  NodeHandle node{};
   glm::vec3 position{0.0f};
   double roll = 0.0;
   int kind = 0;  // 0 repair, 1 EMP charge, 2 firepower, 3 shield
@@ -199,8 +199,8 @@ struct SortieRankRecord {
 // What building a hostile's body gives back: the root placed on the play plane and the model
 // shown under it, with the model's placement and box in the root's frame.
 struct EnemyBody {
-  NodeHandle root;
-  NodeHandle visual;
+  NodeHandle root{};
+  NodeHandle visual{};
   glm::vec3 visual_scale{1.0f};
   glm::vec3 visual_position{0.0f};
   engine::Aabb bounds;
