@@ -53,13 +53,21 @@ Bounds bounds_of(const Node& node, const glm::mat4& parent) {
 }
 
 void Model::fit_to(float size) {
-  root.translation = glm::vec3(0.0f);
-  root.scale = glm::vec3(1.0f);
   Bounds box = bounds_of(root);
   glm::vec3 extent = box.size();
-  float factor = size / std::max(0.01f, std::max({extent.x, extent.y, extent.z}));
-  root.scale = glm::vec3(factor);
-  root.translation = -box.center() * factor;
+  const float factor = size / std::max(0.01f, std::max({extent.x, extent.y, extent.z}));
+  const glm::vec3 shift = -box.center() * factor;
+  // Baked below the root, so the root keeps an identity transform whichever node a loader
+  // treats as the model's instance.
+  for (auto& child : root.children) {
+    child->translation = child->translation * factor + shift;
+    child->scale *= factor;
+  }
+  if (!root.mesh.empty()) {
+    MeshBuilder moved;
+    moved.append(root.mesh, glm::translate(glm::mat4(1.0f), shift) * glm::scale(glm::mat4(1.0f), glm::vec3(factor)));
+    root.mesh = std::move(moved);
+  }
 }
 
 }  // namespace assetgen

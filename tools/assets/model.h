@@ -43,7 +43,7 @@ struct Model {
   Node root;
 
   int material(const Material& m);  // index of m, added on first use (matched by name)
-  // Sets the root's transform so that the bounds are centred on the origin with their largest
+  // Moves and scales everything so that the bounds are centred on the origin with their largest
   // side equal to size: the game fits every model this way, so sockets authored here land where
   // the game will find them.
   void fit_to(float size);
