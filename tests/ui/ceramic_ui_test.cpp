@@ -25,7 +25,8 @@ TEST(CeramicUI, RouteBlueprints) {
 TEST(CeramicUI, CardBlueprintFallsBackToItsRoute) {
   const engine::Texture* own = CeramicUI::blueprint_for_card(12, "electric");
   ASSERT_NE(own, nullptr);
-  EXPECT_EQ(own->width(), skin_fixture::CARD_IMAGE_WIDTH);
+  EXPECT_EQ(own, CeramicUI::tex_card_blueprints.at(12));
+  EXPECT_NE(own, CeramicUI::tex_bp_electric);
   EXPECT_EQ(CeramicUI::blueprint_for_card(0, ""), CeramicUI::tex_card_blueprints.at(0));
   // Card 5 has no image of its own.
   EXPECT_EQ(CeramicUI::blueprint_for_card(5, "electric"), CeramicUI::tex_bp_electric);

@@ -1,11 +1,13 @@
 #include "skin_fixture.h"
 
+#include <cstdio>
+#include <filesystem>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <stb/stb_image_write.h>
+#include <stb_image_write.h>
 
 #include "engine/app/paths.h"
 
@@ -32,29 +34,17 @@ class SkinFolder : public ::testing::Environment {
     char pattern[] = "/tmp/rovavedur_ui_XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
     root = pattern;
-    const std::filesystem::path ui = root / "assets/textures/ui_ceramic";
-    for (const char* box : {"deck_shell", "header_shell", "well_recess", "tray_shallow", "plaque_flush",
-                            "plaque_obsidian", "oled_screen", "oled_badge", "slider_groove", "key_white",
-                            "key_white_hover", "key_dark", "latch_vermilion", "tiers/tray_titanium",
-                            "tiers/tray_obsidian", "tiers/tray_gold", "tiers/key_titanium",
-                            "tiers/key_obsidian", "tiers/key_gold"}) {
-      write_png(ui / (std::string(box) + "_9s.png"), 96, 96);
+    const std::filesystem::path build = engine::data_root();
+    const std::filesystem::path ui = "assets/textures/ui_ceramic";
+    ASSERT_TRUE(std::filesystem::is_directory(build / ui)) << "the build generates " << ui;
+    std::filesystem::create_directories(root / ui);
+    std::filesystem::copy(build / ui, root / ui, std::filesystem::copy_options::recursive);
+    std::filesystem::copy(build / "shaders", root / "shaders", std::filesystem::copy_options::recursive);
+
+    for (int card : CARD_IMAGES) write_png(root / ui / numbered("cards/card_%02d.png", card), 40, 30);
+    for (int fighter : FIGHTER_BLUEPRINTS) {
+      write_png(root / ui / numbered("avionics/bp_fighter_%d.png", fighter), 48, 48);
     }
-    for (int tier = 0; tier < 5; ++tier) {
-      write_png(ui / numbered("tiers/card_tier_%d_9s.png", tier), 96, 96);
-      write_png(ui / numbered("tiers/card_tier_%d_hover_9s.png", tier), 96, 96);
-      write_png(ui / numbered("tiers/crest_%d.png", tier), 32, 32);
-    }
-    for (const char* plain : {"fader_cap", "toggle_off", "toggle_on", "led_on", "led_off", "screw_metal",
-                              "speaker_grille", "avionics/hud_combo_dial", "avionics/hud_overdrive_scale",
-                              "avionics/hud_overdrive_flare"}) {
-      write_png(ui / (std::string(plain) + ".png"), 32, 32);
-    }
-    for (const char* route : {"bullets", "missile", "electric", "general"}) {
-      write_png(ui / (std::string("bp_") + route + ".png"), BLUEPRINT_WIDTH, BLUEPRINT_WIDTH);
-    }
-    for (int card : CARD_IMAGES) write_png(ui / numbered("cards/card_%02d.png", card), CARD_IMAGE_WIDTH, 30);
-    for (int fighter : FIGHTER_BLUEPRINTS) write_png(ui / numbered("avionics/bp_fighter_%d.png", fighter), 48, 48);
     for (int still : STILLS) write_png(root / numbered("assets/textures/story/still_%02d.png", still), 64, 36);
     engine::set_data_root(root);
   }
@@ -68,7 +58,5 @@ class SkinFolder : public ::testing::Environment {
 const ::testing::Environment* const registered = ::testing::AddGlobalTestEnvironment(new SkinFolder);
 
 }  // namespace
-
-std::filesystem::path data_root() { return root; }
 
 }  // namespace skin_fixture
