@@ -1,0 +1,438 @@
+#include "engine/render/renderer.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/draw_list.h"
+#include "engine/render/frame_targets.h"
+#include "engine/render/gpu_meshes.h"
+#include "engine/render/surface_programs.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+namespace {
+
+constexpr int MAX_DIRECTIONAL = 4;
+constexpr int MAX_OMNI_PER_ITEM = 16;
+
+struct FrameView {
+  glm::mat4 view, inv_view, projection;
+  glm::vec2 viewport;
+  glm::mat4 shadow_matrix{1.0f};  // view space to shadow texture space
+  int shadow_light = -1;
+  const DrawList* list = nullptr;
+  std::vector<glm::vec3> omni_view_positions;
+};
+
+unsigned make_white_texture() {
+  static const std::vector<uint8_t> white = {255, 255, 255, 255};
+  unsigned id = 0;
+  glGenTextures(1, &id);
+  glBindTexture(GL_TEXTURE_2D, id);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white.data());
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  return id;
+}
+
+void apply_draw_state(const DrawState& state, bool depth_only) {
+  if (state.cull == CullMode::Disabled) {
+    glDisable(GL_CULL_FACE);
+  } else {
+    glEnable(GL_CULL_FACE);
+    glCullFace(state.cull == CullMode::Back ? GL_BACK : GL_FRONT);
+  }
+  if (state.depth_test) glEnable(GL_DEPTH_TEST);
+  else glDisable(GL_DEPTH_TEST);
+  glDepthMask(state.depth_write || depth_only ? GL_TRUE : GL_FALSE);
+  if (!state.blended || depth_only) {
+    glDisable(GL_BLEND);
+  } else {
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, state.blend == BlendMode::Add ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+  }
+}
+
+// A light-space box around the part of the view that shadows cover, snapped to whole texels so
+// shadows do not shimmer as the camera moves.
+glm::mat4 shadow_view_projection(const CameraNode& camera, float aspect, glm::vec3 light_direction, float distance,
+                                 int map_size) {
+  const float far_plane = std::min(camera.far_plane, distance);
+  const glm::mat4 slice = glm::perspective(glm::radians(camera.fov_degrees), aspect, camera.near_plane, far_plane);
+  const glm::mat4 to_world = glm::inverse(slice * camera.view_matrix());
+  glm::vec3 corners[8];
+  glm::vec3 center(0.0f);
+  for (int i = 0; i < 8; ++i) {
+    const glm::vec4 p = to_world * glm::vec4(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1, 1);
+    corners[i] = glm::vec3(p) / p.w;
+    center += corners[i] / 8.0f;
+  }
+  float radius = 0.0f;
+  for (const auto& corner : corners) radius = std::max(radius, glm::length(corner - center));
+  radius = std::ceil(radius);
+  const glm::vec3 up = std::abs(light_direction.y) > 0.95f ? glm::vec3(1, 0, 0) : glm::vec3(0, 1, 0);
+  const float pull_back = radius + 250.0f;  // casters outside the view still throw shadows into it
+  glm::mat4 light_view = glm::lookAt(center - light_direction * pull_back, center, up);
+  const float texel = 2.0f * radius / float(map_size);
+  glm::vec4 origin = light_view * glm::vec4(center, 1.0f);
+  const glm::vec2 snapped = glm::floor(glm::vec2(origin) / texel) * texel;
+  light_view = glm::translate(glm::mat4(1.0f), glm::vec3(snapped - glm::vec2(origin), 0.0f)) * light_view;
+  const glm::mat4 projection = glm::ortho(-radius, radius, -radius, radius, 0.1f, pull_back + radius * 2.0f);
+  return projection * light_view;
+}
+
+}  // namespace
+
+struct Renderer::Impl {
+  RenderSettings settings;
+  SurfacePrograms programs;
+  GpuMeshes meshes;
+  FrameTargets targets;
+  RenderStats stats;
+  bool ok = false;
+  double time = 0.0;
+  unsigned white_texture = 0;
+  unsigned empty_vao = 0;
+  uint64_t frame_serial = 0;
+  std::unordered_map<const GlProgram*, uint64_t> frame_uniforms_set;
+
+  void set_frame_uniforms(const GlProgram& program, const FrameView& frame, bool depth_only);
+  void set_material_uniforms(const GlProgram& program, const Material& material, const FrameView& frame);
+  void set_item_lights(const GlProgram& program, const DrawItem& item, const FrameView& frame);
+  void draw_item(const DrawItem& item, const FrameView& frame, SurfacePass pass);
+  void draw_shadows(const DrawList& list, const CameraNode& camera, float aspect, FrameView& frame);
+  void draw_glow(const Environment& environment);
+  void tone_map(const Environment& environment, int width, int height);
+};
+
+Renderer::Renderer(RenderSettings settings) : impl_(std::make_unique<Impl>()) {
+  impl_->settings = settings;
+  std::string error;
+  impl_->ok = impl_->programs.load(error);
+  impl_->white_texture = make_white_texture();
+  glGenVertexArrays(1, &impl_->empty_vao);
+}
+
+Renderer::~Renderer() {
+  glDeleteTextures(1, &impl_->white_texture);
+  glDeleteVertexArrays(1, &impl_->empty_vao);
+}
+
+bool Renderer::ok() const { return impl_->ok; }
+const RenderSettings& Renderer::settings() const { return impl_->settings; }
+void Renderer::set_settings(const RenderSettings& settings) { impl_->settings = settings; }
+void Renderer::advance(double frame_delta) { impl_->time += frame_delta; }
+const RenderStats& Renderer::stats() const { return impl_->stats; }
+const std::vector<std::string>& Renderer::shader_errors() const { return impl_->programs.errors(); }
+
+void Renderer::Impl::set_frame_uniforms(const GlProgram& program, const FrameView& frame, bool depth_only) {
+  uint64_t& serial = frame_uniforms_set[&program];
+  if (serial == frame_serial) return;
+  serial = frame_serial;
+  program.set("u_view", frame.view);
+  program.set("u_inv_view", frame.inv_view);
+  program.set("u_projection", frame.projection);
+  program.set("u_time", float(time));
+  program.set("u_viewport_size", frame.viewport);
+  if (depth_only) return;
+  const DrawList& list = *frame.list;
+  const Environment& environment = list.environment;
+  program.set("u_ambient", srgb_to_linear(environment.ambient_color) * environment.ambient_energy);
+  glm::vec3 directions[MAX_DIRECTIONAL], colors[MAX_DIRECTIONAL];
+  const int count = std::min<int>(MAX_DIRECTIONAL, int(list.directional_lights.size()));
+  for (int i = 0; i < count; ++i) {
+    directions[i] = glm::normalize(glm::mat3(frame.view) * -list.directional_lights[size_t(i)].direction);
+    colors[i] = list.directional_lights[size_t(i)].color;
+  }
+  program.set("u_directional_count", count);
+  program.set_array("u_directional_direction", directions, count);
+  program.set_array("u_directional_color", colors, count);
+  program.set("u_shadow_light", frame.shadow_light);
+  program.set("u_shadow_matrix", frame.shadow_matrix);
+  program.set("u_fog", environment.fog_enabled ? glm::vec4(srgb_to_linear(environment.fog_color), environment.fog_density)
+                                               : glm::vec4(0.0f));
+}
+
+void Renderer::Impl::set_material_uniforms(const GlProgram& program, const Material& material, const FrameView& frame) {
+  std::unordered_map<std::string, unsigned> textures;
+  if (const auto* standard = dynamic_cast<const StandardMaterial*>(&material)) {
+    const glm::vec4 albedo = standard->albedo_color;
+    program.set("albedo_color", glm::vec4(srgb_to_linear(glm::vec3(albedo)), albedo.a));
+    program.set("use_vertex_color", standard->vertex_color_as_albedo ? 1 : 0);
+    program.set("metallic", standard->metallic);
+    program.set("roughness", standard->roughness);
+    program.set("emission", standard->emission_enabled
+                                ? srgb_to_linear(standard->emission) * standard->emission_energy
+                                : glm::vec3(0.0f));
+    program.set("alpha_scissor",
+                standard->transparency == Transparency::AlphaScissor ? standard->alpha_scissor_threshold : 0.0f);
+    if (standard->albedo_texture) textures["albedo_texture"] = standard->albedo_texture->gl_id();
+    if (standard->metallic_texture) textures["metallic_texture"] = standard->metallic_texture->gl_id();
+    if (standard->roughness_texture) textures["roughness_texture"] = standard->roughness_texture->gl_id();
+  } else if (const auto* custom = dynamic_cast<const ShaderMaterial*>(&material)) {
+    for (const auto& [name, value] : custom->params()) {
+      if (const auto* texture = std::get_if<std::shared_ptr<Texture>>(&value)) {
+        if (*texture) textures[name] = (*texture)->gl_id();
+        continue;
+      }
+      const int location = program.location(name);
+      if (location < 0) continue;
+      std::visit(
+          [&](const auto& v) {
+            using V = std::decay_t<decltype(v)>;
+            if constexpr (!std::is_same_v<V, std::shared_ptr<Texture>>) program.set(name, v);
+          },
+          value);
+    }
+  }
+  for (const auto& sampler : program.samplers()) {
+    unsigned id = white_texture;
+    if (sampler.name == "SCREEN_TEXTURE") id = targets.screen_copy().texture;
+    else if (sampler.name == "u_shadow_map") id = targets.shadow_texture();
+    else if (const auto found = textures.find(sampler.name); found != textures.end()) id = found->second;
+    glActiveTexture(GLenum(GL_TEXTURE0 + sampler.unit));
+    glBindTexture(GL_TEXTURE_2D, id);
+  }
+  glActiveTexture(GL_TEXTURE0);
+  (void)frame;
+}
+
+void Renderer::Impl::set_item_lights(const GlProgram& program, const DrawItem& item, const FrameView& frame) {
+  const auto& lights = frame.list->omni_lights;
+  // The nearest lights whose reach touches the item, at most MAX_OMNI_PER_ITEM of them.
+  struct Candidate {
+    float distance;
+    size_t index;
+  };
+  Candidate candidates[MAX_OMNI_PER_ITEM + 1];
+  int count = 0;
+  for (size_t i = 0; i < lights.size(); ++i) {
+    const float distance = glm::length(lights[i].position - item.center);
+    if (distance - item.radius > lights[i].range) continue;
+    int at = count < MAX_OMNI_PER_ITEM ? count++ : MAX_OMNI_PER_ITEM;
+    if (at == MAX_OMNI_PER_ITEM && distance >= candidates[MAX_OMNI_PER_ITEM - 1].distance) continue;
+    candidates[at] = {distance, i};
+    for (; at > 0 && candidates[at].distance < candidates[at - 1].distance; --at) std::swap(candidates[at], candidates[at - 1]);
+  }
+  glm::vec4 position_range[MAX_OMNI_PER_ITEM], color_attenuation[MAX_OMNI_PER_ITEM];
+  for (int i = 0; i < count; ++i) {
+    const OmniLight& light = lights[candidates[i].index];
+    position_range[i] = glm::vec4(frame.omni_view_positions[candidates[i].index], light.range);
+    color_attenuation[i] = glm::vec4(light.color, light.attenuation);
+  }
+  program.set("u_omni_count", count);
+  program.set_array("u_omni_position_range", position_range, count);
+  program.set_array("u_omni_color_attenuation", color_attenuation, count);
+}
+
+void Renderer::Impl::draw_item(const DrawItem& item, const FrameView& frame, SurfacePass pass) {
+  const GlProgram* program = programs.program_for(*item.material, pass);
+  if (!program) return;
+  const auto& surfaces = meshes.surfaces(item.mesh);
+  if (item.surface >= surfaces.size() || surfaces[item.surface].count == 0) return;
+  const GpuSurface& surface = surfaces[item.surface];
+  const bool depth_only = pass == SurfacePass::DepthOnly;
+  program->use();
+  set_frame_uniforms(*program, frame, depth_only);
+  apply_draw_state(item.state, depth_only);
+  if (depth_only) glDisable(GL_CULL_FACE);  // thin and open meshes still cast
+  set_material_uniforms(*program, *item.material, frame);
+  // Particles are placed facing the camera on the CPU already.
+  program->set("u_billboard", item.source != DrawSource::Particles && item.state.billboard != BillboardMode::Disabled ? 1 : 0);
+  if (!depth_only) {
+    program->set("u_additive", item.state.blended && item.state.blend == BlendMode::Add ? 1 : 0);
+    if (!item.state.unshaded) set_item_lights(*program, item, frame);
+  }
+  // Instances of a multi-instance node are placed in the node's frame.
+  program->set("u_node", item.source == DrawSource::MultiMesh ? item.model : glm::mat4(1.0f));
+  glBindVertexArray(surface.vao);
+  switch (item.source) {
+    case DrawSource::Mesh: GpuMeshes::set_constant_instance(item.model, glm::vec4(1.0f), glm::vec4(0.0f)); break;
+    case DrawSource::MultiMesh:
+      GpuMeshes::bind_instances(meshes.instances(*item.multimesh));
+      break;
+    case DrawSource::Particles: GpuMeshes::bind_instances(meshes.stream(*item.particle_instances)); break;
+  }
+  const GLsizei instances = GLsizei(item.instance_count);
+  if (surface.indexed) glDrawElementsInstanced(surface.mode, surface.count, GL_UNSIGNED_INT, nullptr, instances);
+  else glDrawArraysInstanced(surface.mode, 0, surface.count, instances);
+  ++stats.draw_calls;
+  if (item.source != DrawSource::Mesh) GpuMeshes::unbind_instances();
+  glBindVertexArray(0);
+}
+
+void Renderer::Impl::draw_shadows(const DrawList& list, const CameraNode& camera, float aspect, FrameView& frame) {
+  targets.ensure_shadow_map(settings.shadows ? settings.shadow_map_size : 16);
+  if (!settings.shadows) return;
+  for (size_t i = 0; i < list.directional_lights.size() && int(i) < MAX_DIRECTIONAL; ++i) {
+    if (!list.directional_lights[i].shadow) continue;
+    const glm::mat4 light = shadow_view_projection(camera, aspect, list.directional_lights[i].direction,
+                                                   settings.shadow_distance, settings.shadow_map_size);
+    glBindFramebuffer(GL_FRAMEBUFFER, targets.shadow_framebuffer());
+    glViewport(0, 0, targets.shadow_size(), targets.shadow_size());
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(2.0f, 4.0f);
+    FrameView light_frame = frame;
+    light_frame.view = glm::mat4(1.0f);
+    light_frame.inv_view = glm::mat4(1.0f);
+    light_frame.projection = light;
+    ++frame_serial;  // the light's matrices differ from the camera's
+    for (const DrawItem& item : list.items)
+      if (item.cast_shadow && !item.state.blended) draw_item(item, light_frame, SurfacePass::DepthOnly);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    const glm::mat4 bias = glm::translate(glm::mat4(1.0f), glm::vec3(0.5f)) * glm::scale(glm::mat4(1.0f), glm::vec3(0.5f));
+    frame.shadow_matrix = bias * light * frame.inv_view;
+    frame.shadow_light = int(i);
+    ++frame_serial;
+    return;  // one shadowed light: the key light
+  }
+}
+
+void Renderer::Impl::draw_glow(const Environment& environment) {
+  const GlProgram* down = programs.fullscreen("bloom_down.frag");
+  const GlProgram* up = programs.fullscreen("bloom_up.frag");
+  const auto& levels = targets.glow_levels();
+  if (!down || !up || levels.empty()) return;
+  glBindVertexArray(empty_vao);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_BLEND);
+  down->use();
+  down->set("u_threshold", environment.glow_threshold);
+  down->set("u_bloom", environment.glow_bloom);
+  const ColorTarget* source = &targets.resolved();
+  for (size_t i = 0; i < levels.size(); ++i) {
+    glBindFramebuffer(GL_FRAMEBUFFER, levels[i].framebuffer);
+    glViewport(0, 0, levels[i].width, levels[i].height);
+    down->set("u_first", i == 0 ? 1 : 0);
+    // The first step reads the full picture 4x larger: sample between its texels.
+    down->set("u_texel", glm::vec2(1.0f / float(source->width), 1.0f / float(source->height)) * (i == 0 ? 1.5f : 1.0f));
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, source->texture);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    source = &levels[i];
+  }
+  up->use();
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE);
+  for (size_t i = levels.size() - 1; i > 0; --i) {
+    glBindFramebuffer(GL_FRAMEBUFFER, levels[i - 1].framebuffer);
+    glViewport(0, 0, levels[i - 1].width, levels[i - 1].height);
+    up->set("u_texel", glm::vec2(1.0f / float(levels[i].width), 1.0f / float(levels[i].height)));
+    glBindTexture(GL_TEXTURE_2D, levels[i].texture);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+  }
+  glDisable(GL_BLEND);
+}
+
+void Renderer::Impl::tone_map(const Environment& environment, int width, int height) {
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, width, height);
+  const GlProgram* program = programs.fullscreen("tonemap.frag");
+  if (!program) return;
+  glBindVertexArray(empty_vao);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_BLEND);
+  program->use();
+  program->set("u_glow_intensity", environment.glow_enabled ? environment.glow_intensity : 0.0f);
+  program->set("u_mode", int(environment.tone_mapping));
+  program->set("u_exposure", environment.exposure);
+  program->set("u_white", environment.white);
+  glActiveTexture(GLenum(GL_TEXTURE0 + program->sampler_unit("u_scene")));
+  glBindTexture(GL_TEXTURE_2D, targets.resolved().texture);
+  const auto& levels = targets.glow_levels();
+  glActiveTexture(GLenum(GL_TEXTURE0 + program->sampler_unit("u_glow")));
+  glBindTexture(GL_TEXTURE_2D, levels.empty() ? white_texture : levels[0].texture);
+  glActiveTexture(GL_TEXTURE0);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+}
+
+void Renderer::draw(const Node& root, const CameraNode& camera, int width, int height) {
+  Impl& r = *impl_;
+  r.stats = {};
+  width = std::max(1, width);
+  height = std::max(1, height);
+  if (!r.ok) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width, height);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    return;
+  }
+  ++r.frame_serial;
+  const float scale = std::clamp(r.settings.resolution_scale, 0.1f, 1.0f);
+  const int scene_width = std::max(1, int(std::lround(float(width) * scale)));
+  const int scene_height = std::max(1, int(std::lround(float(height) * scale)));
+  r.targets.ensure(scene_width, scene_height, r.settings.msaa_samples);
+  const float aspect = float(width) / float(height);
+
+  DrawList list = collect_draw_list(root, camera, aspect);
+  r.stats.items = int(list.items.size());
+  r.stats.omni_lights = int(list.omni_lights.size());
+  r.stats.particles = int(list.particle_count);
+
+  FrameView frame;
+  frame.view = camera.view_matrix();
+  frame.inv_view = glm::inverse(frame.view);
+  frame.projection = camera.projection_matrix(aspect);
+  frame.viewport = glm::vec2(scene_width, scene_height);
+  frame.list = &list;
+  for (const auto& light : list.omni_lights) frame.omni_view_positions.push_back(glm::vec3(frame.view * glm::vec4(light.position, 1.0f)));
+  r.draw_shadows(list, camera, aspect, frame);
+
+  glBindFramebuffer(GL_FRAMEBUFFER, r.targets.scene_framebuffer());
+  glViewport(0, 0, scene_width, scene_height);
+  const glm::vec3 background = srgb_to_linear(list.environment.background_color);
+  glClearColor(background.r, background.g, background.b, 1.0f);
+  glDepthMask(GL_TRUE);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glDepthFunc(GL_LEQUAL);
+
+  std::vector<const DrawItem*> opaque, blended, additive;
+  bool reads_screen = false;
+  for (const DrawItem& item : list.items) {
+    if (!item.state.blended) opaque.push_back(&item);
+    else if (item.state.blend == BlendMode::Mix) blended.push_back(&item);
+    else additive.push_back(&item);
+    reads_screen = reads_screen || item.state.reads_screen;
+  }
+  // Opaque by material to save state changes; blended far to near (priority first); additive
+  // after everything, since their order does not change the sum.
+  std::sort(opaque.begin(), opaque.end(), [](const DrawItem* a, const DrawItem* b) { return a->material->id() < b->material->id(); });
+  const auto far_to_near = [](const DrawItem* a, const DrawItem* b) {
+    if (a->material->render_priority != b->material->render_priority)
+      return a->material->render_priority < b->material->render_priority;
+    return a->view_depth > b->view_depth;
+  };
+  std::stable_sort(blended.begin(), blended.end(), far_to_near);
+  std::stable_sort(additive.begin(), additive.end(), far_to_near);
+
+  for (const DrawItem* item : opaque) r.draw_item(*item, frame, SurfacePass::Color);
+  if (reads_screen) r.targets.resolve_into(r.targets.screen_copy());
+  for (const DrawItem* item : blended) r.draw_item(*item, frame, SurfacePass::Color);
+  for (const DrawItem* item : additive) r.draw_item(*item, frame, SurfacePass::Color);
+
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  r.targets.resolve_into(r.targets.resolved());
+  if (list.environment.glow_enabled) r.draw_glow(list.environment);
+  r.tone_map(list.environment, width, height);
+
+  // Leave plain state for the 2D canvas that draws on top.
+  glBindVertexArray(0);
+  glUseProgram(0);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_BLEND);
+  r.meshes.collect_garbage();
+}
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+// engine/render: the forward renderer of the scene. It draws into an HDR target (multisampled on
+// desktop, at a resolution scale), in passes: directional shadows, opaque, then blended surfaces
+// far to near, then additive ones; then glow and tone mapping into the window. It never builds
+// or changes the scene, never opens a window and reads no clock.
+//   Renderer(settings)  with the GL context current (engine/app's App); check ok()
+//   advance             the shader clock (TIME), on frame time
+//   draw                one frame; leaves the default framebuffer bound for the 2D canvas
+//   stats, shader_errors
+// Other headers: texture.h (textures), shader_library.h (custom shaders), shader_api.h (what
+// custom shaders can use); materials and meshes are engine/mesh's, nodes engine/scene's.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene/scene.h"
+
+namespace engine {
+
+struct RenderSettings {
+  int msaa_samples = 4;           // 0 in web mode
+  float resolution_scale = 1.0f;  // of the 3D picture against the window (0.72 in web mode)
+  bool shadows = true;            // directional shadows, desktop only
+  int shadow_map_size = 2048;
+  float shadow_distance = 110.0f;  // metres from the camera that shadows cover
+};
+
+struct RenderStats {
+  int draw_calls = 0;
+  int items = 0;
+  int omni_lights = 0;
+  int particles = 0;
+};
+
+class Renderer {
+ public:
+  explicit Renderer(RenderSettings settings = {});
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  // False when the engine shaders could not be read; draw then only clears the window.
+  bool ok() const;
+  const RenderSettings& settings() const;
+  void set_settings(const RenderSettings& settings);
+
+  void advance(double frame_delta);
+  // Draws what `camera` sees of the tree under `root` into a window of that size in pixels.
+  void draw(const Node& root, const CameraNode& camera, int width, int height);
+
+  const RenderStats& stats() const;
+  // Compile messages of every shader that failed (such materials draw nothing).
+  const std::vector<std::string>& shader_errors() const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+// engine/render (internal): GL programs of the 3D surfaces, built on demand from the engine's
+// templates in shaders/engine/ and each material's code, and kept for the renderer's life.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "engine/mesh/material.h"
+#include "engine/render/gl_program.h"
+
+namespace engine {
+
+enum class SurfacePass { Color, DepthOnly };
+
+class SurfacePrograms {
+ public:
+  // Reads the templates; false (with `error`) when they are missing.
+  bool load(std::string& error);
+  // The program for a material: its custom shader, or the standard one. Null when it fails to
+  // compile; each failure is compiled and reported once.
+  const GlProgram* program_for(const Material& material, SurfacePass pass);
+  // Messages of every shader that failed, in order.
+  const std::vector<std::string>& errors() const { return errors_; }
+
+  // Shared full-screen programs of the post-process chain.
+  const GlProgram* fullscreen(const std::string& fragment_file);
+
+ private:
+  const GlProgram* build(const Shader& shader, bool unshaded, SurfacePass pass);
+  std::string expand(const std::string& stage_template, const Shader& shader, bool unshaded, SurfacePass pass) const;
+
+  std::string vertex_template_, fragment_template_, common_, fullscreen_vertex_;
+  std::shared_ptr<const Shader> standard_;
+  std::map<std::tuple<uint64_t, bool, SurfacePass>, std::unique_ptr<GlProgram>> programs_;
+  std::map<std::string, std::unique_ptr<GlProgram>> fullscreen_programs_;
+  std::vector<std::string> errors_;
+};
+
+}  // namespace engine

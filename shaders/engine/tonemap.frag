@@ -1,0 +1,28 @@
+// HDR picture plus glow, tone mapped and encoded for the screen.
+in vec2 v_uv;
+uniform sampler2D u_scene;
+uniform sampler2D u_glow;
+uniform float u_glow_intensity;  // 0 when glow is off
+uniform int u_mode;  // 0 linear, 1 Reinhard, 2 filmic, 3 ACES
+uniform float u_exposure;
+uniform float u_white;
+out vec4 frag_color;
+
+vec3 filmic_curve(vec3 x) {
+  const float A = 0.22, B = 0.30, C = 0.10, D = 0.20, E = 0.01, F = 0.30;
+  return ((x * (A * x + C * B) + D * E) / (x * (A * x + B) + D * F)) - E / F;
+}
+
+vec3 aces(vec3 x) { return clamp((x * (2.51 * x + 0.03)) / (x * (2.43 * x + 0.59) + 0.14), 0.0, 1.0); }
+
+void main() {
+  vec3 color = texture(u_scene, v_uv).rgb;
+  if (u_glow_intensity > 0.0) color += texture(u_glow, v_uv).rgb * u_glow_intensity;
+  color *= u_exposure;
+  float white = max(u_white, 1e-3);
+  if (u_mode == 1) color = color / (1.0 + color) * (1.0 + white) / white;
+  else if (u_mode == 2) color = filmic_curve(color) / filmic_curve(vec3(white));
+  else if (u_mode == 3) color = aces(color);
+  color = pow(clamp(color, 0.0, 1.0), vec3(1.0 / 2.2));
+  frag_color = vec4(color, 1.0);
+}

@@ -1,0 +1,145 @@
+// Draws the showcase scene (tests/support/render_showcase.h) on SDL's offscreen driver with Mesa
+// and writes PNGs into the build folder: render_showcase_desktop.png (4x MSAA, shadows),
+// render_showcase_no_shadows.png and render_showcase_web.png (no MSAA, 3D scale 0.72, no
+// shadows). Look at them.
+#include <gtest/gtest.h>
+
+#include <epoxy/gl.h>
+#include <stb_image_write.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/app/app.h"
+#include "engine/app/paths.h"
+#include "engine/render/renderer.h"
+#include "engine/render/shader_library.h"
+#include "tests/support/render_showcase.h"
+
+namespace {
+
+using namespace engine;
+
+constexpr int WIDTH = 1280, HEIGHT = 800;
+
+std::vector<uint8_t> read_window(int width, int height) {
+  std::vector<uint8_t> rows(size_t(width) * size_t(height) * 4);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+  std::vector<uint8_t> top_first(rows.size());
+  for (int y = 0; y < height; ++y)
+    std::copy_n(&rows[size_t(height - 1 - y) * size_t(width) * 4], size_t(width) * 4, &top_first[size_t(y) * size_t(width) * 4]);
+  return top_first;
+}
+
+struct Picture {
+  std::vector<uint8_t> rgba;
+  glm::vec3 at(glm::vec2 pixel) const {
+    const int x = std::clamp(int(pixel.x), 0, WIDTH - 1), y = std::clamp(int(pixel.y), 0, HEIGHT - 1);
+    const uint8_t* p = &rgba[(size_t(y) * WIDTH + size_t(x)) * 4];
+    return glm::vec3(p[0], p[1], p[2]) / 255.0f;
+  }
+  glm::vec3 mean_near(glm::vec2 pixel, int radius) const {
+    glm::vec3 sum(0.0f);
+    for (int dy = -radius; dy <= radius; ++dy)
+      for (int dx = -radius; dx <= radius; ++dx) sum += at(pixel + glm::vec2(dx, dy));
+    return sum / float((2 * radius + 1) * (2 * radius + 1));
+  }
+  // The brightest pixel within `radius` of a point, so thin or moving things are found.
+  glm::vec3 brightest_near(glm::vec2 pixel, int radius) const {
+    glm::vec3 best(0.0f);
+    for (int dy = -radius; dy <= radius; ++dy)
+      for (int dx = -radius; dx <= radius; ++dx) {
+        const glm::vec3 c = at(pixel + glm::vec2(dx, dy));
+        if (c.r + c.g + c.b > best.r + best.g + best.b) best = c;
+      }
+    return best;
+  }
+};
+
+class RenderShowcase : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    PlatformFlags flags;
+    app_ = App::open({.width = WIDTH, .height = HEIGHT, .msaa_samples = 0}, flags);
+    unsetenv("SDL_VIDEODRIVER");
+    if (!app_->has_window()) GTEST_SKIP() << "no GL window with the offscreen driver";
+    // The custom shader is a real file under shaders/, read through the shader loader.
+    data_ = std::filesystem::temp_directory_path() / ("rovavedur_render_" + std::to_string(getpid()));
+    std::filesystem::create_directories(data_ / "shaders");
+    std::filesystem::copy(resource_path("shaders/engine"), data_ / "shaders/engine");
+    std::ofstream(data_ / "shaders/showcase_rings.glsl") << showcase::RING_SHADER;
+    previous_root_ = data_root();
+    set_data_root(data_);
+  }
+  void TearDown() override {
+    if (!data_.empty()) {
+      set_data_root(previous_root_);
+      std::filesystem::remove_all(data_);
+    }
+  }
+
+  Picture render(const RenderSettings& settings, const std::string& file, showcase::Showcase& show) {
+    Renderer renderer(settings);
+    EXPECT_TRUE(renderer.ok());
+    show.emitters[1]->restart();
+    for (int frame = 0; frame < 40; ++frame) {
+      show.step(1.0 / 60.0);
+      renderer.advance(1.0 / 60.0);
+    }
+    renderer.draw(show.scene.root(), *show.camera, WIDTH, HEIGHT);
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    for (const auto& error : renderer.shader_errors()) ADD_FAILURE() << error;
+    stats_ = renderer.stats();
+    Picture picture{read_window(WIDTH, HEIGHT)};
+    EXPECT_TRUE(stbi_write_png(file.c_str(), WIDTH, HEIGHT, 4, picture.rgba.data(), WIDTH * 4)) << file;
+    return picture;
+  }
+
+  glm::vec2 pixel_of(const showcase::Showcase& show, glm::vec3 world) const {
+    return show.camera->unproject_position(world, glm::vec2(WIDTH, HEIGHT));
+  }
+
+  std::unique_ptr<App> app_;
+  std::filesystem::path data_, previous_root_;
+  RenderStats stats_;
+};
+
+TEST_F(RenderShowcase, EveryFeatureShowsOnDesktopAndWebSettings) {
+  const auto ring_shader = load_shader("shaders/showcase_rings");
+  ASSERT_NE(ring_shader, nullptr);
+  ASSERT_EQ(load_shader("shaders/no_such_effect"), nullptr);
+  auto show = showcase::build(ring_shader);
+
+  const Picture desktop = render({}, "render_showcase_desktop.png", *show);
+  // One call for the 2,400 instances and one per emitter: far fewer calls than objects.
+  EXPECT_LT(stats_.draw_calls, 80);
+  EXPECT_EQ(stats_.omni_lights, 20);
+  EXPECT_GT(stats_.particles, 100);
+
+  const glm::vec3 background = desktop.at({4, 4});
+  const auto brightness = [](glm::vec3 c) { return c.r + c.g + c.b; };
+  // The lit box (reddish), the green-cyan rings of the file shader, a glowing light marker, the
+  // instance field, the ribbon and the spark fountain each stand out from the background.
+  const glm::vec3 box = desktop.mean_near(pixel_of(*show, {-6, 1.0f, -2.0f}), 3);
+  EXPECT_GT(box.r, box.b + 0.05f) << "lit top of the red box";
+  EXPECT_GT(brightness(desktop.brightest_near(pixel_of(*show, show->ring_node->global_position()), 6)), 1.2f) << "rings";
+  EXPECT_GT(brightness(desktop.brightest_near(pixel_of(*show, show->lights[5]->global_position()), 4)), 2.0f) << "marker";
+  EXPECT_GT(brightness(desktop.brightest_near(pixel_of(*show, {0, 8, -30}), 8)), brightness(background) + 0.3f) << "field";
+  EXPECT_GT(brightness(desktop.brightest_near(pixel_of(*show, {0, 2.6f, 4}), 14)), 1.5f) << "ribbon";
+  EXPECT_GT(brightness(desktop.brightest_near(pixel_of(*show, {2.5f, 2.5f, 2.0f}), 30)), 1.5f) << "sparks";
+  // Shadows: with them off, the floor where the sphere's shadow falls (the key light shines from
+  // behind it towards the camera) is brighter.
+  const Picture unshadowed = render({.shadows = false}, "render_showcase_no_shadows.png", *show);
+  const glm::vec2 shadow_spot = pixel_of(*show, {-3.1f, -1.0f, 0.1f});
+  EXPECT_LT(brightness(desktop.mean_near(shadow_spot, 8)) + 0.1f, brightness(unshadowed.mean_near(shadow_spot, 8)))
+      << "at " << shadow_spot.x << ", " << shadow_spot.y;
+
+  const Picture web = render({.msaa_samples = 0, .resolution_scale = 0.72f, .shadows = false}, "render_showcase_web.png", *show);
+  const glm::vec3 web_box = web.mean_near(pixel_of(*show, {-6, 1.0f, -2.0f}), 3);
+  EXPECT_GT(web_box.r, web_box.b + 0.05f) << "the scaled 3D picture fills the window";
+}
+
+}  // namespace
