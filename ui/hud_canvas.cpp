@@ -57,10 +57,11 @@ void Hud::centered_text(std::string_view value, glm::vec2 center, float size, en
 
 namespace {
 
-// The largest whole-step size from `size` down to `min_size` at which value fits max_width.
+// The largest size in steps of 1 from `size` down to `min_size` at which value fits max_width;
+// a fractional size never steps below the minimum.
 float fitted_size(const engine::Font& font, std::string_view value, float max_width, float size,
                   float min_size) {
-  while (size > min_size && font.width(value, size) > max_width) size -= 1.0f;
+  while (size > min_size && font.width(value, size) > max_width) size = std::max(min_size, size - 1.0f);
   return size;
 }
 

@@ -101,6 +101,10 @@ TEST_F(HudTest, TextThatFitsNowhereStartsAtTheClipEdge) {
   ASSERT_EQ(drawn.size(), 1u);
   EXPECT_EQ(drawn[0].size, 11.0f);
   EXPECT_FLOAT_EQ(drawn[0].points[0].x, 280.0f);
+
+  hud.canvas.clear();
+  hud.fitted_text_f(CeramicUI::font_bold, "海王星风暴眼", {0, 40}, 20, 13.5f, Hud::INK);
+  EXPECT_EQ(texts(hud.canvas).at(0).size, 11.0f);  // a fractional size stops at the minimum
 }
 
 TEST_F(HudTest, DialogueWrapMeasuresInTheGivenFont) {
