@@ -15,6 +15,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/canvas_renderer.h"
 #include "ui/design_canvas.h"
 
 class Flight;
@@ -103,6 +104,10 @@ class Hud {
   void queue_redraw() { redraw_queued_ = true; }
   // Called by the 2D layer once per displayed frame, before it renders `canvas`.
   void update_drawing();
+  // The 2D layer's whole per-frame duty for this overlay: takes the drawable size as the viewport,
+  // runs a queued redraw and, with a renderer (a GL context exists), draws the canvas over the
+  // bound framebuffer.
+  void present(int drawable_width, int drawable_height, engine::CanvasRenderer* renderer);
   // The draw pass: rebuilds `canvas` from the game state.
   void draw();
   // What the draw pass draws in the current state, in drawing order.

@@ -11,6 +11,12 @@ void Hud::update_drawing() {
   draw();
 }
 
+void Hud::present(int drawable_width, int drawable_height, engine::CanvasRenderer* renderer) {
+  viewport_size = {static_cast<float>(drawable_width), static_cast<float>(drawable_height)};
+  update_drawing();
+  if (renderer) renderer->draw(canvas, drawable_width, drawable_height);
+}
+
 std::vector<HudLayer> Hud::visible_layers() const {
   using enum HudLayer;
   // The cutscene view and the archive cover the whole window from the touch overlay.

@@ -26,12 +26,15 @@ struct Frame {
   const uint8_t* at(int x, int y) const { return &rgba[(static_cast<size_t>(y) * width + x) * 4]; }
 };
 
-Frame render(engine::CanvasRenderer& renderer, const engine::Canvas& canvas, int width, int height,
-             const std::string& png) {
+// A dark stand-in for the 3D scene under the overlay.
+void clear_frame(int width, int height) {
   glViewport(0, 0, width, height);
   glClearColor(0.08f, 0.09f, 0.11f, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT);
-  renderer.draw(canvas, width, height);
+}
+
+// Reads back the framebuffer and writes it to png.
+Frame read_frame(int width, int height, const std::string& png) {
   EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
   std::vector<uint8_t> rows(static_cast<size_t>(width) * height * 4);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -116,7 +119,9 @@ TEST_F(HudRender, SkinSheet) {
       EXPECT_NE(record.texture, nullptr) << "a required skin image did not load";
     }
   }
-  const Frame frame = render(*renderer, canvas, 1440, 900, "ceramic_skin_sheet.png");
+  clear_frame(1440, 900);
+  renderer->draw(canvas, 1440, 900);
+  const Frame frame = read_frame(1440, 900, "ceramic_skin_sheet.png");
   // The deck shell is light ceramic, not the dark sheet behind it.
   EXPECT_GT(frame.at(720, 440)[0], 150);
 }
@@ -132,10 +137,10 @@ TEST_F(HudRender, OverlayAtDesktopAndTouchWindowSizes) {
     game_flags.touch_preview = c.touch;
     Flight game(game_flags, app->input());
     Hud hud(game);
-    hud.viewport_size = {static_cast<float>(c.width), static_cast<float>(c.height)};
     hud.queue_redraw();
-    hud.update_drawing();
-    const Frame frame = render(*renderer, hud.canvas, c.width, c.height, c.png);
+    clear_frame(c.width, c.height);
+    hud.present(c.width, c.height, renderer);
+    const Frame frame = read_frame(c.width, c.height, c.png);
     // The gear key sits 88 units in from the visible right edge, at the window's edge with touch
     // controls and at the canvas edge without.
     const engine::Rect2 key = hud.settings_button_rect();
