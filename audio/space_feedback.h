@@ -15,4 +15,6 @@ class SpaceFeedback {
              double /*radius*/) {
     return false;
   }
+  // At every stage start.
+  void reset() {}
 };

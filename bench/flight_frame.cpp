@@ -20,7 +20,7 @@ void run_frames(benchmark::State& state, bool in_stage) {
   Flight game(flags, input);
   game.use_fixed_seed(7);
   game.start_up();
-  if (in_stage) game.start(1);
+  if (in_stage) game.start();
   for (auto _ : state) {
     game.process(1.0 / 60.0);
     benchmark::DoNotOptimize(game.clock);

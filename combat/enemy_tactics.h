@@ -12,6 +12,8 @@ class Flight;
 class EnemyTactics {
  public:
   explicit EnemyTactics(Flight& game) : game(game) {}
+  // At every stage start: forgets every mine.
+  void reset() {}
   Flight& game;
 
   // The role of formation member `index` of `kind` in a stage section.

@@ -111,22 +111,72 @@ class Flight : public engine::FrameClient,
   void _on_joy_connection_changed(int device, bool connected);
   std::string gamepad_connected_label() const;
 
-  // Continuous pad, pointer and tilt input.
-  void _poll_gamepads(double frame_delta);
-  glm::vec2 controller_stick() const;
-  glm::vec2 controller_dpad() const;
-  glm::vec3 mouse_world_target() const;
-  glm::vec2 mobile_gyro_aim_direction();
+  // Continuous pad, pointer and tilt input (flight/aim_input.cpp).
+  // Every frame: the trigger dash, the showcase orbit and left-stick menu steps.
+  void _poll_gamepad_continuous(double frame_delta);
+  // The first pad whose stick is out of the dead zone, through the response curve; +y is down.
+  glm::vec2 controller_stick(engine::GamepadAxis x_axis = engine::GamepadAxis::LeftX,
+                             engine::GamepadAxis y_axis = engine::GamepadAxis::LeftY,
+                             float dead_zone = 0.16f) const;
+  glm::vec2 controller_dpad() const;  // up = +y
+  float controller_trigger_right() const;
+  // The play-plane point under a pointer position in window pixels; the ship's position when the
+  // ray never meets the plane.
+  glm::vec3 mouse_world_target(glm::vec2 pointer) const;
+  glm::vec3 mouse_world_target() const { return mouse_world_target(input_.mouse_position()); }
+  glm::vec3 cannon_direction() const;
   void calibrate_gyro_aim();
+  glm::vec2 gyro_aim_from_sample(glm::vec3 gravity, glm::vec3 gyroscope, float delta);
+  glm::vec2 mobile_gyro_aim_direction(float delta = 1.0f / 60.0f);
 
-  // Runs, stages, hangar, tutorial, hints and sortie end.
-  void start(int start_stage = 1);
-  void _begin_stage();
-  void enter_hangar(bool fly_in = false, bool debrief = false);
-  void finish(bool won);
+  // Runs and stages (flight/runs.cpp): the run entries and the current stage's accessors.
+  void start();
+  void start_at_stage(int target_stage, bool is_short = false);
+  void request_new_run();
+  void next_stage();
+  void restart_current_stage();
+  void start_new_campaign_overwrite();
+  void start_or_retry();
+  bool campaign_complete() const;
+  void _heal_player(double amount);
   double stage_elapsed() const;
+  std::string stage_title() const;
   std::string boss_title() const;
+  std::string planet_path() const;
+  int stage_variant() const;
+  int asteroid_count() const;
+  bool in_ring_storm() const;
+  void _leave_tutorial_and_hints();
+  // A fresh start's opening drafts, or the checkpoint at once when there are none.
+  void _open_drafts_or_capture(int drafts);
+  bool _holds_checkpoint_of(int of_stage) const;
+
+  // Stage reset (flight/stage_start.cpp), in the order it runs.
+  void _begin_stage(bool carry);
+  void _reset_stage_scene();
+  void _reset_boss_attacks();
+  void _reset_stage_hazards();
+  void _reset_stage_story();
+  void _start_fresh_build();
+  void _reset_stage_combat(bool carry);
+  void _reset_stage_leftovers();
+  void _reset_stage_input();
+  void _open_stage_play();
+  void _place_ship_at_home();
+
+  // Hangar, tutorial, hints, checkpoint and sortie end.
+  void enter_hangar(bool fly_in = false, bool debrief = false);
+  // One step of the hangar focus: rows up (-1) or down (+1), and the focused row's sideways action.
+  void _move_hangar_focus_y(int step);
+  void _move_hangar_focus_x(int step);
+  void launch_from_hangar(const std::string& kind);
+  void close_settings();
+  void start_tutorial(bool restart = false);
+  void start_endless_from_hangar();
+  void finish(bool won);
   bool load_campaign();
+  void _capture_stage_checkpoint();
+  void _restore_stage_checkpoint();
   void _update_clear_animation(double frame_delta);
   void _update_tutorial_skip_hold(double frame_delta);
   void _tick_tutorial(double delta);
@@ -138,6 +188,12 @@ class Flight : public engine::FrameClient,
   // Hostiles (combat/enemy_spawning.cpp). A spawn appends the record last in `enemies`; callers
   // adjust it there. Null for an id that names no hostile on the field.
   void spawn_enemy(int kind, double z);
+  double boss_base_hp() const;
+  double next_upgrade_xp() const;
+  void _reset_emp_wave();
+  void trigger_phase_dash();
+  // Hides boss laser set 0 (outer ribbon, core, charge orb) or set 1.
+  void _hide_boss_laser_set(int set);
   EnemyBody build_boss_body();
   EnemyRecord* find_enemy(EnemyId id);
   double boss_turret_pool_hp() const;
@@ -352,6 +408,9 @@ class Flight : public engine::FrameClient,
   void _build_boss_beams();
   bool in_hangar_view() const;
   void _sync_stage_asteroids();
+  // Hazard rocks: the kind a pooled rock takes at a stage start, and switching it.
+  int _stage_hazard_kind(int index) const;
+  void _set_hazard_kind(engine::Node& rock, int kind);
   // Hazard rocks, background rocks and the near star field for one sub-step.
   void _advance_scenery(double delta);
   void _update_flight_trails(double delta);
@@ -368,6 +427,9 @@ class Flight : public engine::FrameClient,
   // ---- Progression and story operations, defined in progression/ ----
 
   const FighterDef& current_fighter() const;
+  void trigger_chapter_banner();
+  void unlock_story_log(const std::string& id, bool toast = true);
+  void start_story_cutscene(const std::string& kind, const std::string& pending_action = "");
   int meta_protocol_level(int protocol) const;
   // A negative fighter index means the selected fighter.
   int fighter_mastery_level(int fighter = -1) const;

@@ -104,11 +104,13 @@ struct InputDeviceState {
   int pause_focus_idx = 0;
   std::string pause_confirm_action;
   double gamepad_nav_cooldown = 0.0;
+  // Closed when the right trigger passes 0.45, open again below 0.22.
+  bool _rt_dash_latch = false;
 
   // Directions on the plane: x right, y forward, length at most 1.
   glm::vec2 touch_direction{0.0f};
   glm::vec2 touch_aim_direction{0.0f};
-  glm::vec3 gyro_aim_baseline{0.0f};
+  glm::vec2 gyro_aim_baseline{0.0f};  // the rest reading: (gravity x, -gravity y)
   bool gyro_aim_calibrated = false;
   glm::vec2 gyro_aim_direction{0.0f};
 };

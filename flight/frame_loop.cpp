@@ -77,7 +77,7 @@ void Flight::process(double frame_delta) {
                          mobile_settings_open || mode == GameMode::Pause, boss_alive, combo, boss_laser_active,
                          boss_phase, bounty_active, music_slowmo);
   hud->queue_redraw();
-  _poll_gamepads(dt);
+  _poll_gamepad_continuous(dt);
 
   if (story_cutscene_active) {
     story_cutscene_clock += dt;

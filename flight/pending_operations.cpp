@@ -9,36 +9,66 @@
 #include "flight/flight.h"
 #include "scenes/player_ship_rig.h"
 
-// Continuous pad, pointer and tilt input.
-void Flight::_poll_gamepads(double) {}
-glm::vec2 Flight::controller_stick() const { return glm::vec2(0.0f); }
-glm::vec2 Flight::controller_dpad() const { return glm::vec2(0.0f); }
-glm::vec3 Flight::mouse_world_target() const { return ship->position; }
-glm::vec2 Flight::mobile_gyro_aim_direction() { return gyro_aim_direction; }
-void Flight::calibrate_gyro_aim() {}
 
 // Runs, stages, hangar, tutorial, hints and sortie end.
-void Flight::start(int start_stage) {
-  stage = std::clamp(start_stage, 1, MAX_STAGE);
-  upgrade_stacks.assign(UPGRADE_COUNT, 0);
-  run_time = 0.0;
-  _begin_stage();
-}
-void Flight::_begin_stage() {
-  enemies.clear();
-  stage_started_at = run_time;
-  next_upgrade_at = run_time + 44.0;
-  ship->position = glm::vec3(0.0f, 0.0f, float(PLAYER_HOME_Z));
-  mode = GameMode::Play;
-}
 void Flight::enter_hangar(bool, bool) {
   mode = GameMode::Ready;
   hangar_view_mode = HangarView::Home;
 }
 void Flight::finish(bool won) { mode = won ? GameMode::Won : GameMode::Lost; }
-double Flight::stage_elapsed() const { return run_time - stage_started_at; }
-std::string Flight::boss_title() const { return ""; }
 bool Flight::load_campaign() { return false; }
+void Flight::launch_from_hangar(const std::string&) { start(); }
+void Flight::close_settings() { mobile_settings_open = false; }
+void Flight::_move_hangar_focus_y(int) {}
+void Flight::_move_hangar_focus_x(int) {}
+void Flight::start_tutorial(bool) {}
+void Flight::start_endless_from_hangar() {}
+// The in-memory capture and restore of the checkpoint record; the file is not written yet.
+void Flight::_capture_stage_checkpoint() {
+  stage_checkpoint = StageCheckpointRecord{.stage = stage,
+                                           .upgrade_stacks = upgrade_stacks,
+                                           .evolution_route = evolution_route,
+                                           .recent_upgrades = recent_upgrades,
+                                           .rerolls = rerolls,
+                                           .attack_type = attack_type,
+                                           .max_health = max_health,
+                                           .defense = defense,
+                                           .health = health,
+                                           .run_time = run_time,
+                                           .score = score,
+                                           .kills = kills,
+                                           .bombs = bombs,
+                                           .damage_multiplier = damage_multiplier,
+                                           .fire_multiplier = fire_multiplier,
+                                           .weapon = weapon,
+                                           .laser_tutorial_seen = laser_tutorial_seen,
+                                           .run_upgrades = run_upgrades};
+  checkpoint_pending = false;
+}
+void Flight::_restore_stage_checkpoint() {
+  if (!stage_checkpoint) return;
+  const StageCheckpointRecord& saved = *stage_checkpoint;
+  stage = saved.stage;
+  upgrade_stacks = saved.upgrade_stacks;
+  upgrade_stacks.resize(UPGRADE_COUNT, 0);
+  evolution_route = saved.evolution_route;
+  recent_upgrades = saved.recent_upgrades;
+  rerolls = saved.rerolls;
+  attack_type = saved.attack_type;
+  max_health = saved.max_health;
+  defense = saved.defense;
+  health = saved.health;
+  run_time = saved.run_time;
+  score = saved.score;
+  kills = saved.kills;
+  bombs = saved.bombs;
+  damage_multiplier = saved.damage_multiplier;
+  fire_multiplier = saved.fire_multiplier;
+  weapon = saved.weapon;
+  laser_tutorial_seen = saved.laser_tutorial_seen;
+  run_upgrades = saved.run_upgrades;
+  checkpoint_pending = false;
+}
 void Flight::_update_clear_animation(double) {}
 void Flight::_update_tutorial_skip_hold(double) {}
 void Flight::_tick_tutorial(double) {}
@@ -46,6 +76,11 @@ void Flight::_trigger_hint_e() {}
 void Flight::_trigger_hint_space() {}
 
 // Combat.
+double Flight::boss_base_hp() const { return 400.0; }
+double Flight::next_upgrade_xp() const { return 16.0; }
+void Flight::_reset_emp_wave() { emp_wave_active = false; }
+void Flight::trigger_phase_dash() {}
+void Flight::_hide_boss_laser_set(int) {}
 bool Flight::has_synergy(std::string_view id) const {
   for (const SynergyDef& synergy : SYNERGIES) {
     if (synergy.id == id) return upgrade_stacks[size_t(synergy.pair[0])] > 0 && upgrade_stacks[size_t(synergy.pair[1])] > 0;
@@ -70,13 +105,11 @@ void Flight::_build_emp_shockwave_rig() {}
 int Flight::_hostile_rounds_near_ship(double) const { return 0; }
 
 // Scene, effects and sound.
-void Flight::_build_space() {}
 void Flight::_create_vfx_root() {}
 void Flight::_build_boss_beams() {}
-bool Flight::in_hangar_view() const {
-  return mode == GameMode::Ready || ((mode == GameMode::Won || mode == GameMode::Lost) && !clear_active);
-}
 void Flight::_sync_stage_asteroids() {}
+int Flight::_stage_hazard_kind(int) const { return 0; }
+void Flight::_set_hazard_kind(engine::Node&, int) {}
 void Flight::_advance_scenery(double) {}
 void Flight::_update_flight_trails(double) {}
 void Flight::_hide_player_laser() {}
@@ -84,6 +117,13 @@ void Flight::_hide_beams() {}
 bool Flight::_boss_beam_visible() const { return false; }
 
 // Progression and story.
+void Flight::trigger_chapter_banner() {}
+void Flight::unlock_story_log(const std::string& id, bool) {
+  if (std::find(unlocked_story_logs.begin(), unlocked_story_logs.end(), id) == unlocked_story_logs.end()) {
+    unlocked_story_logs.push_back(id);
+  }
+}
+void Flight::start_story_cutscene(const std::string&, const std::string&) {}
 void Flight::_apply_selected_fighter_model() {}
 void Flight::play_story_sfx(const std::string&, double) {}
 void Flight::trigger_story_radio(const std::string&, bool) {}

@@ -73,7 +73,7 @@ void Flight::start_up() {
   for (int i = 0; i < 4; ++i) spawn_enemy(i % 3, -12.0 - 5.0 * i);
 
   if (platform().autotest) {
-    start(1);
+    start();
     return;
   }
   if (!tutorial_done && !headless()) selected_start_stage = 0;

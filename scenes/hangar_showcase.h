@@ -9,4 +9,12 @@ class HangarShowcase {
   void tick(double /*delta*/, const glm::vec3& /*combat_home*/, const glm::vec3& /*combat_focus*/) {}
   void select_fighter(int /*slot*/, bool /*animate*/ = true) {}
   void apply_livery(int /*livery*/) {}
+  // Turns the orbit camera by yaw and pitch in radians.
+  void add_orbit_delta(double /*yaw*/, double /*pitch*/) {}
+  // Off while a stage is flown; the hangar view needs it on.
+  void set_active(bool active) { active_ = active; }
+  bool is_active() const { return active_; }
+
+ private:
+  bool active_ = true;
 };

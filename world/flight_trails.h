@@ -4,4 +4,6 @@
 class FlightTrails {
  public:
   int max_tracks = 48;  // set before the trails enter the scene
+  // At every stage start.
+  void reset() {}
 };

@@ -39,6 +39,9 @@ struct WorldState : SoundState {
   engine::Handle<engine::MeshInstanceNode> clear_ring;
   engine::Handle<engine::MultiMeshNode> star_field;
   std::shared_ptr<engine::ShaderMaterial> star_material;  // "travel" is set every sub-step
+  // Pooled hazard rocks and the background rocks; each node carries its record as metadata.
+  std::vector<engine::Handle<engine::Node>> scenery;
+  std::vector<engine::Handle<engine::Node>> distant_scenery;
   // Parent of the self-timed explosion bursts and impact sparks.
   engine::Handle<engine::Node> vfx_root;
 };

@@ -202,6 +202,10 @@ void Input::apply(const InputEvent& event) {
     case InputEvent::Type::GamepadAxis:
       pads_[event.device].axes[int(event.pad_axis)] = event.axis_value;
       break;
+    case InputEvent::Type::Tilt:
+      last_accelerometer_ = event.accelerometer;
+      last_gyroscope_ = event.gyroscope;
+      break;
     default:
       break;
   }

@@ -41,6 +41,11 @@ class Input {
   bool scancode_held(int32_t scancode) const;
   bool mouse_held(MouseButton button) const;
   glm::vec2 mouse_position() const { return mouse_position_; }
+  // The window size touch positions are scaled to, in pixels.
+  glm::vec2 window_size() const { return window_size_; }
+  // The last tilt reading: gravity in m/s^2 (zero without a sensor) and rotation in rad/s.
+  glm::vec3 accelerometer() const { return last_accelerometer_; }
+  glm::vec3 gyroscope() const { return last_gyroscope_; }
   float pad_axis(int device, GamepadAxis axis) const;
   bool pad_button(int device, GamepadButton button) const;
   std::vector<PadInfo> connected_pads() const;

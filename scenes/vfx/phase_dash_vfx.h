@@ -5,4 +5,6 @@ class PhaseDashVfx {
  public:
   // Each sub-step of "play" that runs the combat. Seconds.
   void tick(double /*delta*/) {}
+  // At every stage start.
+  void reset() {}
 };

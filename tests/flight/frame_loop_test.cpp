@@ -43,7 +43,7 @@ class FrameLoopTest : public FlightTest {
  protected:
   Flight& flying() {
     Flight& game = boot();
-    game.start(1);
+    game.start();
     EXPECT_EQ(game.mode, GameMode::Play);
     return game;
   }
@@ -106,7 +106,7 @@ TEST_F(FrameLoopTest, HitStopMovesOnlyTheCamera) {
 
 TEST_F(FrameLoopTest, HeadlessDisplayIgnoresHitStopAndRunsSlowMotionDownTwice) {
   Flight& game = boot(headless_display());
-  game.start(1);
+  game.start();
   game.hit_stop_timer = 0.05;
   game.perfect_slowmo_time = PERFECT_SLOWMO_DURATION;
   const double clock_before = game.clock;
@@ -138,7 +138,7 @@ TEST_F(FrameLoopTest, KeysSteerOnDesktopOnly) {
     engine::PlatformFlags flags;
     flags.touch_preview = touch;
     Flight& game = boot(flags);
-    game.start(1);
+    game.start();
     press_key(SDLK_w, true);
     for (int i = 0; i < 15; ++i) game.process(1.0 / 60);
     if (touch) {
