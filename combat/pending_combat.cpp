@@ -52,10 +52,6 @@ void Flight::_build_core_fitting(EnemyRecord&, glm::vec3) {}
 // Hints, aim, stage accessors and endless cycles of the flight core, until their owners land them.
 void Flight::complete_hint(const std::string&) {}
 void Flight::_trigger_hint_q() {}
-glm::vec3 Flight::cannon_direction() const { return {0.0f, 0.0f, -1.0f}; }
-int Flight::stage_variant() const { return std::min(stage - 1, 2); }
-bool Flight::in_ring_storm() const { return false; }
-void Flight::unlock_story_log(const std::string&) {}
 void Flight::_complete_endless_cycle() {}
 void Flight::_play_impact_voice(std::string_view, double) {}
 void Flight::_play_explosion_voice(std::string_view, double, double) {}

@@ -337,12 +337,8 @@ class Flight : public engine::FrameClient,
   int _hostile_rounds_near_ship(double distance_squared) const;
 
   // Operations of other topics that the fight calls; their owners define them.
-  glm::vec3 cannon_direction() const;
   void complete_hint(const std::string& key);
   void _trigger_hint_q();
-  int stage_variant() const;
-  bool in_ring_storm() const;
-  void unlock_story_log(const std::string& id);
   void _complete_endless_cycle();
 
   // Combat topics still to be built (combat/pending_combat.cpp).
