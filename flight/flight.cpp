@@ -31,6 +31,4 @@ void Flight::handle_input(const engine::InputEvent& event) {
   }
 }
 
-void Flight::draw(int, int) {}
-
 void Flight::notify(engine::AppNotice) {}

@@ -59,6 +59,10 @@ class Flight : public engine::FrameClient,
   void draw(int drawable_width, int drawable_height) override;
   void notify(engine::AppNotice notice) override;
 
+  // Display (flight/display.cpp): with a GL context current, makes the renderers; without one
+  // the frame still runs and the overlay still builds its draw list.
+  void attach_display();
+
   // Start-up (flight/start_up.cpp): builds the game once, then starts a run or opens the
   // hangar. Runs before the first frame.
   void start_up();

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "engine/render/renderer.h"
+
 class BossArenaVfx;
 class CombatMix;
 class EnemyTactics;
@@ -16,6 +18,10 @@ class PlayerLaser;
 class PlayerShipRig;
 class SpaceFeedback;
 class TouchControls;
+
+namespace engine {
+class CanvasRenderer;
+}
 
 // Null until start-up creates them, in start-up order.
 struct FlightChildren {
@@ -31,4 +37,10 @@ struct FlightChildren {
   std::unique_ptr<Hud> hud;
   std::unique_ptr<TouchControls> touch_controls;
   std::unique_ptr<HangarShowcase> hangar_showcase;
+
+  // The window side, present only with a GL context (attach_display): the 3D renderer with the
+  // quality start-up chose, and the overlay layer's canvas backend.
+  engine::RenderSettings render_settings;
+  std::unique_ptr<engine::Renderer> renderer;
+  std::unique_ptr<engine::CanvasRenderer> canvas_renderer;
 };

@@ -63,6 +63,7 @@ void Flight::process(double frame_delta) {
   const double dt = std::isfinite(frame_delta) ? std::max(frame_delta, 0.0) : 0.0;
   // Self-timed effects and timed frees run on frame time through every gate below.
   scene.advance(dt);
+  if (renderer) renderer->advance(dt);
 
   const bool boss_alive = std::any_of(enemies.begin(), enemies.end(),
                                       [](const EnemyRecord& enemy) { return enemy.kind == 3 && enemy.hp > 0.0; });

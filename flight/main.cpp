@@ -5,11 +5,11 @@
 int main(int argc, char** argv) {
   engine::PlatformFlags flags;
   engine::apply_command_line(flags, argc, argv);
-  engine::AppConfig config;
-  // A browser gets no multisampling; everywhere else 4x.
-  config.msaa_samples = flags.web ? 0 : 4;
-  auto app = engine::App::open(config, flags);
+  // The renderer multisamples its own 3D target; the window's framebuffer only takes the result
+  // and the overlay.
+  auto app = engine::App::open({.msaa_samples = 0}, flags);
   Flight game(flags, app->input());
+  if (app->has_window()) game.attach_display();
   game.start_up();
   app->run(game);
   return 0;

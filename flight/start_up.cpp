@@ -27,8 +27,12 @@ void Flight::start_up() {
   } else {
     rng.randomize();
   }
-  // Multisampling and the web's 3D scale are chosen when the window opens (flight/main.cpp); the
-  // shared hit overlay material is built with the world state.
+  // A browser renders 3D without multisampling at 0.72 of the window; elsewhere 4x multisampling.
+  // The shared hit overlay material is built with the world state.
+  render_settings.msaa_samples = web_mode ? 0 : 4;
+  render_settings.resolution_scale = web_mode ? 0.72f : 1.0f;
+  render_settings.shadows = !web_mode;
+  if (renderer) renderer->set_settings(render_settings);
   load_profile();
   apply_audio_preferences();
 
