@@ -112,10 +112,10 @@ Model elite() {
                     hull_ring(1.1f, 0.5f, 0.42f, 0.35f, 3.4f)});
   mb.box(k.pale, {0.0f, 0.66f, 0.2f}, {1.5f, 0.14f, 4.4f}, 0.05f);
   mb.box(k.accent, {0.0f, 0.74f, 0.2f}, {0.24f, 0.04f, 4.2f});
-  // Bridge tower.
-  mb.loft(k.dark, {hull_ring(0.5f, 0.0f, 0.0f, 0.3f, 0.2f, 0.72f), hull_ring(0.5f, 0.5f, 0.0f, 0.3f, 0.6f, 0.72f),
-                   hull_ring(0.4f, 0.42f, 0.0f, 0.3f, 1.8f, 0.72f)});
-  mb.box(k.glow, {0.0f, 1.06f, 0.58f}, {0.7f, 0.06f, 0.04f});
+  // Stepped bridge tower with a lit window band.
+  mb.box(k.dark, {0.0f, 0.95f, 1.0f}, {1.0f, 0.5f, 1.4f}, 0.08f);
+  mb.box(k.accent, {0.0f, 1.26f, 1.15f}, {0.66f, 0.14f, 0.8f}, 0.04f);
+  mb.box(k.glow, {0.0f, 1.02f, 0.29f}, {0.8f, 0.08f, 0.03f});
   both_sides(mb, [&](MeshBuilder& side) {
     side.plate(k.armor, {{1.4f, -1.6f}, {2.6f, -1.4f}, {2.7f, 0.2f}, {1.4f, 1.6f}}, 0.26f, 0.08f);
     side.box(k.accent, {2.55f, 0.15f, -0.6f}, {0.1f, 0.06f, 1.5f});
