@@ -10,6 +10,7 @@
 #include "audio/space_feedback.h"
 #include "combat/enemy_frame.h"
 #include "combat/enemy_tactics.h"
+#include "combat/hostile_grid.h"
 #include "combat/swept_hits.h"
 #include "flight/flight.h"
 #include "scenes/player_ship_rig.h"
@@ -48,7 +49,11 @@ bool Flight::_sweep_friendly_shot(size_t index, glm::vec3 from, glm::vec3 to, co
   bool mine_hit = enemy_tactics && enemy_tactics->hit_mine_segment(from, to, amount);
   if (mine_hit || _hit_asteroid_segment(from, to, amount)) return true;
 
-  for (size_t e = 0; e < enemies.size(); ++e) {
+  // Candidates from the grid, then any hostile appended since the grid was built, in list order.
+  hostile_grid.query(from, to, sweep_candidates);
+  for (size_t e = circles.size(); e < enemies.size(); ++e) sweep_candidates.push_back(uint32_t(e));
+  for (uint32_t e : sweep_candidates) {
+    if (e >= enemies.size()) continue;
     if (e < circles.size() && !segment_near_circle(from, to, circles[e])) continue;
     EnemyRecord& enemy = enemies[e];
     BulletRecord& shot = bullets[index];
@@ -93,10 +98,11 @@ bool Flight::_sweep_hostile_shot(BulletRecord& shot, glm::vec3 from, glm::vec3 t
 void Flight::_update_bullets(double delta) {
   _update_missile_remnants(delta);
 
-  std::vector<ReachCircle> circles;
-  circles.reserve(enemies.size());
+  std::vector<ReachCircle>& circles = reach_circles;
+  circles.clear();
   for (const EnemyRecord& enemy : enemies)
     circles.push_back({enemy.position.x, enemy.position.z, enemy_hit_reach(enemy, _visual_scale_now(enemy))});
+  hostile_grid.build(circles);
 
   for (size_t i = bullets.size(); i-- > 0;) {
     if (i >= bullets.size()) continue;
@@ -112,7 +118,7 @@ void Flight::_update_bullets(double delta) {
     } else if (shot.returning) {
       _guide_ricochet_round(shot, delta);
     } else if (shot.guided) {
-      _guide_cannon_round(shot, delta);
+      _guide_cannon_round(shot, delta, circles);
     }
     shot.position += shot.vel * float(delta);
     glm::vec3 to = shot.position;

@@ -44,6 +44,19 @@ struct ShieldPodRecord {
   double max_hp = 0.0;
 };
 
+// The ellipsoid around a hostile's visual, in the hostile's frame, with the placement it was built
+// for (the body test reuses it while that placement holds).
+struct EnemyHitShape {
+  glm::mat4 world_to_local{1.0f};
+  glm::vec3 centre{0.0f};
+  glm::vec3 radii{1.0f};
+  float reach = 0.0f;  // world-space radius on the x–z plane that encloses the whole shape
+  bool built = false;
+  glm::vec3 built_position{0.0f};
+  glm::vec3 built_visual_scale{0.0f};
+  double built_yaw = 0.0, built_roll = 0.0, built_scale = 0.0;
+};
+
 struct EnemyRecord {
   EnemyId id = NO_ENEMY;
   NodeHandle node{};           // the hostile's root, child of the game root
@@ -71,6 +84,7 @@ struct EnemyRecord {
   glm::vec3 visual_position{0.0f};
   engine::Aabb hit_bounds;  // the visual's box in the hostile's own frame
   glm::vec3 motion{0.0f};   // units/s over the last step
+  mutable EnemyHitShape hit_shape;  // cache of enemy_hit_shape
   NodeHandle beacon{};
   glm::vec3 beacon_base_scale{1.0f};
   int salvo = 0;

@@ -11,6 +11,7 @@
 #include <glm/vec3.hpp>
 
 #include "combat/combat_records.h"
+#include "combat/hostile_grid.h"
 #include "flight/catalogues.h"
 
 // Entity lists; walks that remove entries go from the last to the first.
@@ -26,6 +27,11 @@ struct CombatEntities {
   std::map<int, SquadRecord> active_squads;
   int squad_counter = 0;
   EnemyId enemy_id_counter = NO_ENEMY;  // the last id handed out; ids are never reused
+  // Scratch of the projectile update, kept to spare allocations: the hostiles' reach circles in
+  // list order, their grid and one round's candidates.
+  std::vector<ReachCircle> reach_circles;
+  HostileGrid hostile_grid;
+  std::vector<uint32_t> sweep_candidates;
 };
 
 // Player abilities: dash, perfect dodge, EMP, graze, break gauge, shields, overdrive.

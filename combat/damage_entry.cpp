@@ -31,7 +31,7 @@ bool bounty_heavy_source(std::string_view source) {
 
 bool Flight::enemy_segment_hits(const EnemyRecord& enemy, glm::vec3 from, glm::vec3 to) const {
   if (enemy.kind == combat::KIND_BOSS) return combat::segment_distance_flat(from, to, enemy.position) < kBossBodyRadius;
-  EnemyHitShape shape = enemy_hit_shape(enemy, _visual_scale_now(enemy));
+  const EnemyHitShape& shape = enemy_hit_shape(enemy, _visual_scale_now(enemy));
   return combat::segment_hits_ellipsoid(shape.world_to_local, shape.centre, shape.radii, from, to);
 }
 

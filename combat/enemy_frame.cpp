@@ -31,15 +31,25 @@ glm::vec3 enemy_point_to_world(const EnemyRecord& enemy, glm::vec3 local) {
   return glm::vec3(enemy_local_to_world(enemy) * glm::vec4(local, 1.0f));
 }
 
-EnemyHitShape enemy_hit_shape(const EnemyRecord& enemy, glm::vec3 visual_scale_now) {
+const EnemyHitShape& enemy_hit_shape(const EnemyRecord& enemy, glm::vec3 visual_scale_now) {
+  EnemyHitShape& shape = enemy.hit_shape;
+  if (shape.built && shape.built_position == enemy.position && shape.built_yaw == enemy.yaw &&
+      shape.built_roll == enemy.roll && shape.built_scale == enemy.scale &&
+      shape.built_visual_scale == visual_scale_now)
+    return shape;
   glm::vec3 ratio = visual_scale_now / glm::max(enemy.visual_scale, glm::vec3(1e-4f));
-  EnemyHitShape shape;
   shape.world_to_local = enemy_world_to_local(enemy);
   shape.centre = enemy.hit_bounds.center() * ratio;
   shape.radii = 0.5f * enemy.hit_bounds.size * ratio + kHitPadding;
   shape.radii.y = std::max(shape.radii.y, kMinVerticalRadius);
   float largest = std::max({shape.radii.x, shape.radii.y, shape.radii.z});
   shape.reach = (glm::length(shape.centre) + largest) * float(enemy.scale);
+  shape.built = true;
+  shape.built_position = enemy.position;
+  shape.built_yaw = enemy.yaw;
+  shape.built_roll = enemy.roll;
+  shape.built_scale = enemy.scale;
+  shape.built_visual_scale = visual_scale_now;
   return shape;
 }
 

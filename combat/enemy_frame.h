@@ -12,17 +12,10 @@ glm::mat4 enemy_world_to_local(const EnemyRecord& enemy);
 // A point given in the hostile's own frame (a turret offset, a pod offset) in world space.
 glm::vec3 enemy_point_to_world(const EnemyRecord& enemy, glm::vec3 local);
 
-// The ellipsoid around a hostile's visual, in the hostile's frame.
-struct EnemyHitShape {
-  glm::mat4 world_to_local{1.0f};
-  glm::vec3 centre{0.0f};
-  glm::vec3 radii{1.0f};
-  float reach = 0.0f;  // world-space radius on the x–z plane that encloses the whole shape
-};
-
 // `visual_scale_now` is the visual's current scale: the touch-device enlargement of far hostiles
-// grows the shape by its ratio to the scale the visual was built with.
-EnemyHitShape enemy_hit_shape(const EnemyRecord& enemy, glm::vec3 visual_scale_now);
+// grows the shape by its ratio to the scale the visual was built with. The shape is kept in the
+// record and rebuilt only when the placement or that scale has changed.
+const EnemyHitShape& enemy_hit_shape(const EnemyRecord& enemy, glm::vec3 visual_scale_now);
 
 // A circle on the x–z plane, around the hostile's position, outside which no weapon segment can
 // touch it, turrets and pods included. The bullet update's broad phase rejects with it.

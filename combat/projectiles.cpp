@@ -135,27 +135,34 @@ void Flight::_guide_missile(BulletRecord& missile, double delta) {
   missile.vel = heading * speed;
 }
 
-void Flight::_guide_cannon_round(BulletRecord& bullet, double delta) {
+// Steers toward the best-scored hostile in the forward cone. `hostiles` holds every hostile's
+// position in `enemies` order; the cheap cone and range tests run on it before a record is read.
+void Flight::_guide_cannon_round(BulletRecord& bullet, double delta, const std::vector<ReachCircle>& hostiles) {
   float speed = glm::length(bullet.vel);
   if (speed < 1e-5f) return;
-  glm::vec3 heading = bullet.vel / speed;
-  const EnemyRecord* best = nullptr;
+  glm::vec2 heading = glm::vec2{bullet.vel.x, bullet.vel.z} / speed;
+  glm::vec2 origin{bullet.position.x, bullet.position.z};
+  constexpr float kMinAlignment = 0.25f;
+  bool found = false;
   float best_score = 0.0f;
-  glm::vec3 best_direction{0.0f};
-  for (const EnemyRecord& e : enemies) {
-    if (e.hp <= 0.0) continue;
-    glm::vec3 offset = e.position - bullet.position;
-    float distance = glm::length(offset);
-    if (distance < 0.01f || distance > kSmartShotRange) continue;
-    glm::vec3 direction = offset / distance;
-    float alignment = glm::dot(heading, direction);
-    if (alignment < 0.25f) continue;
-    float score = distance + 32.0f * (1.0f - alignment);
-    if (!best || score < best_score) best = &e, best_score = score, best_direction = direction;
+  glm::vec2 best_direction{0.0f};
+  for (size_t i = 0; i < hostiles.size(); ++i) {
+    glm::vec2 offset = glm::vec2{hostiles[i].x, hostiles[i].z} - origin;
+    float distance_sq = glm::dot(offset, offset);
+    if (distance_sq < 0.0001f || distance_sq > kSmartShotRange * kSmartShotRange) continue;
+    float along = glm::dot(heading, offset);
+    if (along < 0.0f || along * along < kMinAlignment * kMinAlignment * distance_sq) continue;
+    float distance = std::sqrt(distance_sq);
+    float score = distance + 32.0f * (1.0f - along / distance);
+    if (found && score >= best_score) continue;
+    if (i >= enemies.size() || enemies[i].hp <= 0.0) continue;
+    found = true;
+    best_score = score;
+    best_direction = offset / distance;
   }
-  if (!best) return;
+  if (!found) return;
   float blend = float(1.0 - std::exp(-7.0 * delta));
-  glm::vec3 blended = glm::mix(heading, best_direction, blend);
+  glm::vec2 blended = glm::mix(heading, best_direction, blend);
   float length = glm::length(blended);
-  if (length > 1e-5f) bullet.vel = blended / length * speed;
+  if (length > 1e-5f) bullet.vel = glm::vec3{blended.x, 0.0f, blended.y} / length * speed;
 }

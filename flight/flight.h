@@ -248,7 +248,7 @@ class Flight : public engine::FrameClient,
   void shoot(glm::vec3 pos, glm::vec3 vel, bool friendly, double hostile_power = 1.0, bool is_lance = false);
   void launch_missile(int side, int pair = 0);
   void _guide_missile(BulletRecord& missile, double delta);
-  void _guide_cannon_round(BulletRecord& bullet, double delta);
+  void _guide_cannon_round(BulletRecord& bullet, double delta, const std::vector<ReachCircle>& hostiles);
   void _update_bullets(double delta);
 
   // Damage and hits (combat/damage_entry.cpp, combat/player_damage.cpp). The one damage entry of

@@ -124,3 +124,19 @@ TEST_F(CombatTest, HostileShotSpeedsGrowWithTheStageAndFriendlyOnesWithFighterTw
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CombatTest, AGuidedRoundCurvesTowardAHostileInItsConeAndIgnoresOneBehind) {
+  game->upgrade_stacks[23] = 1;
+  place_enemy(0, {0.0f, 0.0f, 10.0f});   // behind the round
+  place_enemy(0, {8.0f, 0.0f, -25.0f});  // ahead and to the right
+  place_shot({0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, -105.0f});
+  ASSERT_TRUE(game->bullets.back().guided);
+  game->_update_bullets(1.0 / 60.0);
+  const BulletRecord& round = game->bullets.back();
+  EXPECT_GT(round.vel.x, 0.0f);
+  EXPECT_NEAR(glm::length(round.vel), 105.0f, 1e-3f);
+}
+
+}  // namespace
