@@ -66,7 +66,7 @@ void run_busy_stage(benchmark::State& state, int friendly_rounds) {
     Flight game(flags, input);
     game.use_fixed_seed(11);
     game.start_up();
-    game.start(1);
+    game.start();
     game.upgrade_stacks[23] = 1;  // smart-shot guidance on every friendly round
     game.upgrade_stacks[3] = 2;   // pierce, so rounds fly on through the crowd
     BusyStage stage{friendly_rounds};
