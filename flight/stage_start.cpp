@@ -105,6 +105,7 @@ void Flight::_reset_stage_hazards() {
     rock->set_meta("hit_time", 0.0);
     _hit_overlay(*rock, false);
   }
+  free_all(supplies);
 }
 
 void Flight::_reset_stage_story() {
@@ -174,6 +175,7 @@ void Flight::_reset_stage_combat(bool carry) {
   break_burst_ring_time = 0.0;
 
   if (phase_dash_vfx) phase_dash_vfx->reset();
+  electric_target = NO_ENEMY;
   clear_arcs();
 
   supply_timer = 16.0;
