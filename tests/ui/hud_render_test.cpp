@@ -1,6 +1,7 @@
 // Draws the overlay and a sheet of the ceramic skin through the GL backend on SDL's offscreen
 // driver, and writes PNGs into the build folder to be looked at: hud_1440x900.png,
-// hud_touch_2560x1080.png and ceramic_skin_sheet.png.
+// hud_touch_2560x1080.png, ceramic_skin_sheet.png, and the running game's hangar over its 3D scene
+// (game_hangar_1440x900.png, game_hangar_touch_2560x1080.png).
 #include <epoxy/gl.h>
 #include <stb_image_write.h>
 
@@ -13,6 +14,7 @@
 
 #include "engine/app/app.h"
 #include "engine/canvas/canvas_renderer.h"
+#include "engine/store/store.h"
 #include "flight/flight.h"
 #include "ui/ceramic_ui.h"
 #include "ui/hud.h"
@@ -147,6 +149,36 @@ TEST_F(HudRender, OverlayAtDesktopAndTouchWindowSizes) {
     const glm::vec2 center = hud.design_canvas().to_window(key.position() + key.size() * 0.5f + glm::vec2(0, 14));
     EXPECT_GT(frame.at(static_cast<int>(center.x), static_cast<int>(center.y))[0], 150) << c.png;
   }
+}
+
+// The whole game: start-up into the hangar, a few frames, the overlay over the 3D scene.
+TEST_F(HudRender, RunningGameHangar) {
+  const std::filesystem::path user_data = std::filesystem::temp_directory_path() / "rovavedur_ui_render_user";
+  std::filesystem::remove_all(user_data);
+  engine::set_user_data_dir_for_tests(user_data);
+  struct Case {
+    bool touch;
+    int width, height;
+    const char* png;
+  };
+  for (const Case c : {Case{false, 1440, 900, "game_hangar_1440x900.png"},
+                       Case{true, 2560, 1080, "game_hangar_touch_2560x1080.png"}}) {
+    engine::PlatformFlags game_flags;
+    game_flags.touch_preview = c.touch;
+    Flight game(game_flags, app->input());
+    game.start_up();
+    game.attach_display();
+    for (int frame = 0; frame < 30; ++frame) game.process(1.0 / 60);
+    clear_frame(c.width, c.height);
+    game.draw(c.width, c.height);
+    const Frame frame = read_frame(c.width, c.height, c.png);
+    const engine::Rect2 key = game.hud->settings_button_rect();
+    const glm::vec2 center =
+        game.hud->design_canvas().to_window(key.position() + key.size() * 0.5f + glm::vec2(0, 14));
+    EXPECT_GT(frame.at(static_cast<int>(center.x), static_cast<int>(center.y))[0], 150) << c.png;
+  }
+  engine::set_user_data_dir_for_tests({});
+  std::filesystem::remove_all(user_data);
 }
 
 }  // namespace

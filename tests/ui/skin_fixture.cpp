@@ -37,8 +37,7 @@ class SkinFolder : public ::testing::Environment {
     const std::filesystem::path build = engine::data_root();
     const std::filesystem::path ui = "assets/textures/ui_ceramic";
     ASSERT_TRUE(std::filesystem::is_directory(build / ui)) << "the build generates " << ui;
-    std::filesystem::create_directories(root / ui);
-    std::filesystem::copy(build / ui, root / ui, std::filesystem::copy_options::recursive);
+    std::filesystem::copy(build / "assets", root / "assets", std::filesystem::copy_options::recursive);
     std::filesystem::copy(build / "shaders", root / "shaders", std::filesystem::copy_options::recursive);
 
     for (int card : CARD_IMAGES) write_png(root / ui / numbered("cards/card_%02d.png", card), 40, 30);
