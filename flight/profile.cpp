@@ -83,12 +83,12 @@ void load_text_list(const StoreFile& file, const char* section, const char* key,
   for (const StoreValue& value : *list) {
     if (const std::string* text = value.as_text()) {
       field.push_back(*text);
-    } else if (auto number = value.as_int(); number && value.is_int()) {
-      field.push_back(std::to_string(*number));
-    } else if (auto flag = value.as_bool()) {
-      field.push_back(*flag ? "true" : "false");
-    } else if (auto real = value.as_real()) {
-      field.push_back(std::to_string(*real));
+    } else if (value.is_int()) {
+      field.push_back(std::to_string(*value.as_int()));
+    } else if (value.is_real()) {
+      field.push_back(std::to_string(*value.as_real()));
+    } else if (value.is_bool()) {
+      field.push_back(*value.as_bool() ? "true" : "false");
     }
   }
 }
