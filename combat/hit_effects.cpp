@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 
 #include "engine/scene/scene.h"
 #include "flight/flight.h"
@@ -16,6 +17,30 @@ constexpr double kImpactSparkSpacing = 0.032;
 constexpr double kImpactSoundSpacing = 0.07;
 constexpr int kSparksPerCall = 4;
 }  // namespace
+
+// Takes the next voice of a pool in turn and plays a tag's sound on it.
+static void play_on_next_voice(std::vector<engine::AudioPlayer>& voices, int& turn, const engine::AudioStream* stream,
+                               std::optional<double> volume_db, double pitch) {
+  if (voices.empty() || !stream) return;
+  engine::AudioPlayer& voice = voices[size_t(turn++ % int(voices.size()))];
+  voice.set_stream(*stream);
+  if (volume_db) voice.set_volume_db(float(*volume_db));
+  voice.set_playback_rate(float(pitch));
+  voice.play();
+}
+
+const engine::AudioStream* Flight::_sound_stream(std::string_view tag) const {
+  auto found = sounds.find(std::string(tag));
+  return found == sounds.end() ? nullptr : &found->second;
+}
+
+void Flight::_play_impact_voice(std::string_view tag, double pitch) {
+  play_on_next_voice(impact_players, impact_voice, _sound_stream(tag), std::nullopt, pitch);
+}
+
+void Flight::_play_explosion_voice(std::string_view tag, double volume_db, double pitch) {
+  play_on_next_voice(explosion_players, explosion_voice, _sound_stream(tag), volume_db, pitch);
+}
 
 std::string_view Flight::impact_color(std::string_view source) {
   if (source == "electric") return "7cefff";

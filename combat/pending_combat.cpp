@@ -53,5 +53,3 @@ void Flight::_build_core_fitting(EnemyRecord&, glm::vec3) {}
 void Flight::complete_hint(const std::string&) {}
 void Flight::_trigger_hint_q() {}
 void Flight::_complete_endless_cycle() {}
-void Flight::_play_impact_voice(std::string_view, double) {}
-void Flight::_play_explosion_voice(std::string_view, double, double) {}

@@ -9,6 +9,7 @@
 #include "combat/enemy_frame.h"
 #include "combat/enemy_tactics.h"
 #include "combat/swept_hits.h"
+#include "engine/scene/transform.h"
 #include "flight/flight.h"
 #include "scenes/player_ship_rig.h"
 
@@ -165,4 +166,14 @@ void Flight::_guide_cannon_round(BulletRecord& bullet, double delta, const std::
   glm::vec2 blended = glm::mix(heading, best_direction, blend);
   float length = glm::length(blended);
   if (length > 1e-5f) bullet.vel = glm::vec3{blended.x, 0.0f, blended.y} / length * speed;
+}
+
+void Flight::_place_beam(engine::Node& mesh, glm::vec3 from, glm::vec3 to, double width) {
+  // Every beam mesh spans −1 to +1 along its local z.
+  glm::vec3 span = to - from;
+  float length = glm::length(span);
+  mesh.position = 0.5f * (from + to);
+  mesh.rotation =
+      length > 1e-5f ? engine::euler_from_basis(engine::basis_looking_along(-span / length)) : glm::vec3(0.0f);
+  mesh.scale = {float(width), float(width), 0.5f * length};
 }

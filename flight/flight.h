@@ -250,6 +250,8 @@ class Flight : public engine::FrameClient,
   void _guide_missile(BulletRecord& missile, double delta);
   void _guide_cannon_round(BulletRecord& bullet, double delta, const std::vector<ReachCircle>& hostiles);
   void _update_bullets(double delta);
+  // Lays a beam mesh (spanning −1 to +1 along its length axis) from one point to another.
+  void _place_beam(engine::Node& mesh, glm::vec3 from, glm::vec3 to, double width);
 
   // Damage and hits (combat/damage_entry.cpp, combat/player_damage.cpp). The one damage entry of
   // every player weapon, and the one damage call for the player.
@@ -319,6 +321,8 @@ class Flight : public engine::FrameClient,
   void _spawn_particle(ParticleShape shape, glm::vec3 pos, glm::vec3 velocity, double life, Color color);
   void _play_impact_voice(std::string_view tag, double pitch);
   void _play_explosion_voice(std::string_view tag, double volume_db, double pitch);
+  // The sound table's stream of a tag, null when the table has none.
+  const engine::AudioStream* _sound_stream(std::string_view tag) const;
   void _trigger_muzzle_flash(bool overdrive);
 
   // Combat operations of topics still to be built, called by the frame loop.

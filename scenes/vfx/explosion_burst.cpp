@@ -1,5 +1,10 @@
 #include "scenes/vfx/explosion_burst.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "scenes/vfx/stand_in_looks.h"
+
 ExplosionBurst::ExplosionBurst() : engine::Node("ExplosionBurst") { add_to_group(GROUP); }
 
 void ExplosionBurst::configure(bool is_heavy, bool is_mobile, bool cascade, bool is_compact) {
@@ -19,7 +24,20 @@ void ExplosionBurst::configure(bool is_heavy, bool is_mobile, bool cascade, bool
   }
 }
 
+// Stand-in look: a hot orb that swells and then collapses over the burst's life.
 void ExplosionBurst::on_frame(double frame_delta) {
   age += frame_delta;
-  if (age >= duration) free_now();
+  if (age >= duration) {
+    free_now();
+    return;
+  }
+  if (!flash_) {
+    auto orb = std::make_shared<engine::MeshInstanceNode>("BurstFlash", stand_in_orb_mesh());
+    orb->material_override = stand_in_glow(heavy ? glm::vec3{1.0f, 0.82f, 0.55f} : glm::vec3{1.0f, 0.58f, 0.22f});
+    orb->cast_shadow = false;
+    flash_ = add_child(std::move(orb));
+  }
+  double t = std::clamp(age / duration, 0.0, 1.0);
+  float size = float(base_scale * 2.6 * std::sin(3.14159265 * std::sqrt(t)));
+  flash_->scale = glm::vec3(std::max(size, 0.01f));
 }

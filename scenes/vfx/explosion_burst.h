@@ -4,7 +4,7 @@
 // `heavy` for its budgets. Its look is built by the effect's own code.
 #pragma once
 
-#include "engine/scene/node.h"
+#include "engine/scene/visual_nodes.h"
 
 class ExplosionBurst : public engine::Node {
  public:
@@ -22,4 +22,7 @@ class ExplosionBurst : public engine::Node {
   bool compact = false;
   bool mobile_mode = false;
   bool cascade_enabled = false;
+
+ private:
+  engine::MeshInstanceNode* flash_ = nullptr;  // child, built on the first frame
 };

@@ -5,7 +5,7 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/scene/node.h"
+#include "engine/scene/visual_nodes.h"
 
 class ImpactSpark : public engine::Node {
  public:
@@ -21,4 +21,7 @@ class ImpactSpark : public engine::Node {
   glm::vec4 color{1.0f, 0.859f, 0.549f, 1.0f};
   bool is_missile = false;
   bool mobile_mode = false;
+
+ private:
+  engine::MeshInstanceNode* flash_ = nullptr;  // child, built on the first frame
 };

@@ -140,3 +140,20 @@ TEST_F(CombatTest, AGuidedRoundCurvesTowardAHostileInItsConeAndIgnoresOneBehind)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CombatTest, ABeamSpansItsTwoPointsAlongItsLengthAxis) {
+  engine::Node beam;
+  glm::vec3 from{1.0f, 0.0f, 2.0f}, to{4.0f, 0.0f, -2.0f};
+  game->_place_beam(beam, from, to, 0.3);
+  EXPECT_EQ(beam.position, glm::vec3(2.5f, 0.0f, 0.0f));
+  EXPECT_NEAR(beam.scale.z, 2.5f, 1e-5f);
+  glm::vec3 far_end = beam.to_global({0.0f, 0.0f, 1.0f});
+  glm::vec3 near_end = beam.to_global({0.0f, 0.0f, -1.0f});
+  // The length axis points at `to`: +1 lands there, −1 on `from`.
+  EXPECT_LT(glm::length(far_end - to), 1e-4f);
+  EXPECT_LT(glm::length(near_end - from), 1e-4f);
+}
+
+}  // namespace
