@@ -73,8 +73,11 @@ void Flight::start_up() {
   hangar_showcase->select_fighter(selected_fighter, false);
   hangar_showcase->apply_livery(equipped_livery());
 
-  // Hidden hangar decor; the first stage start frees them.
-  for (int i = 0; i < 4; ++i) spawn_enemy(i % 3, -12.0 - 5.0 * i);
+  // Hangar decor, hidden; the first stage start frees them.
+  for (int i = 0; i < 4; ++i) {
+    spawn_enemy(i % 3, -12.0 - 5.0 * i);
+    if (engine::Node* decor = enemies.back().node.get()) decor->visible = false;
+  }
 
   if (platform().autotest) {
     start();

@@ -12,6 +12,10 @@ TEST_F(StartUpTest, FirstBootOpensTheHangarWithTheTutorialPreselected) {
   // The hidden hangar decor hostiles: kinds 0, 1, 2, 0.
   ASSERT_EQ(game.enemies.size(), 4u);
   EXPECT_EQ(game.enemies[3].kind, 0);
+  for (const EnemyRecord& decor : game.enemies) {
+    ASSERT_TRUE(decor.node.get());
+    EXPECT_FALSE(decor.node->visible);
+  }
   EXPECT_EQ(game.flight_trails->max_tracks, 48);
 }
 

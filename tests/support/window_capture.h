@@ -1,0 +1,26 @@
+// Reading back what a test drew into the window: top row first, RGBA, optionally as a PNG.
+#pragma once
+
+#include <epoxy/gl.h>
+#include <stb_image_write.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+inline std::vector<uint8_t> read_window_rgba(int width, int height) {
+  std::vector<uint8_t> rows(size_t(width) * size_t(height) * 4);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+  std::vector<uint8_t> top_first(rows.size());
+  const size_t row_bytes = size_t(width) * 4;
+  for (int y = 0; y < height; ++y) {
+    std::copy_n(&rows[size_t(height - 1 - y) * row_bytes], row_bytes, &top_first[size_t(y) * row_bytes]);
+  }
+  return top_first;
+}
+
+inline bool write_rgba_png(const std::string& file, int width, int height, const std::vector<uint8_t>& rgba) {
+  return stbi_write_png(file.c_str(), width, height, 4, rgba.data(), width * 4) != 0;
+}
