@@ -417,6 +417,7 @@ class Flight : public engine::FrameClient,
   void _set_hazard_kind(engine::Node& rock, int kind);
   // Hazard rocks, background rocks and the near star field for one sub-step.
   void _advance_scenery(double delta);
+  void _advance_hazard_rocks(double delta);
   void _update_flight_trails(double delta);
   // The player laser and its impact flare.
   void _hide_player_laser();

@@ -7,11 +7,13 @@
 #include <glm/vec3.hpp>
 
 #include "flight/flight.h"
+#include "scenes/hangar_showcase.h"
 #include "scenes/player_ship_rig.h"
 
 
 // Runs, stages, hangar, tutorial, hints and sortie end.
 void Flight::enter_hangar(bool, bool) {
+  if (hangar_showcase) hangar_showcase->set_active(true);
   mode = GameMode::Ready;
   hangar_view_mode = HangarView::Home;
 }
@@ -110,7 +112,7 @@ void Flight::_build_boss_beams() {}
 void Flight::_sync_stage_asteroids() {}
 int Flight::_stage_hazard_kind(int) const { return 0; }
 void Flight::_set_hazard_kind(engine::Node&, int) {}
-void Flight::_advance_scenery(double) {}
+void Flight::_advance_hazard_rocks(double) {}
 void Flight::_update_flight_trails(double) {}
 void Flight::_hide_player_laser() {}
 void Flight::_hide_beams() {}

@@ -2,6 +2,7 @@
 // fixed star dome, the backdrop planet dressed per stage, the hidden stage-clear planet and the
 // near star field that scrolls in its shader.
 #include <algorithm>
+#include <cmath>
 
 #include <glm/trigonometric.hpp>
 
@@ -214,6 +215,14 @@ void Flight::_apply_stage_backdrop() {
     if (auto* halo = dynamic_cast<engine::ShaderMaterial*>(shell->material_override.get())) {
       halo->set_param("halo_color", hex_rgb(look.atmosphere_color));
     }
+  }
+}
+
+void Flight::_advance_scenery(double delta) {
+  _advance_hazard_rocks(delta);
+  // The near field streams toward the player and stops with the simulation.
+  if (star_material) {
+    star_material->set_param("travel", float(std::fmod(clock * NEAR_FIELD_SCROLL_SPEED, double(NEAR_FIELD_SPAN))));
   }
 }
 
