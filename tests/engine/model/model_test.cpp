@@ -15,45 +15,24 @@ namespace {
 
 using namespace engine;
 
-// Appends float data to the model's one buffer with a view and an accessor; returns the accessor.
-int add_floats(tinygltf::Model& model, const std::vector<float>& values, int type, int components) {
+// Appends values to the model's one buffer (kept 4-byte aligned) with a view and an accessor of
+// `count` elements; returns the accessor.
+template <class T>
+int add_accessor(tinygltf::Model& model, const std::vector<T>& values, int component_type, int type, size_t count) {
   auto& buffer = model.buffers[0].data;
-  const size_t offset = buffer.size();
-  buffer.resize(offset + values.size() * 4);
-  std::memcpy(&buffer[offset], values.data(), values.size() * 4);
+  const size_t offset = buffer.size(), bytes = values.size() * sizeof(T);
+  buffer.resize(offset + (bytes + 3) / 4 * 4);
+  std::memcpy(&buffer[offset], values.data(), bytes);
   tinygltf::BufferView view;
   view.buffer = 0;
   view.byteOffset = offset;
-  view.byteLength = values.size() * 4;
+  view.byteLength = bytes;
   model.bufferViews.push_back(view);
   tinygltf::Accessor accessor;
   accessor.bufferView = int(model.bufferViews.size() - 1);
-  accessor.componentType = TINYGLTF_COMPONENT_TYPE_FLOAT;
+  accessor.componentType = component_type;
   accessor.type = type;
-  accessor.count = values.size() / size_t(components);
-  if (type == TINYGLTF_TYPE_VEC3) {  // glTF wants bounds on positions
-    accessor.minValues = {-1, -0.5, -2};
-    accessor.maxValues = {1, 0.5, 2};
-  }
-  model.accessors.push_back(accessor);
-  return int(model.accessors.size() - 1);
-}
-
-int add_indices(tinygltf::Model& model, const std::vector<uint16_t>& indices) {
-  auto& buffer = model.buffers[0].data;
-  const size_t offset = buffer.size();
-  buffer.resize(offset + indices.size() * 2 + (indices.size() % 2) * 2);  // keep 4-byte alignment
-  std::memcpy(&buffer[offset], indices.data(), indices.size() * 2);
-  tinygltf::BufferView view;
-  view.buffer = 0;
-  view.byteOffset = offset;
-  view.byteLength = indices.size() * 2;
-  model.bufferViews.push_back(view);
-  tinygltf::Accessor accessor;
-  accessor.bufferView = int(model.bufferViews.size() - 1);
-  accessor.componentType = TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT;
-  accessor.type = TINYGLTF_TYPE_SCALAR;
-  accessor.count = indices.size();
+  accessor.count = count;
   model.accessors.push_back(accessor);
   return int(model.accessors.size() - 1);
 }
@@ -65,9 +44,14 @@ void write_fighter(const std::filesystem::path& file) {
   model.asset.version = "2.0";
   model.buffers.resize(1);
   // A box 2 x 1 x 4 as two triangles' worth of corners is enough for bounds.
-  const int positions = add_floats(model, {-1, -0.5f, -2, 1, -0.5f, -2, 1, 0.5f, 2, -1, 0.5f, 2}, TINYGLTF_TYPE_VEC3, 3);
-  const int uvs = add_floats(model, {0, 0, 1, 0, 1, 1, 0, 1}, TINYGLTF_TYPE_VEC2, 2);
-  const int indices = add_indices(model, {0, 1, 2, 0, 2, 3});
+  const int positions = add_accessor(model, std::vector<float>{-1, -0.5f, -2, 1, -0.5f, -2, 1, 0.5f, 2, -1, 0.5f, 2},
+                                     TINYGLTF_COMPONENT_TYPE_FLOAT, TINYGLTF_TYPE_VEC3, 4);
+  model.accessors[size_t(positions)].minValues = {-1, -0.5, -2};  // glTF wants bounds on positions
+  model.accessors[size_t(positions)].maxValues = {1, 0.5, 2};
+  const int uvs = add_accessor(model, std::vector<float>{0, 0, 1, 0, 1, 1, 0, 1}, TINYGLTF_COMPONENT_TYPE_FLOAT,
+                               TINYGLTF_TYPE_VEC2, 4);
+  const int indices = add_accessor(model, std::vector<uint16_t>{0, 1, 2, 0, 2, 3}, TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT,
+                                   TINYGLTF_TYPE_SCALAR, 6);
 
   tinygltf::Image image;
   image.width = 2;
