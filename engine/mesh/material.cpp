@@ -27,6 +27,8 @@ void apply_render_mode(const std::string& token, DrawState& state) {
   else if (token == "cull_back") state.cull = CullMode::Back;
   else if (token == "depth_draw_never") state.depth_write = false;
   else if (token == "depth_test_disabled") state.depth_test = false;
+  else if (token == "billboard") state.billboard = BillboardMode::Enabled;
+  else if (token == "billboard_particles") state.billboard = BillboardMode::Particles;
 }
 
 }  // namespace

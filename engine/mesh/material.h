@@ -94,7 +94,7 @@ class StandardMaterial : public Material {
 // declares its parameters as `uniform`s (initialisers give the defaults; an unset sampler reads
 // white) and its varyings with `varying`. An optional line
 //   render_mode unshaded, blend_mix, blend_add, cull_disabled, cull_front, depth_draw_never,
-//               depth_test_disabled;
+//               depth_test_disabled, billboard, billboard_particles;
 // picks the draw state. The built-in names it can use are listed in engine/render/shader_api.h.
 class Shader {
  public:

@@ -4,7 +4,8 @@
 // `uniform` parameters (with initialisers as defaults; unset samplers read white) and `varying`
 // variables passed from vertex() to fragment(). An optional `render_mode` line picks the draw
 // state (unshaded, blend_mix, blend_add, cull_disabled, cull_front, depth_draw_never,
-// depth_test_disabled).
+// depth_test_disabled, billboard: face the camera keeping the node's scale, billboard_particles:
+// particles face the camera keeping their roll).
 //
 // vertex() may change, in the mesh's local frame:
 //   VERTEX, NORMAL, UV, COLOR (vertex colour times instance colour), MODELVIEW_MATRIX

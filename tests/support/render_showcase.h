@@ -1,7 +1,7 @@
 // One scene that uses every feature of the renderer, for the render test and the frame-time
 // benchmark: lit and shadowed shapes, omni lights, additive billboards, a multi-instance field
 // with custom data, two particle emitters, fog, glow, custom shaders (one from a file), a line
-// mesh, a ribbon rebuilt every step and a refraction sphere. Header-only so both programs share it.
+// mesh, a ribbon rebuilt every step, a refraction sphere and an overlay (hit flash) on the torus. Header-only so both programs share it.
 #pragma once
 
 #include <cmath>
@@ -245,10 +245,16 @@ inline std::unique_ptr<Showcase> build(std::shared_ptr<const Shader> ring_shader
       {make_cylinder({.top_radius = 0.3f, .bottom_radius = 1.0f, .height = 2.2f}), {1.5f, 0.1f, -2}, {0.3f, 0.75f, 0.4f}},
       {make_torus({.inner_radius = 0.6f, .outer_radius = 1.3f}), {5.5f, 0.5f, -1}, {0.95f, 0.75f, 0.2f}},
   };
+  auto flash = std::make_shared<StandardMaterial>();  // the hit flash laid over a mesh's own look
+  flash->shading = Shading::Unshaded;
+  flash->transparency = Transparency::Alpha;
+  flash->blend_mode = BlendMode::Add;
+  flash->albedo_color = {0.95f, 0.96f, 1.0f, 0.14f};
   for (const auto& shape : shapes) {
     auto* node = root.add_child(std::make_shared<MeshInstanceNode>("Shape", shape.mesh));
     node->material_override = lit(shape.color, 0.35f, 0.35f);
     node->position = shape.position;
+    if (shape.position.x > 5.0f) node->overlay = flash;  // the torus
   }
   root.find_descendant("Shape")->rotation = {0.3f, 0.6f, 0.0f};
 

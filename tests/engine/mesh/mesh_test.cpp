@@ -128,7 +128,7 @@ TEST(Materials, CopiesAreIndependentAndKindsAreToldApart) {
   EXPECT_NE(copy->id(), original.id());
   EXPECT_FALSE(original.is_custom());
 
-  const auto shader = engine::Shader::from_source("trail", "render_mode unshaded, blend_add,cull_disabled;\nuniform float t;\n");
+  const auto shader = engine::Shader::from_source("trail", "render_mode unshaded, blend_add,cull_disabled, billboard_particles;\nuniform float t;\n");
   engine::ShaderMaterial custom(shader);
   EXPECT_TRUE(custom.is_custom());
   const auto state = custom.draw_state();
@@ -137,6 +137,7 @@ TEST(Materials, CopiesAreIndependentAndKindsAreToldApart) {
   EXPECT_EQ(state.blend, engine::BlendMode::Add);
   EXPECT_EQ(state.cull, engine::CullMode::Disabled);
   EXPECT_FALSE(state.depth_write);
+  EXPECT_EQ(state.billboard, engine::BillboardMode::Particles);
   EXPECT_EQ(shader->body().find("render_mode"), std::string::npos);
   EXPECT_EQ(shader->body().rfind("\nuniform float t;", 0), 0u) << "line numbers must be kept";
   custom.set_param("t", 2.0f);
