@@ -221,6 +221,19 @@ struct Collector {
 
 }  // namespace
 
+std::vector<size_t> nearest_lights(const std::vector<OmniLight>& lights, glm::vec3 center, float radius, size_t limit) {
+  std::vector<std::pair<float, size_t>> reaching;
+  for (size_t i = 0; i < lights.size(); ++i) {
+    const float distance = glm::length(lights[i].position - center);
+    if (distance - radius <= lights[i].range) reaching.push_back({distance, i});
+  }
+  const size_t kept = std::min(limit, reaching.size());
+  std::partial_sort(reaching.begin(), reaching.begin() + std::ptrdiff_t(kept), reaching.end());
+  std::vector<size_t> out(kept);
+  for (size_t i = 0; i < kept; ++i) out[i] = reaching[i].second;
+  return out;
+}
+
 glm::vec3 srgb_to_linear(glm::vec3 color) { return glm::pow(glm::max(color, glm::vec3(0.0f)), glm::vec3(2.2f)); }
 
 DrawList collect_draw_list(const Node& root, const CameraNode& camera, float aspect) {

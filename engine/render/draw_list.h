@@ -54,6 +54,9 @@ struct DrawList {
 
 glm::vec3 srgb_to_linear(glm::vec3 color);
 
+// Indices of the lights whose reach touches the sphere, nearest first, at most `limit` of them.
+std::vector<size_t> nearest_lights(const std::vector<OmniLight>& lights, glm::vec3 center, float radius, size_t limit);
+
 // Walks the visible tree under `root` as seen by `camera` with the given aspect ratio, culling
 // meshes outside the view.
 DrawList collect_draw_list(const Node& root, const CameraNode& camera, float aspect);

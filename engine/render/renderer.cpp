@@ -204,25 +204,12 @@ void Renderer::Impl::set_material_uniforms(const GlProgram& program, const Mater
 
 void Renderer::Impl::set_item_lights(const GlProgram& program, const DrawItem& item, const FrameView& frame) {
   const auto& lights = frame.list->omni_lights;
-  // The nearest lights whose reach touches the item, at most MAX_OMNI_PER_ITEM of them.
-  struct Candidate {
-    float distance;
-    size_t index;
-  };
-  Candidate candidates[MAX_OMNI_PER_ITEM + 1];
-  int count = 0;
-  for (size_t i = 0; i < lights.size(); ++i) {
-    const float distance = glm::length(lights[i].position - item.center);
-    if (distance - item.radius > lights[i].range) continue;
-    int at = count < MAX_OMNI_PER_ITEM ? count++ : MAX_OMNI_PER_ITEM;
-    if (at == MAX_OMNI_PER_ITEM && distance >= candidates[MAX_OMNI_PER_ITEM - 1].distance) continue;
-    candidates[at] = {distance, i};
-    for (; at > 0 && candidates[at].distance < candidates[at - 1].distance; --at) std::swap(candidates[at], candidates[at - 1]);
-  }
+  const std::vector<size_t> picked = nearest_lights(lights, item.center, item.radius, MAX_OMNI_PER_ITEM);
+  const int count = int(picked.size());
   glm::vec4 position_range[MAX_OMNI_PER_ITEM], color_attenuation[MAX_OMNI_PER_ITEM];
   for (int i = 0; i < count; ++i) {
-    const OmniLight& light = lights[candidates[i].index];
-    position_range[i] = glm::vec4(frame.omni_view_positions[candidates[i].index], light.range);
+    const OmniLight& light = lights[picked[size_t(i)]];
+    position_range[i] = glm::vec4(frame.omni_view_positions[picked[size_t(i)]], light.range);
     color_attenuation[i] = glm::vec4(light.color, light.attenuation);
   }
   program.set("u_omni_count", count);

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include "engine/mesh/primitives.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/gpu_meshes.h"
+
+namespace {
+
+using namespace engine;
+
+TEST(NearestLights, KeepsTheNearestThatReachUpToTheLimit) {
+  std::vector<OmniLight> lights;
+  for (int i = 30; i >= 1; --i) lights.push_back({{float(i), 0, 0}, glm::vec3(1), 5.0f, 1.0f});  // far first
+  lights.push_back({{100, 0, 0}, glm::vec3(1), 200.0f, 1.0f});  // far away but reaching
+  // A sphere of radius 1 at the origin is reached by the lights at x <= 6 and the wide one.
+  const auto reaching = nearest_lights(lights, {0, 0, 0}, 1.0f, 16);
+  ASSERT_EQ(reaching.size(), 7u);
+  EXPECT_EQ(lights[reaching[0]].position.x, 1.0f);
+  EXPECT_EQ(lights[reaching[5]].position.x, 6.0f);
+  EXPECT_EQ(lights[reaching[6]].position.x, 100.0f);
+  // With every light reaching, the sixteen nearest are kept.
+  for (auto& light : lights) light.range = 500.0f;
+  const auto crowded = nearest_lights(lights, {0, 0, 0}, 1.0f, 16);
+  ASSERT_EQ(crowded.size(), 16u);
+  EXPECT_EQ(lights[crowded[15]].position.x, 16.0f);
+}
+
+class DrawListScene : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    camera_ = scene_.root().add_child(std::make_shared<CameraNode>("camera"));
+    camera_->position = {0, 0, 10};  // looking down -z at the origin
+  }
+  MeshInstanceNode* add_mesh(Node& parent, glm::vec3 position) {
+    auto* node = parent.add_child(std::make_shared<MeshInstanceNode>("mesh", make_box()));
+    node->position = position;
+    return node;
+  }
+  DrawList collect() const { return collect_draw_list(scene_.root(), *camera_, 1.6f); }
+  Scene scene_;
+  CameraNode* camera_ = nullptr;
+};
+
+TEST_F(DrawListScene, HiddenAndUnseenMeshesAreLeftOutAndOverlaysAddAPass) {
+  auto* seen = add_mesh(scene_.root(), {0, 0, 0});
+  add_mesh(scene_.root(), {0, 0, 30});  // behind the camera
+  auto* hidden_parent = scene_.root().add_child(std::make_shared<Node>("hidden"));
+  hidden_parent->visible = false;
+  add_mesh(*hidden_parent, {0, 0, 0});
+  auto flash = std::make_shared<StandardMaterial>();
+  flash->blend_mode = BlendMode::Add;
+  seen->overlay = flash;
+
+  const DrawList list = collect();
+  ASSERT_EQ(list.items.size(), 2u);
+  EXPECT_FALSE(list.items[0].overlay);
+  EXPECT_FALSE(list.items[0].state.blended) << "no material: the default opaque one";
+  EXPECT_TRUE(list.items[1].overlay);
+  EXPECT_EQ(list.items[1].material, flash);
+  EXPECT_FALSE(list.items[1].cast_shadow);
+}
+
+TEST_F(DrawListScene, MultiMeshWithoutACullingBoxIsNeverCulled) {
+  auto* dome = scene_.root().add_child(std::make_shared<MultiMeshNode>("dome", make_sphere()));
+  dome->set_instance_count(3);
+  dome->position = {0, 0, 500};  // its origin is behind the camera, its instances all around
+  auto* boxed = scene_.root().add_child(std::make_shared<MultiMeshNode>("boxed", make_sphere()));
+  boxed->set_instance_count(3);
+  boxed->culling_box = {{-1, -1, -1}, {2, 2, 2}};
+  boxed->position = {0, 0, 500};
+  const DrawList list = collect();
+  ASSERT_EQ(list.items.size(), 1u);
+  EXPECT_EQ(list.items[0].multimesh, dome);
+  EXPECT_EQ(list.items[0].instance_count, 3u);
+}
+
+TEST_F(DrawListScene, LightsAndBlendedParticlesFarToNear) {
+  auto* omni = scene_.root().add_child(std::make_shared<OmniLightNode>("omni"));
+  omni->energy = 2.0f;
+  omni->color = {1, 1, 1};
+  auto* off = scene_.root().add_child(std::make_shared<OmniLightNode>("off"));
+  off->energy = 0.0f;
+  scene_.root().add_child(std::make_shared<DirectionalLightNode>("key"));
+
+  auto smoke = std::make_shared<StandardMaterial>();
+  smoke->transparency = Transparency::Alpha;
+  smoke->billboard = BillboardMode::Particles;
+  auto* emitter = scene_.root().add_child(std::make_shared<ParticleEmitterNode>(
+      "smoke", ParticleSettings{.amount = 6, .lifetime = 5.0f, .one_shot = true, .burst_factor = 1.0f,
+                                .direction = {0, 0, 1}, .spread_degrees = 180, .initial_speed_min = 1,
+                                .initial_speed_max = 4, .gravity = {0, 0, 0}, .material = smoke}));
+  scene_.advance(0.5);
+
+  const DrawList list = collect();
+  ASSERT_EQ(list.omni_lights.size(), 1u) << "a light with no energy adds nothing";
+  EXPECT_NEAR(list.omni_lights[0].color.r, 2.0f * 3.14159265f, 1e-4f);
+  EXPECT_EQ(list.directional_lights.size(), 1u);
+  ASSERT_EQ(list.items.size(), 1u);
+  const auto& floats = *list.items[0].particle_instances;
+  ASSERT_EQ(floats.size(), 6u * INSTANCE_FLOATS);
+  EXPECT_EQ(list.particle_count, 6u);
+  for (size_t i = 1; i < 6; ++i) {
+    const float previous_z = floats[(i - 1) * INSTANCE_FLOATS + 14], z = floats[i * INSTANCE_FLOATS + 14];
+    EXPECT_LE(previous_z, z) << "farther from the camera (lower z) first";
+  }
+  EXPECT_NEAR(floats[21], emitter->life_fraction(emitter->particles()[0]), 1e-5f) << "life fraction in the custom data";
+}
+
+}  // namespace
