@@ -79,23 +79,43 @@ void Flight::_sync_supply_node(const SupplyCrateRecord& crate) {
   node->rotation.z = float(crate.roll);
 }
 
-EnemyBody Flight::_build_enemy_body(std::string_view asset, double size, double pitch, double y_stretch) {
-  // Stand-in body until models load: a flat hull box of the fitted size under a fresh root.
+engine::Node& Flight::_fitted_enemy_model(std::string_view asset, double size) {
+  // Stand-in until models load: a flat hull box whose largest side is the fitted size, centred,
+  // as the model's only child under a fresh root placed under the game root.
   auto root = std::make_shared<engine::Node>(std::string(asset));
   static const std::shared_ptr<engine::Mesh> hull = engine::make_box({.size = {1.0f, 0.28f, 0.8f}});
-  auto visual = std::make_shared<engine::MeshInstanceNode>("Hull", hull);
-  visual->material_override = mat("stand_in_" + std::string(asset), hex_rgba("8a97a3"));
-  visual->scale = glm::vec3(float(size));
-  visual->rotation.x += float(pitch);
-  visual->scale.y *= float(y_stretch);
-  engine::Node* shown = root->add_child(std::move(visual));
+  auto instance = std::make_shared<engine::MeshInstanceNode>("Hull", hull);
+  instance->material_override = mat("stand_in_" + std::string(asset), hex_rgba("8a97a3"));
+  instance->scale = glm::vec3(float(size));
+  root->add_child(std::move(instance));
+  return *scene.root().add_child(std::move(root));
+}
+
+EnemyBody Flight::_build_enemy_body(std::string_view asset, double size, double pitch, double y_stretch) {
+  engine::Node& root = _fitted_enemy_model(asset, size);
   EnemyBody body;
-  body.visual = NodeHandle(shown);
-  body.visual_scale = shown->scale;
-  body.visual_position = shown->position;
-  body.bounds = model_bounds(*shown);
-  body.root = NodeHandle(scene.root().add_child(std::move(root)));
+  body.root = NodeHandle(&root);
+  if (engine::Node* shown = root.child(0)) {
+    shown->rotation.x += float(pitch);
+    shown->scale.y *= float(y_stretch);
+    body.visual = NodeHandle(shown);
+    body.visual_scale = shown->scale;
+    body.visual_position = shown->position;
+    body.bounds = model_bounds(*shown);
+  }
   return body;
+}
+
+void Flight::_reskin_enemy(EnemyRecord& enemy, std::string_view asset, double size) {
+  engine::Node* hostile = enemy.node.get();
+  if (!hostile) return;
+  engine::Node& root = _fitted_enemy_model(asset, size);
+  root.reparent(*hostile);
+  _free_node(enemy.visual);
+  enemy.visual = NodeHandle(&root);
+  enemy.visual_scale = root.scale;
+  enemy.visual_position = root.position;
+  enemy.hit_bounds = model_bounds(root);
 }
 
 NodeHandle Flight::_build_enemy_beacon(const NodeHandle& body, glm::vec3 position, glm::vec3 scale, bool shown) {

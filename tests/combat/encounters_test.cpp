@@ -163,3 +163,22 @@ TEST_F(CombatTest, FixedTurretMountsAreHeldToTheirHeightRange) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CombatTest, ReskinningReplacesTheModelAndItsHitBox) {
+  EnemyRecord& razor = place_enemy(0, {0.0f, 0.0f, -20.0f});
+  glm::vec3 beside{2.8f, 0.0f, -20.0f};
+  EXPECT_FALSE(game->enemy_segment_hits(razor, beside + glm::vec3{0, 0, 2}, beside - glm::vec3{0, 0, 2}));
+  NodeHandle old_visual = razor.visual;
+  float old_width = razor.hit_bounds.size.x;
+  game->_reskin_enemy(razor, "enemy_bastion", 5.2);
+  EXPECT_FALSE(old_visual.alive());
+  ASSERT_TRUE(razor.visual.alive());
+  EXPECT_EQ(razor.visual.get()->parent(), razor.node.get());
+  EXPECT_NEAR(razor.hit_bounds.size.x, old_width * 5.2f / 3.6f, 1e-3f);
+  // The segment that missed the razor hits the broader hull.
+  EXPECT_TRUE(game->enemy_segment_hits(razor, beside + glm::vec3{0, 0, 2}, beside - glm::vec3{0, 0, 2}));
+}
+
+}  // namespace
