@@ -1,5 +1,5 @@
 // The game's shaders and textures by their names under the executable's folder, each loaded once
-// and shared for the rest of the run: "shaders/engine_exhaust" reads shaders/engine_exhaust.glsl.
+// and shared while in use: "shaders/engine_exhaust" reads shaders/engine_exhaust.glsl.
 #pragma once
 
 #include <memory>
