@@ -1,43 +1,11 @@
 #include "tests/assets/model_view.h"
 
 #include <functional>
-
-#include <glm/gtc/matrix_transform.hpp>
-#include <glm/gtc/quaternion.hpp>
-#include <tiny_gltf.h>
+#include <map>
 
 #include "engine/app/paths.h"
-
-namespace {
-
-glm::mat4 local_transform(const tinygltf::Node& node) {
-  glm::mat4 t(1.0f);
-  if (node.translation.size() == 3) {
-    t = glm::translate(t, glm::vec3(node.translation[0], node.translation[1], node.translation[2]));
-  }
-  if (node.rotation.size() == 4) {
-    t *= glm::mat4_cast(glm::quat(float(node.rotation[3]), float(node.rotation[0]), float(node.rotation[1]),
-                                  float(node.rotation[2])));
-  }
-  if (node.scale.size() == 3) t = glm::scale(t, glm::vec3(node.scale[0], node.scale[1], node.scale[2]));
-  return t;
-}
-
-BoxView mesh_box(const tinygltf::Model& gltf, const tinygltf::Mesh& mesh, const glm::mat4& transform) {
-  BoxView box;
-  for (const tinygltf::Primitive& primitive : mesh.primitives) {
-    const tinygltf::Accessor& accessor = gltf.accessors[primitive.attributes.at("POSITION")];
-    for (int corner = 0; corner < 8; ++corner) {
-      glm::vec3 p((corner & 1) ? accessor.maxValues[0] : accessor.minValues[0],
-                  (corner & 2) ? accessor.maxValues[1] : accessor.minValues[1],
-                  (corner & 4) ? accessor.maxValues[2] : accessor.minValues[2]);
-      box.grow(glm::vec3(transform * glm::vec4(p, 1.0f)));
-    }
-  }
-  return box;
-}
-
-}  // namespace
+#include "engine/model/model.h"
+#include "engine/scene/visual_nodes.h"
 
 const NodeView* ModelView::find(const std::string& name) const {
   for (const NodeView& node : nodes) {
@@ -61,36 +29,42 @@ BoxView ModelView::box_below(const std::string& name) const {
 
 ModelView load_model_view(const std::string& asset_name) {
   ModelView view;
-  tinygltf::Model gltf;
-  tinygltf::TinyGLTF loader;
-  std::string error, warning;
-  const std::string path = engine::resource_path("assets/" + asset_name + ".glb").string();
-  if (!loader.LoadBinaryFromFile(&gltf, &error, &warning, path) || gltf.scenes.empty()) return view;
-  for (const tinygltf::Material& m : gltf.materials) {
-    const auto& c = m.pbrMetallicRoughness.baseColorFactor;
-    const auto& e = m.emissiveFactor;
-    view.materials.push_back({.name = m.name,
-                              .albedo = glm::vec3(c[0], c[1], c[2]),
-                              .emissive = e[0] + e[1] + e[2] > 0.0,
-                              .transparent = m.alphaMode == "BLEND"});
-  }
-  std::function<void(int, int, const glm::mat4&)> walk = [&](int index, int parent, const glm::mat4& parent_transform) {
-    const tinygltf::Node& node = gltf.nodes[size_t(index)];
+  auto model = engine::Model::load(engine::resource_path("assets/" + asset_name + ".glb"));
+  if (!model || model->empty()) return view;
+  const std::shared_ptr<engine::Node> instance = model->instantiate();
+  std::map<const engine::Material*, int> known;
+  auto material_index = [&](const std::shared_ptr<engine::Material>& material) {
+    if (!material) return -1;
+    auto found = known.find(material.get());
+    if (found != known.end()) return found->second;
+    MaterialView out{.name = material->name};
+    if (const auto* standard = dynamic_cast<const engine::StandardMaterial*>(material.get())) {
+      out.albedo = glm::vec3(standard->albedo_color);
+      out.emissive = standard->emission_enabled;
+      out.transparent = standard->transparency != engine::Transparency::Disabled;
+    }
+    view.materials.push_back(out);
+    return known[material.get()] = int(view.materials.size() - 1);
+  };
+  std::function<void(const engine::Node&, int, const glm::mat4&)> walk = [&](const engine::Node& node, int parent,
+                                                                            const glm::mat4& parent_transform) {
     NodeView out;
     out.name = node.name;
     out.parent = parent;
-    out.transform = parent_transform * local_transform(node);
-    if (node.mesh >= 0) {
-      const tinygltf::Mesh& mesh = gltf.meshes[size_t(node.mesh)];
-      out.surfaces = int(mesh.primitives.size());
-      for (const tinygltf::Primitive& p : mesh.primitives) out.materials.push_back(p.material);
-      out.box = mesh_box(gltf, mesh, out.transform);
+    out.transform = parent_transform * node.local_transform();
+    if (const auto* mesh_node = node.as<engine::MeshInstanceNode>(); mesh_node && mesh_node->mesh) {
+      out.surfaces = int(mesh_node->mesh->surface_count());
+      for (size_t s = 0; s < mesh_node->mesh->surface_count(); ++s) {
+        out.materials.push_back(material_index(mesh_node->mesh->surface_material(s)));
+      }
+      const engine::Aabb box = mesh_node->mesh->bounds().transformed(out.transform);
+      if (!box.is_empty()) out.box.grow(box.position), out.box.grow(box.end());
     }
     const int self = int(view.nodes.size());
     view.nodes.push_back(out);
-    for (int child : node.children) walk(child, self, out.transform);
+    for (const auto& child : node.children()) walk(*child, self, out.transform);
   };
-  for (int root : gltf.scenes[size_t(gltf.defaultScene < 0 ? 0 : gltf.defaultScene)].nodes) walk(root, -1, glm::mat4(1.0f));
+  walk(*instance, -1, glm::mat4(1.0f));
   view.loaded = !view.nodes.empty();
   return view;
 }

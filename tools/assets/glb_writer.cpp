@@ -7,6 +7,8 @@
 namespace assetgen {
 namespace {
 
+glm::vec3 srgb_to_linear(glm::vec3 c) { return glm::pow(glm::max(c, glm::vec3(0.0f)), glm::vec3(2.2f)); }
+
 class GlbBuilder {
  public:
   explicit GlbBuilder(const Model& model) {
@@ -14,6 +16,7 @@ class GlbBuilder {
     gltf_.asset.generator = "rovavedur tools/make_assets";
     gltf_.buffers.emplace_back();
     for (const Material& m : model.materials) add_material(m);
+    if (uses_emissive_strength_) gltf_.extensionsUsed.push_back("KHR_materials_emissive_strength");
     tinygltf::Scene scene;
     scene.name = model.name;
     scene.nodes.push_back(add_node(model.root));
@@ -27,10 +30,18 @@ class GlbBuilder {
   void add_material(const Material& m) {
     tinygltf::Material out;
     out.name = m.name;
-    out.pbrMetallicRoughness.baseColorFactor = {m.color.r, m.color.g, m.color.b, m.color.a};
+    const glm::vec3 color = srgb_to_linear(glm::vec3(m.color));
+    const glm::vec3 emission = srgb_to_linear(m.emission);
+    out.pbrMetallicRoughness.baseColorFactor = {color.r, color.g, color.b, m.color.a};
     out.pbrMetallicRoughness.metallicFactor = m.metallic;
     out.pbrMetallicRoughness.roughnessFactor = m.roughness;
-    out.emissiveFactor = {m.emission.r, m.emission.g, m.emission.b};
+    out.emissiveFactor = {emission.r, emission.g, emission.b};
+    if (m.emission_energy != 1.0f) {
+      tinygltf::Value::Object strength;
+      strength["emissiveStrength"] = tinygltf::Value(double(m.emission_energy));
+      out.extensions["KHR_materials_emissive_strength"] = tinygltf::Value(strength);
+      uses_emissive_strength_ = true;
+    }
     out.alphaMode = m.blend ? "BLEND" : "OPAQUE";
     gltf_.materials.push_back(out);
   }
@@ -123,6 +134,7 @@ class GlbBuilder {
   }
 
   tinygltf::Model gltf_;
+  bool uses_emissive_strength_ = false;
 };
 
 }  // namespace

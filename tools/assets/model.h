@@ -15,12 +15,14 @@ namespace assetgen {
 
 // A glTF metallic-roughness material. The ship livery reads these names, so every name is
 // chosen on purpose (see fighters).
+// Colours are given as seen (sRGB); the GLB writer stores them linear, as glTF requires.
 struct Material {
   std::string name;
   glm::vec4 color{1.0f};
   float metallic = 0.25f;
   float roughness = 0.55f;
   glm::vec3 emission{0.0f};  // 0 to 1 per channel; black means no emission
+  float emission_energy = 1.0f;  // above 1 the lamp blooms
   bool blend = false;        // alpha blending (glass, ice)
 };
 

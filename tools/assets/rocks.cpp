@@ -104,7 +104,7 @@ Model asteroid(const char* name, RockShape shape) {
 
 Model ice(const char* name, int seed) {
   Model model = make_model(name, "HazardIce");
-  int frost = model.material(glass("ice_glass", 0xbfe6ff, 0.72f));
+  int frost = model.material({.name = "ice_glass", .color = rgb(0xbfe6ff, 0.78f), .metallic = 0.05f, .roughness = 0.3f, .blend = true});
   MeshBuilder& mb = model.root.add("IceChunk").mesh;
   rock(mb, frost, {.subdivisions = 1, .stretch = {1.3f, 0.8f, 0.9f}, .roughness = 0.45f, .frequency = 1.6f, .seed = seed,
                    .craters = 0});
@@ -120,8 +120,8 @@ Model ice(const char* name, int seed) {
 Model crystal(const char* name, int seed) {
   Model model = make_model(name, "HazardCrystal");
   int stone = model.material(body("basalt_rock", 0x2e2b2a, 0.1f, 0.9f));
-  int facet = model.material({.name = "crystal_facet", .color = rgb(0xa070ff, 0.85f), .metallic = 0.3f,
-                              .roughness = 0.15f, .emission = glm::vec3(0.18f, 0.1f, 0.35f), .blend = true});
+  int facet = model.material({.name = "crystal_facet", .color = rgb(0xa070ff, 0.85f), .metallic = 0.1f,
+                              .roughness = 0.3f, .emission = glm::vec3(0.18f, 0.1f, 0.35f), .blend = true});
   rock(model.root.add("CrystalBasalt").mesh, stone,
        {.subdivisions = 1, .stretch = {1.2f, 0.55f, 1.0f}, .roughness = 0.3f, .frequency = 1.4f, .seed = seed, .craters = 0},
        at({0.0f, -0.35f, 0.0f}));
