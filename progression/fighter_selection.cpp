@@ -4,6 +4,8 @@
 
 #include "flight/flight.h"
 #include "scenes/hangar_showcase.h"
+#include "scenes/player_ship_rig.h"
+#include "world/colour.h"
 
 void Flight::select_fighter(int slot, bool animate) {
   slot = std::clamp(slot, 0, FIGHTER_COUNT - 1);
@@ -39,4 +41,12 @@ void Flight::select_start_stage(int stage_code) {
   const int highest = endless_unlocked() ? ENDLESS_STAGE_CODE : MAX_STAGE;
   selected_start_stage = std::clamp(stage_code, 0, highest);
   new_run_confirmation = false;
+}
+
+void Flight::_apply_selected_fighter_model() {
+  const FighterDef& fighter = current_fighter();
+  // The cache loads the fighter on first use and keeps it: a fighter switch loads nothing twice.
+  const std::shared_ptr<const engine::Model> model = model_cache.get(std::string(fighter.model));
+  ship->setup_ship(model->instantiate(), 3.85f, hex_rgb(fighter.light_tint));
+  ship->apply_livery(equipped_livery());
 }

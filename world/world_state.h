@@ -14,6 +14,7 @@
 #include "engine/mesh/aabb.h"
 #include "engine/mesh/material.h"
 #include "engine/mesh/mesh.h"
+#include "engine/model/model.h"
 #include "engine/scene/scene.h"
 
 std::shared_ptr<engine::StandardMaterial> make_hit_overlay_material();
@@ -25,7 +26,8 @@ struct WorldState : SoundState {
   // Caches of the world helpers; keyed by material key and asset name.
   std::map<std::string, std::shared_ptr<engine::StandardMaterial>> materials;
   std::shared_ptr<engine::Mesh> shared_sphere;  // radius 1, 20 x 12, built by the first sphere()
-  std::map<std::string, engine::Aabb> bounds_cache;  // the first instance's box, in its parent frame
+  std::map<std::string, engine::Aabb> bounds_cache;
+  engine::ModelCache model_cache;  // by asset name under assets/  // the first instance's box, in its parent frame
   // The white flash laid over a hit hostile or rock.
   std::shared_ptr<engine::StandardMaterial> hit_overlay = make_hit_overlay_material();
 
