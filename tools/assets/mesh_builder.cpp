@@ -43,12 +43,6 @@ Surface& MeshBuilder::surface(int material) {
   return surfaces_.back();
 }
 
-size_t MeshBuilder::triangle_count() const {
-  size_t count = 0;
-  for (const Surface& s : surfaces_) count += s.indices.size() / 3;
-  return count;
-}
-
 void MeshBuilder::triangle(int material, glm::vec3 a, glm::vec3 b, glm::vec3 c, const glm::mat4& place) {
   if (mirrors(place)) std::swap(b, c);
   a = apply(place, a);
@@ -93,18 +87,17 @@ void MeshBuilder::loft(int material, const std::vector<Ring>& rings, const LoftO
                        const glm::mat4& place) {
   if (rings.size() < 2 || rings[0].size() < 2) return;
   const size_t n = rings[0].size();
-  const size_t spans = options.closed ? n : n - 1;
-  if (options.cap_start && options.closed) {
+  if (options.cap_start) {
     glm::vec3 c = centroid(rings.front());
     for (size_t j = 0; j < n; ++j) triangle(material, c, rings.front()[(j + 1) % n], rings.front()[j], place);
   }
-  if (options.cap_end && options.closed) {
+  if (options.cap_end) {
     glm::vec3 c = centroid(rings.back());
     for (size_t j = 0; j < n; ++j) triangle(material, c, rings.back()[j], rings.back()[(j + 1) % n], place);
   }
   if (!options.smooth) {
     for (size_t i = 0; i + 1 < rings.size(); ++i) {
-      for (size_t j = 0; j < spans; ++j) {
+      for (size_t j = 0; j < n; ++j) {
         size_t k = (j + 1) % n;
         quad(material, rings[i][j], rings[i][k], rings[i + 1][k], rings[i + 1][j], place);
       }
@@ -118,7 +111,7 @@ void MeshBuilder::loft(int material, const std::vector<Ring>& rings, const LoftO
   std::vector<glm::vec3> normals(rings.size() * n, glm::vec3(0.0f));
   auto at = [&](size_t i, size_t j) { return rings[i][j % n]; };
   for (size_t i = 0; i + 1 < rings.size(); ++i) {
-    for (size_t j = 0; j < spans; ++j) {
+    for (size_t j = 0; j < n; ++j) {
       size_t k = (j + 1) % n;
       glm::vec3 face = glm::cross(at(i, k) - at(i, j), at(i + 1, k) - at(i, j)) +
                        glm::cross(at(i + 1, k) - at(i, j), at(i + 1, j) - at(i, j));
@@ -127,18 +120,18 @@ void MeshBuilder::loft(int material, const std::vector<Ring>& rings, const LoftO
   }
   Surface& s = surface(material);
   const uint32_t base = uint32_t(s.vertices.size());
-  const size_t columns = spans + 1;
+  const size_t columns = n + 1;
   for (size_t i = 0; i < rings.size(); ++i) {
     for (size_t j = 0; j < columns; ++j) {
       glm::vec3 normal = normals[i * n + j % n];
       normal = glm::length(normal) > 1e-12f ? glm::normalize(normal_matrix * normal) : glm::vec3(0, 1, 0);
       s.vertices.push_back(Vertex{.position = apply(place, at(i, j)),
                                   .normal = normal,
-                                  .uv = {float(j) / float(spans), float(i) / float(rings.size() - 1)}});
+                                  .uv = {float(j) / float(n), float(i) / float(rings.size() - 1)}});
     }
   }
   for (size_t i = 0; i + 1 < rings.size(); ++i) {
-    for (size_t j = 0; j < spans; ++j) {
+    for (size_t j = 0; j < n; ++j) {
       uint32_t a = base + uint32_t(i * columns + j), b = a + 1;
       uint32_t d = base + uint32_t((i + 1) * columns + j), c = d + 1;
       for (auto [p, q, r] : {std::array<uint32_t, 3>{a, b, c}, std::array<uint32_t, 3>{a, c, d}}) {
@@ -211,11 +204,11 @@ void MeshBuilder::plate(int material, const std::vector<glm::vec2>& outline, flo
   loft(material, rings, {}, place);
 }
 
-Ring ellipse_ring(int n, float rx, float ry, float z, float cx, float cy, float turn) {
+Ring ellipse_ring(int n, float rx, float ry, float z) {
   Ring ring;
   for (int j = 0; j < n; ++j) {
-    float a = turn + 2.0f * kPi * float(j) / float(n);
-    ring.push_back({cx + rx * std::cos(a), cy + ry * std::sin(a), z});
+    float a = 2.0f * kPi * float(j) / float(n);
+    ring.push_back({rx * std::cos(a), ry * std::sin(a), z});
   }
   return ring;
 }
@@ -229,13 +222,6 @@ Ring hull_ring(float w, float top, float bottom, float chamfer, float z, float c
   return {{cx + w, cy + top - ct, z},     {cx + w - ct, cy + top, z},    {cx - w + ct, cy + top, z},
           {cx - w, cy + top - ct, z},     {cx - w, cy - bottom + cb, z}, {cx - w + cb, cy - bottom, z},
           {cx + w - cb, cy - bottom, z},  {cx + w, cy - bottom + cb, z}};
-}
-
-Ring scaled_ring(const Ring& ring, float factor) {
-  glm::vec3 c = centroid(ring);
-  Ring out;
-  for (glm::vec3 p : ring) out.push_back(c + (p - c) * factor);
-  return out;
 }
 
 std::vector<glm::vec2> inset_outline(const std::vector<glm::vec2>& outline, float distance) {

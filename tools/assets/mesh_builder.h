@@ -32,7 +32,6 @@ struct LoftOptions {
   bool smooth = false;     // shared normals around and along (pods, cores); else flat facets
   bool cap_start = true;   // close the first ring with a fan
   bool cap_end = true;     // close the last ring with a fan
-  bool closed = true;      // the ring wraps around (false: an open strip, e.g. a dish)
 };
 
 class MeshBuilder {
@@ -55,7 +54,7 @@ class MeshBuilder {
   // A flat plate: a convex outline in the x-z plane, thickness along y, edges bevelled by bevel.
   void plate(int material, const std::vector<glm::vec2>& outline, float thickness, float bevel,
              const glm::mat4& place = glm::mat4(1));
-  // Appends already transformed vertices as one flat or smooth triangle list (rocks).
+  // Flat triangles from corners taken three at a time (rocks).
   void triangles(int material, const std::vector<glm::vec3>& corners, const glm::mat4& place = glm::mat4(1));
 
   // Appends every surface of other, carried by place (a mirror keeps the faces outward).
@@ -63,21 +62,18 @@ class MeshBuilder {
 
   const std::vector<Surface>& surfaces() const { return surfaces_; }
   bool empty() const { return surfaces_.empty(); }
-  size_t triangle_count() const;
 
  private:
   Surface& surface(int material);
   std::vector<Surface> surfaces_;
 };
 
-// Ring helpers (points at depth z, centred on (cx, cy)).
-// An ellipse of n points.
-Ring ellipse_ring(int n, float rx, float ry, float z, float cx = 0.0f, float cy = 0.0f, float turn = 0.0f);
+// Ring helpers: points at depth z.
+// An ellipse of n points about the z axis.
+Ring ellipse_ring(int n, float rx, float ry, float z);
 // An octagonal hull section: half width w, height above centre top, below bottom, corners cut by
 // chamfer (fraction 0 to 1 of the smaller half extent).
 Ring hull_ring(float w, float top, float bottom, float chamfer, float z, float cy = 0.0f, float cx = 0.0f);
-// The same ring grown or shrunk about its centroid.
-Ring scaled_ring(const Ring& ring, float factor);
 
 // A convex outline moved inwards by distance (along each corner's bisector).
 std::vector<glm::vec2> inset_outline(const std::vector<glm::vec2>& outline, float distance);

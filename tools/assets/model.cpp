@@ -13,14 +13,6 @@ Node& Node::add(std::string child_name, glm::vec3 at) {
   return *children.back();
 }
 
-const Node* Node::find(const std::string& wanted) const {
-  if (name == wanted) return this;
-  for (const auto& child : children) {
-    if (const Node* hit = child->find(wanted)) return hit;
-  }
-  return nullptr;
-}
-
 int Model::material(const Material& m) {
   for (size_t i = 0; i < materials.size(); ++i) {
     if (materials[i].name == m.name) return int(i);

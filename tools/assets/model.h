@@ -35,8 +35,6 @@ struct Node {
   std::vector<std::unique_ptr<Node>> children;
 
   Node& add(std::string child_name, glm::vec3 at = glm::vec3(0.0f));
-  // Depth-first lookup by exact name, this node included; nullptr when absent.
-  const Node* find(const std::string& wanted) const;
 };
 
 struct Model {
