@@ -22,6 +22,8 @@ struct PlanetLook {
   std::vector<Band> bands;
   float turbulence;   // how far noise bends the bands
   float detail;       // small-scale mottling
+  float fine_bands;   // strength of the thin bands inside the broad ones
+  float streaks;      // bright high clouds stretched along the bands
   glm::vec3 spot_color;
   glm::vec2 spot;     // (longitude 0 to 1, latitude −1 to 1) of a storm oval; radius 0 for none
   float spot_radius;
@@ -50,7 +52,12 @@ Image planet(const PlanetLook& look) {
     float swirl = fbm(glm::vec3(dir.x * 9.0f, dir.y * 2.0f, dir.z * 9.0f), 3) * look.turbulence * 0.35f;
     float along = std::sin(lat) + warp * 0.12f + swirl * 0.08f;
     glm::vec3 c = band_color(look.bands, std::clamp(along, -1.0f, 1.0f));
+    c *= 1.0f + look.fine_bands * std::sin(along * 70.0f + warp * 4.0f);
     c *= 1.0f + look.detail * fbm(dir * 14.0f, 3);
+    if (look.streaks > 0.0f) {
+      float cloud = fbm(glm::vec3(dir.x * 1.6f, dir.y * 11.0f, dir.z * 1.6f) + glm::vec3(7.0f), 3);
+      c = glm::mix(c, glm::vec3(0.92f, 0.96f, 1.0f), look.streaks * smoothstep01(0.3f, 0.75f, cloud));
+    }
     if (look.spot_radius > 0.0f) {
       glm::vec2 d((p.x / 1024.0f - look.spot.x) * 2.2f, (std::sin(lat) - look.spot.y));
       float r = glm::length(d) / look.spot_radius;
@@ -67,8 +74,10 @@ const PlanetLook kPlanets[] = {
      .bands = {{-1.0f, hex(0xb89a7c)}, {-0.7f, hex(0xc9a27e)}, {-0.45f, hex(0xe8d6b8)}, {-0.3f, hex(0xa8643c)},
                {-0.12f, hex(0xeadcc0)}, {0.05f, hex(0xd9b68a)}, {0.18f, hex(0xf1e6cf)}, {0.32f, hex(0x9c5a36)},
                {0.48f, hex(0xe2c8a0)}, {0.7f, hex(0xb98d68)}, {1.0f, hex(0xa89278)}},
-     .turbulence = 1.0f,
+     .turbulence = 1.1f,
      .detail = 0.08f,
+     .fine_bands = 0.05f,
+     .streaks = 0.0f,
      .spot_color = hex(0xc2552e),
      .spot = {0.62f, -0.36f},
      .spot_radius = 0.07f},
@@ -77,6 +86,8 @@ const PlanetLook kPlanets[] = {
                {0.08f, hex(0xf0e0b4)}, {0.3f, hex(0xc9a86e)}, {0.55f, hex(0xe3cc98)}, {1.0f, hex(0xa8987a)}},
      .turbulence = 0.45f,
      .detail = 0.04f,
+     .fine_bands = 0.035f,
+     .streaks = 0.0f,
      .spot_color = {},
      .spot = {},
      .spot_radius = 0.0f},
@@ -85,6 +96,8 @@ const PlanetLook kPlanets[] = {
                {0.75f, hex(0xc6f0f2)}, {1.0f, hex(0xd4f4f4)}},
      .turbulence = 0.25f,
      .detail = 0.02f,
+     .fine_bands = 0.012f,
+     .streaks = 0.0f,
      .spot_color = {},
      .spot = {},
      .spot_radius = 0.0f},
@@ -93,6 +106,8 @@ const PlanetLook kPlanets[] = {
                {0.1f, hex(0x3a6cd0)}, {0.35f, hex(0x5a8ae4)}, {0.5f, hex(0x2d58b4)}, {1.0f, hex(0x1c3a86)}},
      .turbulence = 0.7f,
      .detail = 0.06f,
+     .fine_bands = 0.03f,
+     .streaks = 0.55f,
      .spot_color = hex(0x132a66),
      .spot = {0.3f, -0.3f},
      .spot_radius = 0.08f},
