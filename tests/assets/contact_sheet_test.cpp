@@ -17,6 +17,7 @@
 #include "engine/app/paths.h"
 #include "engine/model/model.h"
 #include "engine/render/renderer.h"
+#include "tests/assets/asset_contract.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ struct Placement {
   glm::vec3 turn{0.0f};  // Euler radians of the fitted model inside its root, as spawning sets it
   glm::vec3 stretch{1.0f};
   bool faces_player = true;  // hostiles are turned π about y; the player's fighters are not
+  bool exploded = false;     // the showcase's parts moved to their fully open places
 };
 
 struct Family {
@@ -42,8 +44,9 @@ std::vector<Family> families() {
   return {
       {"fighters",
        {{"falcon_interceptor", {}, glm::vec3(1.0f), false}, {"vanguard_assault", {}, glm::vec3(1.0f), false},
-        {"aegis_escort", {}, glm::vec3(1.0f), false}, {"falcon_interceptor_exploded", {}, glm::vec3(1.0f), false},
-        {"vanguard_assault_exploded", {}, glm::vec3(1.0f), false}, {"aegis_escort_exploded", {}, glm::vec3(1.0f), false}}},
+        {"aegis_escort", {}, glm::vec3(1.0f), false}, {"falcon_interceptor_exploded", {}, glm::vec3(1.0f), false, true},
+        {"vanguard_assault_exploded", {}, glm::vec3(1.0f), false, true},
+        {"aegis_escort_exploded", {}, glm::vec3(1.0f), false, true}}},
       {"hostiles",
        {{"enemy_razor"}, {"enemy_flanker_k12"}, {"enemy_bastion"}, {"enemy_escort_e07"}, {"enemy_drone_v04"},
         {"enemy_elite_aegis"}, {"enemy_shield_pod"}}},
@@ -101,6 +104,11 @@ struct Stage {
     auto model = Model::load(resource_path("assets/" + placement.asset + ".glb"));
     if (!model || model->empty()) return false;
     auto instance = model->instantiate();
+    if (placement.exploded) {
+      for (const ExplodedPart& part : exploded_parts()) {
+        if (Node* found = instance->find_descendant(part.name)) found->position += part.travel;
+      }
+    }
     const Aabb box = subtree_bounds(*instance);
     const glm::vec3 size = box.size;
     const float factor = 4.0f / std::max(0.01f, std::max({size.x, size.y, size.z}));

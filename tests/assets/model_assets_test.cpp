@@ -9,27 +9,18 @@
 #include <vector>
 
 #include "scenes/livery_rule.h"
+#include "tests/assets/asset_contract.h"
 #include "tests/assets/model_view.h"
 
 namespace {
 
-const char* const kModels[] = {
-    "enemy_razor",       "enemy_flanker_k12", "enemy_bastion",     "enemy_escort_e07",  "enemy_drone_v04",
-    "enemy_elite_aegis", "enemy_shield_pod",  "boss_rift",         "boss_kronos",       "boss_trident",
-    "boss_neptune",      "rift_turret",       "hazard_asteroid_a", "hazard_asteroid_b", "hazard_asteroid_c",
-    "hazard_ice_a",      "hazard_ice_b",      "hazard_crystal_a",  "hazard_crystal_b",  "satelliteDish_detailed",
-    "falcon_interceptor", "vanguard_assault", "aegis_escort",      "falcon_interceptor_exploded",
-    "vanguard_assault_exploded", "aegis_escort_exploded",
-};
-
 const char* const kFighters[] = {"falcon_interceptor", "vanguard_assault", "aegis_escort"};
 
-const std::vector<std::string> kExplodedParts = {
-    "Part_CoreFuselage", "Part_InternalCore", "Part_FusionCore", "Part_Canopy",     "Part_NoseFairing",
-    "Part_DorsalSpine",  "Part_VentralKeel",  "Part_Canard_L",   "Part_Canard_R",   "Part_Wing_L",
-    "Part_Wing_R",       "Part_Ordnance_L",   "Part_Ordnance_R", "Part_Nacelle_L",  "Part_Nacelle_R",
-    "Part_Nozzle_L",     "Part_Nozzle_R",     "Part_TailFin_L",  "Part_TailFin_R",
-};
+std::vector<std::string> exploded_part_names() {
+  std::vector<std::string> names;
+  for (const ExplodedPart& part : exploded_parts()) names.push_back(part.name);
+  return names;
+}
 
 struct NodeContract {
   const char* model;
@@ -47,13 +38,13 @@ std::vector<NodeContract> node_contracts() {
       {"boss_neptune", {"Turret_0", "Turret_1", "Core"}},
   };
   for (const char* exploded : {"falcon_interceptor_exploded", "vanguard_assault_exploded", "aegis_escort_exploded"}) {
-    rows.push_back({exploded, kExplodedParts});
+    rows.push_back({exploded, exploded_part_names()});
   }
   return rows;
 }
 
 TEST(ModelAssets, EveryModelLoadsWithGeometry) {
-  for (const char* name : kModels) {
+  for (const std::string& name : all_model_names()) {
     ModelView model = load_model_view(name);
     ASSERT_TRUE(model.loaded) << name << ".glb is missing or not a model";
     BoxView box = model.box();
