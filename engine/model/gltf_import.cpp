@@ -233,7 +233,11 @@ std::shared_ptr<Node> import_glb(const std::filesystem::path& file) {
   tinygltf::TinyGLTF loader;
   tinygltf::Model gltf;
   std::string errors, warnings;
-  if (!loader.LoadBinaryFromFile(&gltf, &errors, &warnings, file.string())) return nullptr;
+  try {
+    if (!loader.LoadBinaryFromFile(&gltf, &errors, &warnings, file.string())) return nullptr;
+  } catch (const std::exception&) {  // the JSON parser may throw on a damaged file
+    return nullptr;
+  }
   Importer importer{gltf, {}, {}, {}, {}, gltf.nodes.size() * 4 + 64};
   auto root = std::make_shared<Node>(file.stem().string());
   const int scene = gltf.defaultScene >= 0 ? gltf.defaultScene : 0;

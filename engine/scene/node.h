@@ -124,7 +124,8 @@ class Node : public std::enable_shared_from_this<Node> {
   bool is_in_group(const std::string& group) const { return groups_.count(group) != 0; }
 
   // Freeing. free_now detaches the subtree and marks it freed, so every handle to it is dead at
-  // once; free_after does the same once `seconds` of frame time have passed (Scene::advance).
+  // once; free_after does the same once `seconds` of frame time have passed, counted by
+  // Scene::advance while the node is in that scene's tree (hidden or not).
   void free_now();
   void free_after(double seconds);
   bool is_freed() const { return freed_; }

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 
 #include "engine/app/paths.h"
@@ -39,7 +40,7 @@ int add_accessor(tinygltf::Model& model, const std::vector<T>& values, int compo
 
 // A small fighter: "HullModel" (moved, turned a quarter about y, scaled) showing a mesh of two
 // primitives (a textured emissive plate, a blended fin), with a child socket "Engine_L".
-void write_fighter(const std::filesystem::path& file) {
+void write_fighter(const std::filesystem::path& file, const std::function<void(tinygltf::Model&)>& damage = {}) {
   tinygltf::Model model;
   model.asset.version = "2.0";
   model.buffers.resize(1);
@@ -108,6 +109,7 @@ void write_fighter(const std::filesystem::path& file) {
   model.scenes.push_back(scene);
   model.defaultScene = 0;
 
+  if (damage) damage(model);
   tinygltf::TinyGLTF writer;
   ASSERT_TRUE(writer.WriteGltfSceneToFile(&model, file.string(), true, true, false, true));
 }
@@ -196,6 +198,30 @@ TEST_F(Models, MissingOrBrokenFilesGiveEmptyModels) {
     ASSERT_NE(node, nullptr);
     EXPECT_EQ(node->child_count(), 0u);
     EXPECT_TRUE(subtree_bounds(*node).is_empty());
+  }
+}
+
+// Damaged files load what is sound and drop the rest instead of reading out of bounds or looping.
+TEST_F(Models, DamagedContentIsCutNotFollowed) {
+  const struct {
+    const char* name;
+    std::function<void(tinygltf::Model&)> damage;
+    size_t surfaces;
+  } cases[] = {
+      {"index_past_vertices", [](tinygltf::Model& m) { m.buffers[0].data[m.bufferViews[2].byteOffset] = 200; }, 0},
+      {"accessor_past_buffer", [](tinygltf::Model& m) { m.accessors[0].count = 4000; }, 0},
+      {"child_cycle", [](tinygltf::Model& m) { m.nodes[1].children = {0}; }, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    write_fighter(folder_ / "assets/damaged.glb", c.damage);
+    const auto model = Model::load(folder_ / "assets/damaged.glb");
+    ASSERT_FALSE(model->empty());
+    const auto root = model->instantiate();
+    auto* hull = root->find_descendant("HullModel");
+    ASSERT_NE(hull, nullptr);
+    EXPECT_EQ(hull->as<MeshInstanceNode>()->surface_count(), c.surfaces);
+    EXPECT_NE(root->find_descendant("Engine_L"), nullptr);
   }
 }
 
