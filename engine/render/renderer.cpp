@@ -127,6 +127,13 @@ bool Renderer::ok() const { return impl_->ok; }
 const RenderSettings& Renderer::settings() const { return impl_->settings; }
 void Renderer::set_settings(const RenderSettings& settings) { impl_->settings = settings; }
 void Renderer::advance(double frame_delta) { impl_->time += frame_delta; }
+
+bool Renderer::prepare(const Material& material) {
+  if (!impl_->ok) return false;
+  const bool color = impl_->programs.program_for(material, SurfacePass::Color) != nullptr;
+  const bool depth = material.draw_state().blended || impl_->programs.program_for(material, SurfacePass::DepthOnly) != nullptr;
+  return color && depth;
+}
 const RenderStats& Renderer::stats() const { return impl_->stats; }
 const std::vector<std::string>& Renderer::shader_errors() const { return impl_->programs.errors(); }
 

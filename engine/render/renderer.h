@@ -3,6 +3,7 @@
 // far to near, then additive ones; then glow and tone mapping into the window. It never builds
 // or changes the scene, never opens a window and reads no clock.
 //   Renderer(settings)  with the GL context current (engine/app's App); check ok()
+//   prepare             compiles a material's programs ahead of its first draw
 //   advance             the shader clock (TIME), on frame time
 //   draw                one frame; leaves the default framebuffer bound for the 2D canvas
 //   stats, shader_errors
@@ -44,6 +45,10 @@ class Renderer {
   bool ok() const;
   const RenderSettings& settings() const;
   void set_settings(const RenderSettings& settings);
+
+  // Builds the programs a material draws with, so its first frame does not stall on compiling;
+  // false when they fail (the message joins shader_errors).
+  bool prepare(const Material& material);
 
   void advance(double frame_delta);
   // Draws what `camera` sees of the tree under `root` into a window of that size in pixels.

@@ -68,8 +68,8 @@ class RenderShowcase : public ::testing::Test {
     if (!app_->has_window()) GTEST_SKIP() << "no GL window with the offscreen driver";
     // The custom shader is a real file under shaders/, read through the shader loader.
     data_ = std::filesystem::temp_directory_path() / ("rovavedur_render_" + std::to_string(getpid()));
-    std::filesystem::create_directories(data_ / "shaders");
-    std::filesystem::copy(resource_path("shaders/engine"), data_ / "shaders/engine");
+    std::filesystem::create_directories(data_);
+    std::filesystem::copy(resource_path("shaders"), data_ / "shaders", std::filesystem::copy_options::recursive);
     std::ofstream(data_ / "shaders/showcase_rings.glsl") << showcase::RING_SHADER;
     previous_root_ = data_root();
     set_data_root(data_);
@@ -140,6 +140,22 @@ TEST_F(RenderShowcase, EveryFeatureShowsOnDesktopAndWebSettings) {
   const Picture web = render({.msaa_samples = 0, .resolution_scale = 0.72f, .shadows = false}, "render_showcase_web.png", *show);
   const glm::vec3 web_box = web.mean_near(pixel_of(*show, {-6, 1.0f, -2.0f}), 3);
   EXPECT_GT(web_box.r, web_box.b + 0.05f) << "the scaled 3D picture fills the window";
+}
+
+// Every effect shader shipped in shaders/ compiles against the renderer's templates.
+TEST_F(RenderShowcase, EveryShaderFileCompiles) {
+  Renderer renderer;
+  ASSERT_TRUE(renderer.ok());
+  int checked = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(data_ / "shaders")) {
+    if (entry.path().extension() != ".glsl") continue;
+    const auto shader = load_shader("shaders/" + entry.path().stem().string());
+    ASSERT_NE(shader, nullptr) << entry.path();
+    EXPECT_TRUE(renderer.prepare(ShaderMaterial(shader))) << entry.path();
+    ++checked;
+  }
+  for (const auto& error : renderer.shader_errors()) ADD_FAILURE() << error;
+  EXPECT_GT(checked, 0);
 }
 
 }  // namespace
