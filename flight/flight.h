@@ -386,6 +386,9 @@ class Flight : public engine::FrameClient,
   // A new node on the shared unit sphere; the caller adds it to the scene.
   std::shared_ptr<engine::MeshInstanceNode> sphere(glm::vec3 pos, glm::vec3 size,
                                                    std::shared_ptr<engine::Material> material);
+  // A new root under the game root holding one instance of "assets/ASSET.glb", fitted so its
+  // largest side measures `size` with its box centred on the root; the instance is child 0.
+  engine::Node* model(const std::string& asset, double size);
   // The box of every mesh at or below `node`, in the frame of its parent carried by the transform.
   engine::Aabb model_bounds(const engine::Node& node, const glm::mat4& parent_transform = glm::mat4(1.0f)) const;
   void _hit_overlay(engine::Node& node, bool enabled);

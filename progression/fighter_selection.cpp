@@ -49,4 +49,5 @@ void Flight::_apply_selected_fighter_model() {
   const std::shared_ptr<const engine::Model> model = model_cache.get(std::string(fighter.model));
   ship->setup_ship(model->instantiate(), 3.85f, hex_rgb(fighter.light_tint));
   ship->apply_livery(equipped_livery());
+  engines = ship->engines;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/model/model.h"
 #include "engine/scene/visual_nodes.h"
 #include "scenes/vfx/engine_exhaust.h"
 #include "scenes/vfx/muzzle_flash.h"
@@ -45,7 +46,7 @@ void PlayerShipRig::setup_ship(std::shared_ptr<engine::Node> hull_instance, floa
     hull_instance->name = "HullModel";
     hull_node = add_child(std::move(hull_instance));
     cache_surface_materials(*hull_node, base_surface_mats_);
-    fit_model_instance(*hull_node, model_box(*hull_node), size);
+    fit_model_instance(*hull_node, engine::subtree_bounds(*hull_node), size);
   }
 
   const auto socket_position = [&](const char* socket) -> std::optional<glm::vec3> {

@@ -48,8 +48,22 @@ std::shared_ptr<engine::MeshInstanceNode> Flight::sphere(glm::vec3 pos, glm::vec
   return node;
 }
 
+engine::Node* Flight::model(const std::string& asset, double size) {
+  auto root = std::make_shared<engine::Node>(asset);
+  if (const auto loaded = model_cache.get(asset)) {
+    std::shared_ptr<engine::Node> instance = loaded->instantiate();
+    const auto cached = bounds_cache.find(asset);
+    // The first instance's box stands for every later one.
+    const engine::Aabb box =
+        cached != bounds_cache.end() ? cached->second : (bounds_cache[asset] = model_bounds(*instance));
+    fit_model_instance(*instance, box, float(size));
+    root->add_child(std::move(instance));
+  }
+  return scene.root().add_child(std::move(root));
+}
+
 engine::Aabb Flight::model_bounds(const engine::Node& node, const glm::mat4& parent_transform) const {
-  return model_box(node, parent_transform);
+  return engine::subtree_bounds(node, parent_transform);
 }
 
 void Flight::_hit_overlay(engine::Node& node, bool enabled) {

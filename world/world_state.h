@@ -17,6 +17,8 @@
 #include "engine/model/model.h"
 #include "engine/scene/scene.h"
 
+class EngineExhaust;
+
 std::shared_ptr<engine::StandardMaterial> make_hit_overlay_material();
 
 struct WorldState : SoundState {
@@ -26,10 +28,13 @@ struct WorldState : SoundState {
   // Caches of the world helpers; keyed by material key and asset name.
   std::map<std::string, std::shared_ptr<engine::StandardMaterial>> materials;
   std::shared_ptr<engine::Mesh> shared_sphere;  // radius 1, 20 x 12, built by the first sphere()
-  std::map<std::string, engine::Aabb> bounds_cache;
-  engine::ModelCache model_cache;  // by asset name under assets/  // the first instance's box, in its parent frame
+  engine::ModelCache model_cache;  // "assets/NAME.glb" by NAME, shared with the fighter loader
+  std::map<std::string, engine::Aabb> bounds_cache;  // the first instance's box, in its parent frame
   // The white flash laid over a hit hostile or rock.
   std::shared_ptr<engine::StandardMaterial> hit_overlay = make_hit_overlay_material();
+
+  // The ship rig's plumes, copied after every fit of the fighter's model.
+  std::vector<EngineExhaust*> engines;
 
   // The space scene (built once by _build_space).
   engine::Handle<engine::CameraNode> cam;

@@ -56,12 +56,12 @@ TEST_F(WorldHelpersTest, BoundsSkipEmptyChildrenAndCarryTransforms) {
 TEST_F(WorldHelpersTest, FittingScalesTheLargestSideAndCentresTheBox) {
   auto instance = std::make_shared<engine::Node>("instance");
   instance->add_child(box_node({2.0f, 1.0f, 4.0f}, {3.0f, 0.0f, 0.0f}));
-  fit_model_instance(*instance, model_box(*instance), 2.0f);
+  fit_model_instance(*instance, engine::subtree_bounds(*instance), 2.0f);
   EXPECT_EQ(instance->scale, glm::vec3(0.5f));
-  EXPECT_NEAR(glm::length(model_box(*instance).center()), 0.0f, 1e-4f);
+  EXPECT_NEAR(glm::length(engine::subtree_bounds(*instance).center()), 0.0f, 1e-4f);
 
   auto hollow = std::make_shared<engine::Node>("hollow");
-  fit_model_instance(*hollow, model_box(*hollow), 3.0f);
+  fit_model_instance(*hollow, engine::subtree_bounds(*hollow), 3.0f);
   EXPECT_NEAR(hollow->scale.x, 300.0f, 1e-3f);
   EXPECT_EQ(hollow->position, glm::vec3(0.0f));
 }
@@ -94,6 +94,32 @@ TEST(WorldHelpersHeadless, HitOverlayDoesNothingOnAHeadlessDisplay) {
   auto mesh = box_node(glm::vec3(1.0f));
   game._hit_overlay(*mesh, true);
   EXPECT_EQ(mesh->overlay, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WorldHelpersTest, ModelsAreFittedAndLaterInstancesReuseTheFirstBox) {
+  engine::Node* first = game->model("enemy_razor", 2.0);
+  ASSERT_EQ(first->parent(), &game->scene.root());
+  ASSERT_EQ(first->child_count(), 1u);
+  const engine::Aabb fitted = engine::subtree_bounds(*first->child(0));
+  EXPECT_NEAR(fitted.longest_side(), 2.0f, 1e-3f);
+  EXPECT_NEAR(glm::length(fitted.center()), 0.0f, 1e-3f);
+
+  // A later instance is fitted with the cached box, whatever its own box is.
+  game->bounds_cache["enemy_razor"] = engine::Aabb{.position = {1.0f, -0.5f, -2.0f}, .size = {2.0f, 1.0f, 4.0f}};
+  engine::Node* second = game->model("enemy_razor", 2.0);
+  EXPECT_EQ(second->child(0)->scale, glm::vec3(0.5f));
+  EXPECT_NEAR(second->child(0)->position.x, -1.0f, 1e-5f);
+  EXPECT_TRUE(game->model_cache.contains("enemy_razor"));
+}
+
+TEST_F(WorldHelpersTest, AMissingModelGivesAnEmptyRootAndNoCrash) {
+  engine::Node* root = game->model("no_such_model", 3.0);
+  ASSERT_NE(root, nullptr);
+  EXPECT_LE(root->child_count(), 1u);
 }
 
 }  // namespace
