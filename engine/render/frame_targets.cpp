@@ -71,6 +71,12 @@ void FrameTargets::ensure(int width, int height, int samples) {
   glBindRenderbuffer(GL_RENDERBUFFER, scene_depth_);
   glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, width, height);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, scene_depth_);
+  if (samples > 0 && glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+    // A driver that cannot multisample this format still draws, without multisampling.
+    ensure(width, height, 0);
+    samples_ = samples;  // remembered as asked, so the fallback is not retried every frame
+    return;
+  }
 
   resolved_ = make_color_target(width, height);
   screen_copy_ = make_color_target(width, height);
