@@ -17,7 +17,7 @@ class DirectionalLightNode : public Node {
  public:
   explicit DirectionalLightNode(std::string node_name = "") : Node(NodeKind::DirectionalLight, std::move(node_name)) {}
   glm::vec3 color{1.0f};
-  float energy = 1.0f;
+  float energy = 1.0f;  // 1 lights a surface facing the light to its full albedo
   bool shadow_enabled = false;
   glm::vec3 direction() const;  // world direction the light travels in
 };
@@ -26,9 +26,9 @@ class OmniLightNode : public Node {
  public:
   explicit OmniLightNode(std::string node_name = "") : Node(NodeKind::OmniLight, std::move(node_name)) {}
   glm::vec3 color{1.0f};
-  float energy = 1.0f;
+  float energy = 1.0f;       // as for directional lights, at the light's centre
   float range = 5.0f;        // metres; nothing beyond is lit
-  float attenuation = 1.0f;  // falloff exponent over the range: 1 is linear-ish, higher is sharper
+  float attenuation = 1.0f;  // light falls off as (1 - distance / range) ^ attenuation
 };
 
 class CameraNode : public Node {
