@@ -21,10 +21,6 @@ namespace {
 
 double toward_zero(double value, double step) { return std::max(value - step, 0.0); }
 
-double decay_toward(double value, double target, double step) {
-  return value > target ? std::max(value - step, target) : std::min(value + step, target);
-}
-
 // The fraction of the way an eased value moves in one step.
 double ease_factor(double rate, double delta) { return 1.0 - std::exp(-rate * delta); }
 
@@ -147,7 +143,7 @@ void Flight::_simulate_step(double delta) {
   q_key_pulse = toward_zero(q_key_pulse, delta);
   e_key_pulse = toward_zero(e_key_pulse, delta);
   space_key_pulse = toward_zero(space_key_pulse, delta);
-  shake = decay_toward(shake, 0.0, delta);
+  shake = toward_zero(shake, delta);
   _age_particles(delta);
 
   if (mode != GameMode::Play) {

@@ -22,8 +22,8 @@ TEST_F(SettingsTest, ScalesFollowStageDifficultyAndEndlessCycle) {
       {1, 1, true, 3, 1.84, 1.16 * 0.9, 1.24 * 0.8},
       {1, 2, true, 20, (1 + 0.42 * 19) * 1.15, 1.55, 1.8},  // tempo and damage bonuses capped
   };
+  Flight& game = boot();
   for (const Case& c : cases) {
-    Flight& game = boot();
     game.stage = c.stage;
     game.difficulty = c.difficulty;
     game.endless_mode = c.endless;
