@@ -398,9 +398,10 @@ void Renderer::draw(const Node& root, const CameraNode& camera, int width, int h
     else additive.push_back(&item);
     reads_screen = reads_screen || item.state.reads_screen;
   }
-  // Opaque by material to save state changes; blended far to near (priority first); additive
-  // after everything, since their order does not change the sum.
-  std::sort(opaque.begin(), opaque.end(), [](const DrawItem* a, const DrawItem* b) { return a->material->id() < b->material->id(); });
+  // Opaque near to far, so the depth test spares hidden pixels (fill rate is what software GL
+  // runs out of first); blended far to near (priority first); additive after everything, since
+  // their order does not change the sum.
+  std::sort(opaque.begin(), opaque.end(), [](const DrawItem* a, const DrawItem* b) { return a->view_depth < b->view_depth; });
   const auto far_to_near = [](const DrawItem* a, const DrawItem* b) {
     if (a->material->render_priority != b->material->render_priority)
       return a->material->render_priority < b->material->render_priority;
