@@ -78,7 +78,7 @@ class StandardMaterial : public Material {
   float roughness = 1.0f;
   std::shared_ptr<Texture> metallic_texture;   // blue channel, as glTF packs it
   std::shared_ptr<Texture> roughness_texture;  // green channel
-  bool emission_enabled = false;
+  bool emission_enabled = false;  // adds emission * energy to the colour, lit or unshaded (HDR: glows)
   glm::vec3 emission{0.0f};
   float emission_energy = 1.0f;
   Shading shading = Shading::Lit;
