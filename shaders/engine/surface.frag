@@ -37,7 +37,13 @@ USER_CODE
 float shadow_factor(vec3 view_position, vec3 normal) {
   vec4 coord = u_shadow_matrix * vec4(view_position + normal * 0.05, 1.0);
   if (coord.x <= 0.0 || coord.x >= 1.0 || coord.y <= 0.0 || coord.y >= 1.0 || coord.z >= 1.0) return 1.0;
-  return texture(u_shadow_map, coord.xyz);
+  // Four filtered taps half a texel apart: soft edges for little more than one lookup's cost.
+  vec2 texel = 0.5 / vec2(textureSize(u_shadow_map, 0));
+  float lit = texture(u_shadow_map, vec3(coord.xy + vec2(-texel.x, -texel.y), coord.z));
+  lit += texture(u_shadow_map, vec3(coord.xy + vec2(texel.x, -texel.y), coord.z));
+  lit += texture(u_shadow_map, vec3(coord.xy + vec2(-texel.x, texel.y), coord.z));
+  lit += texture(u_shadow_map, vec3(coord.xy + vec2(texel.x, texel.y), coord.z));
+  return lit * 0.25;
 }
 
 vec3 light_contribution(vec3 n, vec3 v, vec3 l, vec3 radiance, vec3 albedo, float metallic, float roughness) {
