@@ -79,20 +79,8 @@ void Flight::_sync_supply_node(const SupplyCrateRecord& crate) {
   node->rotation.z = float(crate.roll);
 }
 
-engine::Node& Flight::_fitted_enemy_model(std::string_view asset, double size) {
-  // Stand-in until models load: a flat hull box whose largest side is the fitted size, centred,
-  // as the model's only child under a fresh root placed under the game root.
-  auto root = std::make_shared<engine::Node>(std::string(asset));
-  static const std::shared_ptr<engine::Mesh> hull = engine::make_box({.size = {1.0f, 0.28f, 0.8f}});
-  auto instance = std::make_shared<engine::MeshInstanceNode>("Hull", hull);
-  instance->material_override = mat("stand_in_" + std::string(asset), hex_rgba("8a97a3"));
-  instance->scale = glm::vec3(float(size));
-  root->add_child(std::move(instance));
-  return *scene.root().add_child(std::move(root));
-}
-
 EnemyBody Flight::_build_enemy_body(std::string_view asset, double size, double pitch, double y_stretch) {
-  engine::Node& root = _fitted_enemy_model(asset, size);
+  engine::Node& root = *model(std::string(asset), size);
   EnemyBody body;
   body.root = NodeHandle(&root);
   if (engine::Node* shown = root.child(0)) {
@@ -109,7 +97,7 @@ EnemyBody Flight::_build_enemy_body(std::string_view asset, double size, double 
 void Flight::_reskin_enemy(EnemyRecord& enemy, std::string_view asset, double size) {
   engine::Node* hostile = enemy.node.get();
   if (!hostile) return;
-  engine::Node& root = _fitted_enemy_model(asset, size);
+  engine::Node& root = *model(std::string(asset), size);
   root.reparent(*hostile);
   _free_node(enemy.visual);
   enemy.visual = NodeHandle(&root);

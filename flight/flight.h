@@ -311,8 +311,6 @@ class Flight : public engine::FrameClient,
   void _set_beacon_scale(const EnemyRecord& enemy, glm::vec3 scale);
   void _sync_bullet_node(const BulletRecord& bullet);
   void _sync_supply_node(const SupplyCrateRecord& crate);
-  // A fitted model root under the game root, the model instance its first child.
-  engine::Node& _fitted_enemy_model(std::string_view asset, double size);
   EnemyBody _build_enemy_body(std::string_view asset, double size, double pitch, double y_stretch);
   // Replaces a hostile's model (roles, the bounty flagship, swarm drones, the tutorial): the new
   // model moves under the hostile keeping its local placement, and the hit box follows it.

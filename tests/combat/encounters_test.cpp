@@ -150,16 +150,30 @@ TEST_F(CombatTest, SpawnedHostilesCarryTheirKindsHitPointsAndAFreshId) {
   EXPECT_EQ(ids.size(), 5u);
 }
 
-TEST_F(CombatTest, FixedTurretMountsAreHeldToTheirHeightRange) {
+TEST_F(CombatTest, TurretMountsComeFromTheSocketsFoundWithTheirHeightsLimited) {
   game->stage = 2;
   game->boss_max = 720.0;
   game->spawn_enemy(3, -49.0);
   const EnemyRecord& boss = game->enemies.back();
+  ASSERT_FALSE(boss.turrets.empty());
+  double pool = game->boss_turret_pool_hp();
+  for (const BossTurretRecord& t : boss.turrets) {
+    EXPECT_GE(t.offset.y, -0.3f);
+    EXPECT_LE(t.offset.y, 0.7f);
+    EXPECT_NEAR(t.hp, pool / double(boss.turrets.size()), 1e-9);
+  }
+}
+
+TEST_F(CombatTest, ABossWithoutSocketsGetsTheStagesFixedMounts) {
+  game->stage = 2;
+  EnemyRecord boss;
+  boss.kind = 3;
+  boss.node = NodeHandle(game->scene.root().add_child(std::make_shared<engine::Node>("bare")));
+  game->_build_boss_fittings(boss);
   ASSERT_EQ(boss.turrets.size(), 4u);
+  // The mounts above and below the hull end up next to the centre at the limits.
   EXPECT_EQ(boss.turrets[1].offset, glm::vec3(0.0f, 0.7f, 0.0f));
   EXPECT_EQ(boss.turrets[3].offset, glm::vec3(0.0f, -0.3f, 0.0f));
-  double pool = game->boss_turret_pool_hp();
-  for (const BossTurretRecord& t : boss.turrets) EXPECT_NEAR(t.hp, pool / 4.0, 1e-9);
 }
 
 }  // namespace
@@ -168,17 +182,19 @@ namespace {
 
 TEST_F(CombatTest, ReskinningReplacesTheModelAndItsHitBox) {
   EnemyRecord& razor = place_enemy(0, {0.0f, 0.0f, -20.0f});
-  glm::vec3 beside{2.8f, 0.0f, -20.0f};
-  EXPECT_FALSE(game->enemy_segment_hits(razor, beside + glm::vec3{0, 0, 2}, beside - glm::vec3{0, 0, 2}));
   NodeHandle old_visual = razor.visual;
-  float old_width = razor.hit_bounds.size.x;
   game->_reskin_enemy(razor, "enemy_bastion", 5.2);
   EXPECT_FALSE(old_visual.alive());
   ASSERT_TRUE(razor.visual.alive());
   EXPECT_EQ(razor.visual.get()->parent(), razor.node.get());
-  EXPECT_NEAR(razor.hit_bounds.size.x, old_width * 5.2f / 3.6f, 1e-3f);
-  // The segment that missed the razor hits the broader hull.
-  EXPECT_TRUE(game->enemy_segment_hits(razor, beside + glm::vec3{0, 0, 2}, beside - glm::vec3{0, 0, 2}));
+  EXPECT_NEAR(razor.hit_bounds.longest_side(), 5.2f, 1e-3f);
+  // The body test follows the new box: a short segment just inside the padded edge of its local +x
+  // side, which the hostile's half turn puts at world −x.
+  const engine::Aabb& box = razor.hit_bounds;
+  glm::vec3 local{box.end().x + 0.45f - 0.05f, box.center().y, box.center().z};
+  glm::vec3 world = razor.position + glm::vec3{-local.x, local.y, -local.z};
+  EXPECT_TRUE(game->enemy_segment_hits(razor, world + glm::vec3{0, 0, 0.2f}, world - glm::vec3{0, 0, 0.2f}));
+  EXPECT_FALSE(game->enemy_segment_hits(razor, world + glm::vec3{-0.2f, 0, 0.2f}, world + glm::vec3{-0.2f, 0, -0.2f}));
 }
 
 }  // namespace
