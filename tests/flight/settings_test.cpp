@@ -98,3 +98,13 @@ TEST(MasterBus, VolumeInDecibelsAndMute) {
   EXPECT_TRUE(master_bus_muted(true, 0.8));
   EXPECT_FALSE(master_bus_muted(false, 0.01));
 }
+
+TEST_F(SettingsTest, StartUpPutsTheStoredVolumeOnTheMasterBus) {
+  write_profile("[audio]\nvolume = 0.5\nmuted = false\n");
+  Flight& game = boot();
+  EXPECT_NEAR(game.audio_mixer().bus_volume_db(engine::MASTER_BUS), 20.0 * std::log10(0.5), 1e-4);
+  EXPECT_FALSE(game.audio_mixer().is_bus_mute(engine::MASTER_BUS));
+  game.master_volume = 0.0;
+  game.apply_audio_preferences();
+  EXPECT_TRUE(game.audio_mixer().is_bus_mute(engine::MASTER_BUS));
+}
