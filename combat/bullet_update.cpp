@@ -147,3 +147,14 @@ void Flight::_update_bullets(double delta) {
 bool Flight::hostile_hits_player(glm::vec3 from, glm::vec3 to) const {
   return combat::segment_distance_flat(from, to, ship_position()) <= PLAYER_HIT_RADIUS + HOSTILE_RADIUS;
 }
+
+int Flight::_hostile_rounds_near_ship(double distance_squared) const {
+  glm::vec3 ship = ship_position();
+  int near = 0;
+  for (const BulletRecord& shot : bullets) {
+    if (shot.friendly) continue;
+    glm::vec2 offset{shot.position.x - ship.x, shot.position.z - ship.z};
+    if (glm::dot(offset, offset) < distance_squared) ++near;
+  }
+  return near;
+}

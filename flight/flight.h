@@ -261,6 +261,8 @@ class Flight : public engine::FrameClient,
   void _hit_turret(EnemyRecord& boss, BossTurretRecord& turret, double amount);
   void damage(double amount);
   bool hostile_hits_player(glm::vec3 from, glm::vec3 to) const;
+  // Hostile rounds whose squared distance from the ship on the play plane is below this.
+  int _hostile_rounds_near_ship(double distance_squared) const;
   void _record_damage(std::string_view source, double amount);
 
   // Hit and destruction effects (combat/hit_effects.cpp): the only producers of sparks, impact
@@ -344,8 +346,6 @@ class Flight : public engine::FrameClient,
   void _build_emp_shockwave_rig();
   // Sparks in `particles`: life, drift and shrink; a spent spark frees its node.
   void _age_particles(double delta);
-  // Hostile rounds whose squared distance from the ship on the play plane is below this.
-  int _hostile_rounds_near_ship(double distance_squared) const;
 
   // Operations of other topics that the fight calls; their owners define them.
   void complete_hint(const std::string& key);

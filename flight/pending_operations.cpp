@@ -104,7 +104,6 @@ void Flight::_spawn_bounty_cruiser() {}
 void Flight::_spawn_drone_swarm() {}
 void Flight::_tick_endless(double) {}
 void Flight::_build_emp_shockwave_rig() {}
-int Flight::_hostile_rounds_near_ship(double) const { return 0; }
 
 // Scene, effects and sound.
 void Flight::_create_vfx_root() {}
