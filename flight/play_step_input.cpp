@@ -2,6 +2,7 @@
 // control-hint triggers.
 #include <SDL_keycode.h>
 
+#include <algorithm>
 #include <glm/geometric.hpp>
 
 #include "flight/aim_input.h"
@@ -56,4 +57,14 @@ void Flight::_raise_control_hints() {
       _trigger_hint_space();
     }
   }
+}
+
+int Flight::_hostile_rounds_near_ship(double distance_squared) const {
+  const glm::vec3 ship_position = ship->position;
+  return int(std::count_if(bullets.begin(), bullets.end(), [&](const BulletRecord& round) {
+    if (round.friendly) return false;
+    const float dx = round.position.x - ship_position.x;
+    const float dz = round.position.z - ship_position.z;
+    return dx * dx + dz * dz < distance_squared;
+  }));
 }

@@ -158,3 +158,35 @@ TEST_F(FrameLoopTest, ShipStaysInsideThePlayBox) {
   EXPECT_FLOAT_EQ(game.ship->position.x, float(PLAYER_X_LIMIT));
   EXPECT_EQ(game.ship->position.y, 0.0f);
 }
+
+TEST_F(FrameLoopTest, DashHintWaitsForCloseHostileRoundsOrFourteenSeconds) {
+  struct Case {
+    int rounds;
+    float distance;
+    double stage_time;
+    bool raised;
+  };
+  const Case cases[] = {
+      {4, 10.0f, 6.0, true},    // 100 < 120
+      {3, 10.0f, 6.0, false},   // too few
+      {4, 11.5f, 6.0, false},   // 132 is outside
+      {0, 0.0f, 14.5, true},    // raised by time alone
+      {4, 10.0f, 4.0, false},   // not before 5 s
+  };
+  for (const Case& c : cases) {
+    Flight& game = flying();
+    game.enemies.clear();
+    game.bullets.clear();
+    game.run_time = game.stage_started_at + c.stage_time;
+    game.next_upgrade_at = game.run_time + 100.0;
+    for (int i = 0; i < c.rounds; ++i) {
+      BulletRecord round;
+      round.friendly = false;
+      round.life = 5.0;
+      round.position = game.ship->position + glm::vec3(c.distance, 0.0f, 0.0f);
+      game.bullets.push_back(round);
+    }
+    game._raise_control_hints();
+    EXPECT_EQ(game._space_pulse_shown, c.raised) << c.rounds << " at " << c.distance << ", " << c.stage_time << " s";
+  }
+}
