@@ -109,6 +109,10 @@ class Flight : public engine::FrameClient,
   void save_settings();
   void set_mobile_gyro_aim_enabled(bool enabled, bool save = true);
 
+  // Prompt label of an input action for the live device style (flight/input_glyphs.cpp);
+  // an action without a label answers its own name.
+  std::string input_glyph(std::string_view action) const;
+
   // Haptics and the live pad (flight/haptics.cpp).
   void haptic_feedback(int duration_ms, double amplitude, double strong_ratio = 0.72);
   void set_haptics_enabled(bool enabled, bool save = true);

@@ -24,7 +24,7 @@ void Hud::_draw_settings_gear(const HudFrame& frame) {
   }
 
   if (!hovered || game.mobile_controls) return;
-  const std::string label = ui::format_text("设置 [%s]", {std::string_view("F1")});
+  const std::string label = ui::format_text("设置 [%s]", {game.input_glyph("settings")});
   constexpr float LABEL_SIZE = 12.0f;
   const float width = CeramicUI::font_semi.width(label, LABEL_SIZE) + 24.0f;
   const engine::Rect2 tip{key.x + key.w - width + 8.0f, key.y + key.h + 10.0f, width, 26.0f};
