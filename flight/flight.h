@@ -78,8 +78,6 @@ class Flight : public engine::FrameClient,
   void _end_of_step_checks();
   glm::vec2 _movement_input();
   void _raise_control_hints();
-  // Hostile rounds whose squared distance from the ship on the play plane is below this.
-  int _hostile_rounds_near_ship(double distance_squared) const;
   // Slow motion: strength 0..1, the world's rate under it, and the rate the loop uses.
   double perfect_slowmo_strength() const;
   double perfect_time_scale() const;

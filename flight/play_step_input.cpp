@@ -58,13 +58,3 @@ void Flight::_raise_control_hints() {
     }
   }
 }
-
-int Flight::_hostile_rounds_near_ship(double distance_squared) const {
-  const glm::vec3 ship_position = ship->position;
-  return int(std::count_if(bullets.begin(), bullets.end(), [&](const BulletRecord& round) {
-    if (round.friendly) return false;
-    const float dx = round.position.x - ship_position.x;
-    const float dz = round.position.z - ship_position.z;
-    return dx * dx + dz * dz < distance_squared;
-  }));
-}
