@@ -2,7 +2,6 @@
 // control-hint triggers.
 #include <SDL_keycode.h>
 
-#include <algorithm>
 #include <glm/geometric.hpp>
 
 #include "flight/aim_input.h"
