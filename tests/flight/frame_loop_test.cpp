@@ -190,3 +190,20 @@ TEST_F(FrameLoopTest, DashHintWaitsForCloseHostileRoundsOrFourteenSeconds) {
     EXPECT_EQ(game._space_pulse_shown, c.raised) << c.rounds << " at " << c.distance << ", " << c.stage_time << " s";
   }
 }
+
+TEST_F(FrameLoopTest, HeldLeftButtonSteersTowardThePointerOverTheKeys) {
+  Flight& game = flying();
+  ASSERT_TRUE(game.cam) << "the space scene builds the main camera";
+  press_key(SDLK_a, true);
+  engine::InputEvent button;
+  button.type = engine::InputEvent::Type::MouseButton;
+  button.mouse_button = engine::MouseButton::Left;
+  button.pressed = true;
+  button.position = glm::vec2(1300.0f, 450.0f);  // right of the ship
+  input_.inject(button);
+  for (int i = 0; i < 30; ++i) game.process(1.0 / 60);
+  EXPECT_GT(game.ship->position.x, 1.0f);
+  button.pressed = false;
+  input_.inject(button);
+  press_key(SDLK_a, false);
+}
