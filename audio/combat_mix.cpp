@@ -2,57 +2,70 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
-#include "audio/synthesized_tones.h"
 #include "audio/sound_files.h"
-#include "engine/audio/mixer.h"
-#include "engine/rng/rng.h"
 
 namespace {
 
-constexpr uint64_t MIX_SYNTH_SEED = 88731;
-constexpr double TAU = 2.0 * std::numbers::pi;
+constexpr double OPEN_CUTOFF = 18000.0;
+constexpr double MUFFLED_CUTOFF = 1350.0;
+constexpr double SLOWMO_CUTOFF = 480.0;
+constexpr double SLOWMO_PITCH = 0.84;
+constexpr float FADED_OUT_DB = -58.0f;
+constexpr float STOP_BELOW_DB = -52.0f;
 
-double rhythm_note(double t) {
-  static constexpr double NOTES[] = {220.0, 261.6256, 329.6276, 293.6648};
-  return NOTES[int(std::floor(t / 0.5)) % 4];
+const char* const STORY_KEYS[] = {
+    "radio_open_orion", "radio_open_intercept", "radio_open_earth", "radio_open_alert", "radio_close",
+    "telegraph_tick", "chapter_swell", "vo_pro_0", "vo_pro_1", "vo_pro_2", "vo_end_0", "vo_end_1", "vo_tut_0_ai",
+    "vo_tut_0_mono", "vo_tut_2_mono", "vo_tut_2_ai", "vo_tut_4_mono", "vo_tut_6_ai", "vo_tut_6_mono", "vo_s1_start",
+    "vo_s1_mid", "vo_s2_aegis", "vo_s2_mid", "vo_s3_mid", "vo_s3_boss_p2", "vo_s4_start", "vo_endless_start",
+    "vo_c1_0", "vo_c1_1", "vo_c1_2", "vo_c1_3", "vo_c1_4", "vo_c2_0", "vo_c2_1", "vo_c2_2", "vo_c2_3", "vo_c2_4",
+    "vo_c3_0", "vo_c3_1", "vo_c3_2", "vo_c3_3", "vo_c3_4", "vo_c4_0", "vo_c4_1", "vo_c4_2", "vo_c4_3", "vo_c4_4"};
+
+double ease(double delta, double rate) { return 1.0 - std::exp(-rate * delta); }
+
+// Moves a player's volume toward a level by a fraction of the way.
+void fade_toward(engine::AudioPlayer& player, float target_db, double fraction) {
+  const float now = player.volume_db();
+  player.set_volume_db(now + float(fraction) * (target_db - now));
 }
 
-double synth_value(const std::string& kind, double t, double n, double low, double duration) {
-  const double hiss = n - low;
-  if (kind == "cannon") {
-    return 0.35 * std::sin(TAU * (190.0 * t - 550.0 * t * t)) * std::exp(-55.0 * t) + 0.22 * hiss * std::exp(-100.0 * t);
-  }
-  if (kind == "missile") return (1.7 * low + 0.14 * hiss) * std::pow(std::sin(std::numbers::pi * t / duration), 1.4);
-  if (kind == "boss") {
-    return (0.18 * std::sin(TAU * 73.0 * t) + 0.1 * std::sin(TAU * 146.0 * t) + 0.13 * hiss) *
-           (0.8 + 0.2 * std::sin(TAU * 13.0 * t));
-  }
-  if (kind == "ambience") {
-    return (0.16 * std::sin(TAU * 55.0 * t) + 0.08 * std::sin(TAU * 82.5 * t) + 0.04 * std::sin(TAU * 110.0 * t)) *
-           (0.7 + 0.3 * std::cos(TAU * t / 8.0));
-  }
-  if (kind == "rhythm") {
-    const double beat = std::fmod(t, 0.5);
-    const double hat = std::fmod(t, 0.25);
-    return 0.32 * std::sin(TAU * (60.0 * beat + 3.0 * (1.0 - std::exp(-25.0 * beat)))) * std::exp(-22.0 * beat) +
-           0.1 * hiss * std::exp(-95.0 * hat) + 0.13 * std::sin(TAU * rhythm_note(t) * beat) * std::exp(-12.0 * beat);
-  }
-  return 0.0;
+// A file of the folder, else the stand-by.
+engine::AudioStream clip_or(const std::string& path, bool looping, engine::AudioStream stand_by) {
+  engine::AudioStream clip = load_sound_clip(path, looping);
+  return clip ? clip : stand_by;
 }
 
 }  // namespace
 
 CombatMix::CombatMix(engine::Mixer& mixer) : mixer_(mixer) {
   ensure_buses();
+  ambience = make_player(clip_or("assets/audio/bgm/bgm_combat_base.wav", true, synthesize("ambience", 8.0, true)),
+                         -28.0, MUSIC_BUS);
+  rhythm = make_player(clip_or("assets/audio/bgm/bgm_combat_tension.wav", true, synthesize("rhythm", 8.0, true)),
+                       -60.0, MUSIC_BUS);
+  boss_beam = make_player(clip_or("assets/audio/sfx/sfx_boss_beam.wav", true, synthesize("boss", 1.0, true)), -14.0,
+                          SFX_BUS);
+  missile = make_player(clip_or("assets/audio/sfx/sfx_missile.wav", false, synthesize("missile", 0.42, false)),
+                        -13.0, SFX_BUS);
+  hangar_bgm = make_player(clip_or("assets/audio/bgm/bgm_hangar.wav", true, ambience.stream()), -56.0, MUSIC_BUS);
+  boss_bgm = make_player(clip_or("assets/audio/bgm/bgm_boss.wav", true, rhythm.stream()), -60.0, MUSIC_BUS);
   load_cannon_streams();
+  story_sfx_player = make_player({}, -5.0, SFX_BUS);
+  story_vo_player = make_player({}, -1.5, SFX_BUS);
+  load_story_clips();
+}
+
+CombatMix::~CombatMix() {
+  stop_combat();
+  stop_story_audio();
+  hangar_bgm.stop();
 }
 
 void CombatMix::ensure_buses() {
   if (!mixer_.has_bus(MUSIC_BUS)) {
     mixer_.add_bus(MUSIC_BUS);
-    mixer_.add_bus_effect(MUSIC_BUS, engine::LowPassFilter{.cutoff_hz = 18000.0f, .resonance = 0.55f});
+    mixer_.add_bus_effect(MUSIC_BUS, engine::LowPassFilter{.cutoff_hz = float(OPEN_CUTOFF), .resonance = 0.55f});
     mixer_.add_bus_effect(MUSIC_BUS, engine::Limiter{.ceiling_db = -0.6f, .threshold_db = -2.0f});
   }
   if (!mixer_.has_bus(SFX_BUS)) {
@@ -62,34 +75,146 @@ void CombatMix::ensure_buses() {
     mixer_.add_bus_effect(SFX_BUS, engine::Reverb{
                                        .room_size = 0.28f, .damping = 0.58f, .spread = 0.65f, .wet = 0.075f, .dry = 0.95f});
   }
+  // A "Music" bus made elsewhere without a filter first leaves the mix unfiltered.
+  const engine::BusEffect* first = mixer_.bus_effect(MUSIC_BUS, 0);
+  _has_music_lpf = first && std::holds_alternative<engine::LowPassFilter>(*first);
 }
 
 void CombatMix::load_cannon_streams() {
-  cannon_stream = load_effect_file("sfx_cannon_0.wav", false);
-  if (!cannon_stream) cannon_stream = synthesize("cannon", 0.09, false);
+  cannon_stream = clip_or("assets/audio/sfx/sfx_cannon_0.wav", false, synthesize("cannon", 0.09, false));
   cannon_variants = {cannon_stream};
   for (const char* variant : {"sfx_cannon_1.wav", "sfx_cannon_2.wav"}) {
     if (engine::AudioStream extra = load_effect_file(variant, false)) cannon_variants.push_back(extra);
   }
-  cannon_heavy_stream = load_effect_file("sfx_cannon_heavy.wav", false);
-  if (!cannon_heavy_stream) cannon_heavy_stream = cannon_stream;
-  cannon_pulse_stream = load_effect_file("sfx_cannon_pulse.wav", false);
-  if (!cannon_pulse_stream) cannon_pulse_stream = cannon_stream;
+  cannon_heavy_stream = clip_or("assets/audio/sfx/sfx_cannon_heavy.wav", false, cannon_stream);
+  cannon_pulse_stream = clip_or("assets/audio/sfx/sfx_cannon_pulse.wav", false, cannon_stream);
 }
 
-engine::AudioStream CombatMix::synthesize(const std::string& kind, double duration, bool looping) {
-  engine::Rng rng(MIX_SYNTH_SEED);
-  const int count = int(synth::SYNTH_RATE * duration);
-  synth::Pcm16 pcm(std::max(0, count));
-  double low = 0.0;
-  for (int i = 0; i < count; ++i) {
-    const double t = double(i) / synth::SYNTH_RATE;
-    const double n = rng.randf_range(-1.0, 1.0);
-    low += 0.07 * (n - low);
-    const double fade = std::min(1.0, std::min(t, duration - t) / 0.004);
-    pcm[i] = synth::to_sample(std::clamp(synth_value(kind, t, n, low, duration) * fade, -0.95, 0.95));
+void CombatMix::load_story_clips() {
+  for (const char* key : STORY_KEYS) {
+    if (engine::AudioStream clip = load_sound_clip(std::string("assets/audio/story/") + key + ".wav", false)) {
+      story_streams[key] = clip;
+    }
   }
-  engine::AudioStream stream = engine::AudioStream::from_mono16(std::move(pcm), synth::SYNTH_RATE);
-  if (looping) stream.loop_whole();
-  return stream;
+}
+
+engine::AudioPlayer CombatMix::make_player(engine::AudioStream stream, double volume_db, const std::string& bus) {
+  const std::string on_bus = mixer_.has_bus(bus) ? bus : std::string(engine::MASTER_BUS);
+  return mixer_.create_player({.stream = std::move(stream), .volume_db = float(volume_db), .bus = on_bus});
+}
+
+void CombatMix::set_music_cutoff(double cutoff_hz) {
+  _music_cutoff = cutoff_hz;
+  if (_has_music_lpf) {
+    mixer_.set_bus_effect(MUSIC_BUS, 0, engine::LowPassFilter{.cutoff_hz = float(cutoff_hz), .resonance = 0.55f});
+  }
+}
+
+void CombatMix::set_hangar_score(double delta, bool in_hangar, bool muffled) {
+  _menu_muffled = muffled;
+  if (in_hangar) {
+    if (!hangar_bgm.playing() && hangar_bgm.stream()) {
+      hangar_bgm.set_volume_db(-24.0f);
+      hangar_bgm.play();
+    }
+    hangar_bgm.set_paused(false);
+    const float duck = is_story_vo_playing() ? -4.5f : 0.0f;
+    fade_toward(hangar_bgm, (muffled ? -13.0f : -8.5f) + duck, ease(delta, 2.4));
+  } else if (hangar_bgm.playing()) {
+    fade_toward(hangar_bgm, FADED_OUT_DB, ease(delta, 4.0));
+    if (hangar_bgm.volume_db() < STOP_BELOW_DB) hangar_bgm.stop();
+  }
+  if (in_hangar || muffled) {
+    const double target = muffled ? MUFFLED_CUTOFF : OPEN_CUTOFF;
+    set_music_cutoff(_music_cutoff + ease(delta, 7.5) * (target - _music_cutoff));
+  }
+}
+
+void CombatMix::update_mix(double delta, bool playing, bool paused, bool boss_present, int combo, bool beam_active,
+                           int boss_phase, bool elite_present, double slowmo_strength) {
+  missile_cooldown = std::max(0.0, missile_cooldown - delta);
+  const double slowmo = std::clamp(slowmo_strength, 0.0, 1.0);
+  const bool live = playing && !paused;
+  if (live) {
+    const double target =
+        std::min(_menu_muffled ? MUFFLED_CUTOFF : OPEN_CUTOFF, OPEN_CUTOFF + (SLOWMO_CUTOFF - OPEN_CUTOFF) * slowmo);
+    const double rate = target < _music_cutoff ? 18.0 : 6.5;
+    set_music_cutoff(_music_cutoff + ease(delta, rate) * (target - _music_cutoff));
+  }
+  const double pitch_target = live ? 1.0 + (SLOWMO_PITCH - 1.0) * slowmo : 1.0;
+  const double pitch_now = ambience.playback_rate();
+  const double pitch = pitch_now + ease(delta, pitch_target < pitch_now ? 16.0 : 6.0) * (pitch_target - pitch_now);
+  for (engine::AudioPlayer* layer : {&ambience, &rhythm, &boss_bgm}) layer->set_playback_rate(float(pitch));
+
+  if (playing && !running) {
+    ambience.set_volume_db(-28.0f);
+    rhythm.set_volume_db(-54.0f);
+    ambience.play();
+    rhythm.play();
+    running = true;
+  }
+  for (engine::AudioPlayer* layer : {&ambience, &rhythm, &boss_beam, &missile, &boss_bgm}) layer->set_paused(paused);
+  if (paused) return;
+  if (!playing) {
+    stop_combat();
+    return;
+  }
+
+  const double b = ease(delta, 3.2);
+  fade_toward(ambience, boss_present ? -36.0f : elite_present ? -18.0f : -10.5f, b);
+  const float tension_top = boss_present ? -14.5f : -9.0f;
+  fade_toward(rhythm, -48.0f + (tension_top + 48.0f) * float(std::clamp(combo / 30.0, 0.0, 1.0)), b);
+  if (boss_present || elite_present) {
+    if (!boss_bgm.playing() && boss_bgm.stream()) {
+      boss_bgm.set_volume_db(boss_present ? -16.0f : -26.0f);
+      boss_bgm.play();
+    }
+    const float phase_level = boss_phase >= 3 ? -2.8f : boss_phase == 2 ? -3.8f : -4.8f;
+    fade_toward(boss_bgm, boss_present ? phase_level : -9.5f, b);
+  } else if (boss_bgm.playing()) {
+    fade_toward(boss_bgm, FADED_OUT_DB, b);
+    if (boss_bgm.volume_db() < STOP_BELOW_DB) boss_bgm.stop();
+  }
+  if (beam_active && !boss_beam.playing()) boss_beam.play();
+  if (!beam_active) boss_beam.stop();
+}
+
+void CombatMix::stop_combat() {
+  for (engine::AudioPlayer* layer : {&ambience, &rhythm, &boss_beam, &missile, &boss_bgm}) layer->stop();
+  running = false;
+}
+
+void CombatMix::launch() {
+  if (missile_cooldown > 0.0) return;
+  missile_cooldown = 0.12;
+  missile.set_playback_rate(float(rng_.randf_range(0.95, 1.05)));
+  missile.play();
+}
+
+void CombatMix::play_story_clip(engine::AudioPlayer& player, const std::string& key, double volume_db) {
+  const auto found = story_streams.find(key);
+  if (found == story_streams.end()) return;
+  player.set_stream(found->second);
+  player.set_volume_db(float(volume_db));
+  player.play();
+}
+
+void CombatMix::play_story_sfx(const std::string& key, double volume_db) {
+  play_story_clip(story_sfx_player, key, volume_db);
+}
+
+void CombatMix::play_story_vo(const std::string& key, double volume_db) {
+  play_story_clip(story_vo_player, key, volume_db);
+}
+
+bool CombatMix::is_story_vo_playing() const { return story_vo_player.playing(); }
+
+double CombatMix::story_vo_duration(const std::string& key) const {
+  const auto found = story_streams.find(key);
+  return found == story_streams.end() ? 4.5 : std::max(2.0, found->second.length_seconds());
+}
+
+void CombatMix::stop_story_audio() {
+  story_sfx_player.stop();
+  story_vo_player.stop();
 }

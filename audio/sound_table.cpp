@@ -200,3 +200,7 @@ void Flight::play_ui_click() {
 }
 
 void Flight::_stop_beam_audio() { beam_audio.stop(); }
+
+void Flight::play_story_sfx(const std::string& key, double volume_db) {
+  if (combat_mix) combat_mix->play_story_sfx(key, volume_db);
+}

@@ -125,7 +125,6 @@ void Flight::unlock_story_log(const std::string& id, bool) {
   }
 }
 void Flight::start_story_cutscene(const std::string&, const std::string&) {}
-void Flight::play_story_sfx(const std::string&, double) {}
 void Flight::trigger_story_radio(const std::string&, bool) {}
 void Flight::_tick_story_radio(double) {}
 void Flight::_tick_stage_story_beats() {}

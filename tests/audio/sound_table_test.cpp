@@ -7,32 +7,11 @@
 #include "audio/synthesized_tones.h"
 #include "engine/app/paths.h"
 #include "flight/flight.h"
+#include "tests/audio/wav_fixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// A mono 16-bit WAV of `frames` silent frames; the frame count tells files apart.
-void write_wav(const fs::path& path, int frames) {
-  fs::create_directories(path.parent_path());
-  std::ofstream out(path, std::ios::binary);
-  const auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-  const auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-  const uint32_t bytes = uint32_t(frames) * 2;
-  out.write("RIFF", 4);
-  u32(36 + bytes);
-  out.write("WAVEfmt ", 8);
-  u32(16);
-  u16(1);
-  u16(1);
-  u32(22050);
-  u32(44100);
-  u16(2);
-  u16(16);
-  out.write("data", 4);
-  u32(bytes);
-  for (int i = 0; i < frames; ++i) u16(uint16_t(i % 7));
-}
 
 const char* const EVERY_TAG[] = {"beam", "electric", "hit", "power", "explosion", "explosion_heavy", "explosion_boss",
                                  "shield_parry", "reactive_blast", "bomb_emp", "ui_click", "phase_dash",
