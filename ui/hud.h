@@ -8,6 +8,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -166,6 +167,18 @@ class Hud {
   engine::Rect2 reroll_key_rect() const;
   engine::Rect2 tutorial_skip_rect(float screen_right) const;
   engine::Rect2 settings_button_rect() const;
+
+  // ---- shared widgets (ui/hud_gauges.cpp; design units, drawn from their arguments) ------------
+  // Translucent banner behind the top-centre banners; alpha is clamped, 0.01 or less draws nothing.
+  void _draw_optical_strip(float center_x, float y, float w, float h, engine::Color accent, float alpha = 1.0f);
+  // 28-cell hull bar filled from the left; notches are fractions of the full width. ratio unclamped.
+  void _draw_segmented_optical_bar(float x, float y, float w, float h, float ratio, engine::Color fill_col,
+                                   std::span<const float> notches = {}, float alpha = 1.0f);
+  // 24-cell draft experience bar with a head marker while partly filled.
+  void experience_bar(const engine::Rect2& rect, float ratio);
+  // A key cap with its top-left corner at pos; pulse is seconds still to pulse (active caps only).
+  // Returns the cap's width, the same whatever its state.
+  float _draw_hud_keycap(glm::vec2 pos, std::string_view key_txt, bool active, float pulse = 0.0f);
 
   // ---- layers of the draw pass, each built in its own file ------------------------------------
   void _draw_clear_screen(const HudFrame& frame);

@@ -3,7 +3,6 @@
 #include "ui/hud.h"
 
 void Hud::_draw_clear_screen(const HudFrame&) {}
-void Hud::_draw_flight_header(float, float) {}
 void Hud::_draw_combo_hud(float) {}
 void Hud::_draw_overdrive_hud(float, float) {}
 void Hud::_draw_perfect_dodge_hud(float, float) {}

@@ -121,6 +121,25 @@ int count_kind(const engine::Canvas& canvas, engine::CanvasRecordKind kind) {
   return count;
 }
 
+// The gear's key: the nine-slice drawn on its rectangle (flight screens draw beneath it).
+const engine::CanvasRecord* gear_key(const Hud& hud) {
+  for (const auto& record : hud.canvas.records()) {
+    if (record.kind == engine::CanvasRecordKind::NineSlice && record.rect == hud.settings_button_rect()) {
+      return &record;
+    }
+  }
+  return nullptr;
+}
+
+// Whether the gear's tooltip was drawn; an empty `label` accepts any tooltip text.
+bool drew_gear_tooltip(const engine::Canvas& canvas, std::string_view label) {
+  for (const auto& record : canvas.records()) {
+    if (record.kind != engine::CanvasRecordKind::Text) continue;
+    if (label.empty() ? record.text.starts_with("设置 [") : record.text == label) return true;
+  }
+  return false;
+}
+
 TEST_F(HudTest, RedrawRunsOnlyWhenQueued) {
   game.mode = GameMode::Ready;
   hud.update_drawing();
@@ -148,18 +167,17 @@ TEST_F(HudTest, HoveredGearTurnsDarkAndShowsItsKey) {
   game.mode = GameMode::Play;
   point_at(hud.settings_button_rect().position() + glm::vec2(10, 10));
   hud.draw();
-  const auto& key = hud.canvas.records().front();
-  EXPECT_EQ(key.texture, CeramicUI::style_key_dark.texture);
-  bool tooltip = false;
-  for (const auto& record : hud.canvas.records()) tooltip |= record.text == "设置 [F1]";
-  EXPECT_TRUE(tooltip);
+  ASSERT_NE(gear_key(hud), nullptr);
+  EXPECT_EQ(gear_key(hud)->texture, CeramicUI::style_key_dark.texture);
+  EXPECT_TRUE(drew_gear_tooltip(hud.canvas, "设置 [F1]"));
 }
 
 TEST_F(TouchHudTest, TouchDevicesShowNoGearTooltip) {
   game.mode = GameMode::Play;
   point_at(hud.settings_button_rect().position() + glm::vec2(10, 10));
   hud.draw();
-  EXPECT_EQ(count_kind(hud.canvas, engine::CanvasRecordKind::Text), 0);
+  ASSERT_NE(gear_key(hud), nullptr);
+  EXPECT_FALSE(drew_gear_tooltip(hud.canvas, ""));
 }
 
 TEST_F(HudTest, BlankStatesAndMinimisedWindowDrawNothing) {
