@@ -112,6 +112,7 @@ void Flight::_update_bullets(double delta) {
     }
     BulletRecord& shot = bullets[i];
     glm::vec3 from = shot.position;
+    glm::vec3 velocity_before = shot.vel;
     if (shot.homing) {
       shot.age += delta;
       _guide_missile(shot, delta);
@@ -140,7 +141,8 @@ void Flight::_update_bullets(double delta) {
       _remove_bullet(i);
       continue;
     }
-    _sync_bullet_node(bullets[i]);
+    // Only a round whose velocity changed needs turning again.
+    _sync_bullet_node(bullets[i], bullets[i].vel != velocity_before);
   }
 }
 

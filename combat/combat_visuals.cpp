@@ -64,12 +64,12 @@ void Flight::_set_beacon_scale(const EnemyRecord& enemy, glm::vec3 scale) {
   if (engine::Node* beacon = enemy.beacon.get()) beacon->scale = scale;
 }
 
-void Flight::_sync_bullet_node(const BulletRecord& bullet) {
+void Flight::_sync_bullet_node(const BulletRecord& bullet, bool turn) {
   engine::Node* node = bullet.node.get();
   if (!node) return;
   node->position = bullet.position;
   // Orbs stay as they are; bolts, lances and missiles face their flight.
-  if (bullet.friendly || bullet.is_lance) face_along(*node, bullet.vel);
+  if (turn && (bullet.friendly || bullet.is_lance)) face_along(*node, bullet.vel);
 }
 
 void Flight::_sync_supply_node(const SupplyCrateRecord& crate) {

@@ -315,7 +315,7 @@ class Flight : public engine::FrameClient,
   glm::vec3 _visual_scale_now(const EnemyRecord& enemy) const;
   void _sync_enemy_node(const EnemyRecord& enemy);
   void _set_beacon_scale(const EnemyRecord& enemy, glm::vec3 scale);
-  void _sync_bullet_node(const BulletRecord& bullet);
+  void _sync_bullet_node(const BulletRecord& bullet, bool turn = true);
   void _sync_supply_node(const SupplyCrateRecord& crate);
   EnemyBody _build_enemy_body(std::string_view asset, double size, double pitch, double y_stretch);
   // Replaces a hostile's model (roles, the bounty flagship, swarm drones, the tutorial): the new
