@@ -155,3 +155,21 @@ TEST_F(CombatTest, AChargerWaitsOnItsLineThenChargesWhereTheShipWas) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CombatTest, AHostileShotDownByARoundIsPaidOutAtTheNextEnemyUpdateBeforeItMoves) {
+  EnemyRecord& razor = place_enemy(0, {0.0f, 0.0f, -20.0f});
+  razor.hp = 0.5;
+  place_shot({0.0f, 0.0f, -18.0f}, {0.0f, 0.0f, -300.0f});
+  game->_update_bullets(1.0 / 60.0);
+  ASSERT_EQ(game->enemies.size(), 1u);  // down, but still on the list
+  EXPECT_LE(game->enemies[0].hp, 0.0);
+  EXPECT_EQ(game->kills, 0);
+  game->_update_enemies(1.0 / 60.0);
+  EXPECT_TRUE(game->enemies.empty());
+  EXPECT_EQ(game->kills, 1);
+  EXPECT_EQ(game->score, 100);
+}
+
+}  // namespace
