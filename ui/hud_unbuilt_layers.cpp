@@ -10,10 +10,6 @@ void Hud::_draw_story_radio_hud(float) {}
 void Hud::_draw_chapter_banner() {}
 void Hud::draw_hazards() {}
 void Hud::_draw_world_markers(const HudFrame&) {}
-void Hud::_draw_notice_line(const HudFrame&) {}
-void Hud::_draw_bounty_header(const HudFrame&) {}
-void Hud::_draw_resonance_banner(const HudFrame&) {}
-void Hud::_draw_boss_header(const HudFrame&) {}
 void Hud::_draw_bottom_panels(float) {}
 void Hud::_draw_tutorial_spotlight_scrim(float, float) {}
 void Hud::_draw_tutorial_spotlights(float, float) {}
