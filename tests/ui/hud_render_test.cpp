@@ -1,6 +1,7 @@
 // Draws the overlay and a sheet of the ceramic skin through the GL backend on SDL's offscreen
 // driver, and writes PNGs into the build folder to be looked at: hud_1440x900.png,
-// hud_touch_2560x1080.png, ceramic_skin_sheet.png, and the running game's hangar over its 3D scene
+// hud_touch_2560x1080.png, ceramic_skin_sheet.png, the flight header with its banners
+// (flight_boss_1440x900.png, flight_bounty_1440x900.png), and the running game's hangar over its 3D scene
 // (game_hangar_1440x900.png, game_hangar_touch_2560x1080.png).
 #include <epoxy/gl.h>
 #include <stb_image_write.h>
@@ -148,6 +149,54 @@ TEST_F(HudRender, OverlayAtDesktopAndTouchWindowSizes) {
     const engine::Rect2 key = hud.settings_button_rect();
     const glm::vec2 center = hud.design_canvas().to_window(key.position() + key.size() * 0.5f + glm::vec2(0, 14));
     EXPECT_GT(frame.at(static_cast<int>(center.x), static_cast<int>(center.y))[0], 150) << c.png;
+  }
+}
+
+// The flight header over a boss fight and over a bounty cruiser with a resonance banner.
+TEST_F(HudRender, FlightHeaderAndBanners) {
+  struct Case {
+    void (*arrange)(Flight&);
+    const char* png;
+  };
+  const Case cases[] = {
+      {[](Flight& g) {
+         g.boss_spawned = true;
+         g.boss_phase = 2;
+         g.boss_health = 640.0;
+         g.boss_max = 1000.0;
+         g.boss_exposure = 2.4;
+         g.boss_hit_notice = "装甲命中 · 32%伤害";
+         g.boss_hit_notice_time = 0.2;
+       },
+       "flight_boss_1440x900.png"},
+      {[](Flight& g) {
+         g.bounty_active = true;
+         g.bounty_hp = 700.0;
+         g.bounty_max_hp = 900.0;
+         g.bounty_pods_alive = 1;
+         g.bounty_timer = 18.4;
+         g.resonance_banner_title = "连锁共振";
+         g.resonance_banner_sub = "弹幕分裂 +2 · 穿透 +1";
+         g.resonance_banner_time = 3.0;
+       },
+       "flight_bounty_1440x900.png"},
+  };
+  for (const Case& c : cases) {
+    Flight game(engine::PlatformFlags{}, app->input());
+    game.mode = GameMode::Play;
+    game.score = 48210;
+    game.run_time = 131.0;
+    game.upgrade_xp = 9.0;
+    game.notice = "维修补给 / 装甲 +20";
+    game.notice_time = 2.0;
+    c.arrange(game);
+    Hud hud(game);
+    hud.queue_redraw();
+    clear_frame(1440, 900);
+    hud.present(1440, 900, renderer);
+    const Frame frame = read_frame(1440, 900, c.png);
+    // The first cell of the experience bar is lit.
+    EXPECT_GT(frame.at(432, 100)[0], 150) << c.png;
   }
 }
 
