@@ -11,10 +11,11 @@
 #pragma once
 
 #include <cstdint>
-#include <glm/glm.hpp>
 #include <map>
 #include <string>
 #include <vector>
+
+#include <glm/glm.hpp>
 
 #include "combat/scene_link.h"
 #include "engine/mesh/aabb.h"
@@ -25,10 +26,10 @@ inline constexpr EnemyId NO_ENEMY = 0;
 // One destructible turret of a boss, in mount order.
 struct BossTurretRecord {
   glm::vec3 offset{0.0f};  // in the boss's own frame
-  NodeHandle node{};         // the mount; hidden while destroyed
+  NodeHandle node{};       // the mount; hidden while destroyed
   NodeHandle head{};
   NodeHandle recoil_pivot{};
-  NodeHandle scar{};      // crater root; hidden until first destroyed
+  NodeHandle scar{};    // crater root; hidden until first destroyed
   double recoil = 0.0;  // 0..1
   double hp = 0.0;
   double max_hp = 0.0;
@@ -59,7 +60,7 @@ struct EnemyHitShape {
 
 struct EnemyRecord {
   EnemyId id = NO_ENEMY;
-  NodeHandle node{};           // the hostile's root, child of the game root
+  NodeHandle node{};         // the hostile's root, child of the game root
   glm::vec3 position{0.0f};  // on the play plane, y 0
   double yaw = 0.0;          // rad; π faces the player
   double roll = 0.0;         // rad
@@ -82,8 +83,8 @@ struct EnemyRecord {
   NodeHandle visual{};  // the model shown
   glm::vec3 visual_scale{1.0f};
   glm::vec3 visual_position{0.0f};
-  engine::Aabb hit_bounds;  // the visual's box in the hostile's own frame
-  glm::vec3 motion{0.0f};   // units/s over the last step
+  engine::Aabb hit_bounds;          // the visual's box in the hostile's own frame
+  glm::vec3 motion{0.0f};           // units/s over the last step
   mutable EnemyHitShape hit_shape;  // cache of enemy_hit_shape
   NodeHandle beacon{};
   glm::vec3 beacon_base_scale{1.0f};
@@ -97,7 +98,7 @@ struct EnemyRecord {
 
   // Boss (kind 3).
   std::vector<BossTurretRecord> turrets;
-  NodeHandle core{};    // hidden until the core is exposed
+  NodeHandle core{};  // hidden until the core is exposed
   int boss_slot = 0;  // 0 single, −1 left twin, 1 right twin
 
   // Role.
@@ -180,6 +181,7 @@ struct BulletRecord {
   }
 };
 
+// A short-lived spark or chip in `particles`; its node drifts and shrinks until its life is spent.
 struct ParticleRecord {
   NodeHandle node{};
   glm::vec3 vel{0.0f};
