@@ -5,11 +5,6 @@
 
 #include "engine/mesh/primitives.h"
 
-std::shared_ptr<engine::Mesh> stand_in_streak_mesh() {
-  static const std::shared_ptr<engine::Mesh> mesh = engine::make_box({.size = {1.0f, 1.0f, 2.0f}});
-  return mesh;
-}
-
 std::shared_ptr<engine::Mesh> stand_in_orb_mesh() {
   static const std::shared_ptr<engine::Mesh> mesh =
       engine::make_sphere({.radius = 0.5f, .height = 1.0f, .radial_segments = 12, .rings = 6});

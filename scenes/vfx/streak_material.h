@@ -1,0 +1,11 @@
+// scenes/vfx/streak_material: a material of "shaders/cannon_bolt", the streak shared by player
+// bolts and hostile lances: a white-hot core fading to the outer colour, scaled by hdr_boost.
+#pragma once
+
+#include <memory>
+
+#include <glm/glm.hpp>
+
+#include "engine/mesh/material.h"
+
+std::shared_ptr<engine::ShaderMaterial> streak_material(glm::vec3 core_color, glm::vec3 outer_color, float hdr_boost);
