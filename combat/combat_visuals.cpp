@@ -153,7 +153,7 @@ NodeHandle Flight::_build_hostile_bullet(bool is_lance) {
 
 NodeHandle Flight::_build_missile() {
   auto missile = std::make_shared<MissileVFX>();
-  missile->setup(mobile_controls);
+  missile->setup(mobile_controls, headless());
   return NodeHandle(scene.root().add_child(std::move(missile)));
 }
 
