@@ -106,7 +106,6 @@ void Flight::_tick_endless(double) {}
 void Flight::_build_emp_shockwave_rig() {}
 
 // Scene, effects and sound.
-void Flight::_create_vfx_root() {}
 void Flight::_build_boss_beams() {}
 void Flight::_sync_stage_asteroids() {}
 int Flight::_stage_hazard_kind(int) const { return 0; }
