@@ -24,11 +24,3 @@ Flight::Flight(const engine::PlatformFlags& flags, engine::Input& input) : platf
 
 Flight::~Flight() = default;
 
-void Flight::handle_input(const engine::InputEvent& event) {
-  using Type = engine::InputEvent::Type;
-  if (event.type == Type::GamepadAdded || event.type == Type::GamepadRemoved) {
-    _on_joy_connection_changed(event.device, event.type == Type::GamepadAdded);
-  }
-}
-
-void Flight::notify(engine::AppNotice) {}

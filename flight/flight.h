@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -172,13 +173,66 @@ class Flight : public engine::FrameClient,
   void _open_stage_play();
   void _place_ship_at_home();
 
-  // Hangar, tutorial, hints, checkpoint and sortie end.
-  void enter_hangar(bool fly_in = false, bool debrief = false);
+  // Discrete input (flight/input_dispatch.cpp, flight/pad_dispatch.cpp). Pad events pass an early
+  // stage first; keys and mouse then run one first-match table by mode and overlay.
+  void _handle_pad_axis(const engine::InputEvent& event);
+  void _handle_key_or_mouse(const engine::InputEvent& event);
+  // Pad button presses; releases are ignored. The early stage has made the pad live already.
+  void _handle_joypad_button(const engine::InputEvent& event);
+  void _on_focus_lost();
+  // Pause menu focus over its five items, and the side-by-side pair of items 3 and 4.
+  void _move_pause_focus(int step);
+  bool _move_pause_focus_sideways(bool right);
+  // The start-stage selector's step over 1 to the highest; from the tutorial, right goes to 1.
+  void _step_start_stage(int step);
+
+  // Hangar focus (flight/hangar_focus.cpp). Rows depend on the mode, view and save, so the stored
+  // row is clamped on every read.
+  std::vector<std::string_view> hangar_rows() const;
+  std::string_view hangar_focused_row_id();
   // One step of the hangar focus: rows up (-1) or down (+1), and the focused row's sideways action.
   void _move_hangar_focus_y(int step);
   void _move_hangar_focus_x(int step);
-  void launch_from_hangar(const std::string& kind);
+  void _activate_hangar_focus();
+  void _flip_showcase_preset();
+  // Closes the exploded view, animated, and plays the showcase fly-in again.
+  void _replay_showcase_fly_in();
+
+  // Hangar, pause and launch flow (flight/hangar_flow.cpp).
+  void enter_hangar(bool play_fly_in = true);
+  void return_to_main_hangar(bool play_fly_in = false, HangarView target_view = HangarView::Home);
+  void set_hangar_view_mode(HangarView target_view);
+  // A negative tab reopens the console on the tab it showed last.
+  void open_settings(int tab_idx = -1);
   void close_settings();
+  void toggle_stats_panel();
+  void pause_game();
+  void resume_game();
+  void pause_action_restart();
+  void pause_action_home();
+  void _activate_pause_focus();
+  void launch_post_sortie();
+  // Kinds: "continue", "stage", "resume", "new", "short", "tutorial"; others read as "continue".
+  void launch_from_hangar(const std::string& kind = "continue");
+  void _commit_hangar_launch(const std::string& kind);
+  // What a story cutscene runs when it ends or is skipped: "debrief", "endless", "" or a launch kind.
+  void _run_cutscene_pending_action(const std::string& action);
+
+  // Operations of other topics that the input and the hangar flow call; their owners define them.
+  void open_archive();
+  void close_archive(bool click = true);
+  void open_workshop();
+  void close_workshop();
+  void advance_tutorial_step();
+  void advance_clear_dialogue();
+  void skip_clear_dialogue_to_choice();
+  void choose_clear_hangar();
+  void skip_clear_animation();
+  void continue_into_endless();
+  void choose_upgrade(int slot);
+  void reroll_upgrades();
+  void bomb();
+
   void start_tutorial(bool restart = false);
   void start_endless_from_hangar();
   void finish(bool won);

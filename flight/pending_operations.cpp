@@ -12,17 +12,8 @@
 
 
 // Runs, stages, hangar, tutorial, hints and sortie end.
-void Flight::enter_hangar(bool, bool) {
-  if (hangar_showcase) hangar_showcase->set_active(true);
-  mode = GameMode::Ready;
-  hangar_view_mode = HangarView::Home;
-}
 void Flight::finish(bool won) { mode = won ? GameMode::Won : GameMode::Lost; }
 bool Flight::load_campaign() { return false; }
-void Flight::launch_from_hangar(const std::string&) { start(); }
-void Flight::close_settings() { mobile_settings_open = false; }
-void Flight::_move_hangar_focus_y(int) {}
-void Flight::_move_hangar_focus_x(int) {}
 void Flight::start_tutorial(bool) {}
 void Flight::start_endless_from_hangar() {}
 // The in-memory capture and restore of the checkpoint record; the file is not written yet.
@@ -76,6 +67,13 @@ void Flight::_update_tutorial_skip_hold(double) {}
 void Flight::_tick_tutorial(double) {}
 void Flight::_trigger_hint_e() {}
 void Flight::_trigger_hint_space() {}
+void Flight::advance_tutorial_step() {}
+// The clear sequence, without its dialogue: every way out lands on the debrief.
+void Flight::advance_clear_dialogue() { clear_active = false; }
+void Flight::skip_clear_dialogue_to_choice() { clear_choice_ready = true; }
+void Flight::choose_clear_hangar() { clear_active = false; }
+void Flight::skip_clear_animation() { clear_active = false; }
+void Flight::continue_into_endless() { start_endless_from_hangar(); }
 
 // Combat.
 double Flight::boss_base_hp() const { return 400.0; }
@@ -104,6 +102,9 @@ void Flight::_spawn_bounty_cruiser() {}
 void Flight::_spawn_drone_swarm() {}
 void Flight::_tick_endless(double) {}
 void Flight::_build_emp_shockwave_rig() {}
+void Flight::choose_upgrade(int) {}
+void Flight::reroll_upgrades() {}
+void Flight::bomb() {}
 
 // Scene, effects and sound.
 void Flight::_build_boss_beams() {}
@@ -123,7 +124,15 @@ void Flight::unlock_story_log(const std::string& id, bool) {
     unlocked_story_logs.push_back(id);
   }
 }
-void Flight::start_story_cutscene(const std::string&, const std::string&) {}
+// No cutscene plays yet: it counts as skipped at once, so its pending action still runs.
+void Flight::start_story_cutscene(const std::string&, const std::string& pending_action) {
+  _run_cutscene_pending_action(pending_action);
+}
+// The archive and workshop panels are not built: opening one must not lock out the keys.
+void Flight::open_archive() {}
+void Flight::close_archive(bool) { archive_open = false; }
+void Flight::open_workshop() {}
+void Flight::close_workshop() { workshop_open = false; }
 void Flight::trigger_story_radio(const std::string&, bool) {}
 void Flight::_tick_story_radio(double) {}
 void Flight::_tick_stage_story_beats() {}

@@ -14,7 +14,15 @@ class HangarShowcase {
   // Off while a stage is flown; the hangar view needs it on.
   void set_active(bool active) { active_ = active; }
   bool is_active() const { return active_; }
+  // The exploded view of the fighter's parts; `instant` skips the animation.
+  void toggle_exploded() {}
+  void set_exploded(bool /*exploded*/, bool /*instant*/) {}
+  void reset_fly_in() {}
+  // Camera framings 0 and 1.
+  void set_camera_preset(int preset) { camera_preset_ = preset; }
+  int camera_preset() const { return camera_preset_; }
 
  private:
   bool active_ = true;
+  int camera_preset_ = 0;
 };

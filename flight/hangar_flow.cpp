@@ -1,0 +1,197 @@
+// Between sorties: entering and leaving the hangar, its two views, the settings console, the pause
+// menu with its two-press confirmations, and turning a launch request into a run.
+#include <algorithm>
+#include <cstdio>
+
+#include "flight/flight.h"
+#include "scenes/hangar_showcase.h"
+#include "scenes/player_ship_rig.h"
+
+namespace {
+
+constexpr int STATS_TAB = 3;
+constexpr int TUTORIAL_STATS_STEP = 3;
+
+}  // namespace
+
+void Flight::enter_hangar(bool play_fly_in) {
+  if (!hangar_showcase) return;
+  hangar_showcase->apply_livery(equipped_livery(selected_fighter));
+  hangar_showcase->set_active(true);
+  if (play_fly_in) hangar_showcase->reset_fly_in();
+
+  // The combat world hides; its records stay listed until the next stage reset frees them.
+  if (ship) ship->visible = false;
+  if (auto* planet = jupiter.get()) planet->visible = false;
+  if (auto* ring = clear_ring.get()) ring->visible = false;
+  for (const EnemyRecord& enemy : enemies) set_node_visible(enemy.node, false);
+  for (const BulletRecord& bullet : bullets) set_node_visible(bullet.node, false);
+  for (const ParticleRecord& particle : particles) set_node_visible(particle.node, false);
+  for (const SupplyCrateRecord& crate : supplies) set_node_visible(crate.node, false);
+  for (auto& rock : scenery) {
+    if (auto* node = rock.get()) node->visible = false;
+  }
+  for (auto& rock : distant_scenery) {
+    if (auto* node = rock.get()) node->visible = false;
+  }
+  _hide_beams();
+
+  _stop_beam_audio();
+  electric_target = NO_ENEMY;
+  clear_arcs();
+  mobile_settings_open = false;
+}
+
+void Flight::return_to_main_hangar(bool play_fly_in, HangarView target_view) {
+  close_settings();
+  close_workshop();
+  tutorial_mode = false;
+  tutorial_from_boot = false;
+  endless_mode = false;
+  // A run left during its drafts captures no checkpoint later.
+  checkpoint_pending = false;
+  clear_active = false;
+  mode = GameMode::Ready;
+  hangar_view_mode = target_view;
+  hangar_focus_row = 0;
+  hangar_focus_col = 0;
+  new_run_confirmation = false;
+  if (saved_stage > 0) {
+    selected_start_stage = std::clamp(saved_stage, 1, MAX_STAGE);
+  } else if (selected_start_stage == 0 && tutorial_done) {
+    selected_start_stage = 1;
+  }
+  enter_hangar(play_fly_in);
+}
+
+void Flight::set_hangar_view_mode(HangarView target_view) {
+  hangar_view_mode = target_view;
+  hangar_focus_row = 0;
+  hangar_focus_col = 0;
+  new_run_confirmation = false;
+  play_ui_click();
+}
+
+void Flight::open_settings(int tab_idx) {
+  mobile_settings_open = true;
+  if (tutorial_mode && tutorial_step == TUTORIAL_STATS_STEP && tab_idx == STATS_TAB) tutorial_stats_opened = true;
+}
+
+void Flight::close_settings() {
+  mobile_settings_open = false;
+  if (!tutorial_mode || tutorial_step != TUTORIAL_STATS_STEP || !tutorial_stats_opened || tutorial_stats_closed) return;
+  // Closing the statistics page is the tutorial's lesson; the tutorial moves on two seconds later.
+  tutorial_stats_closed = true;
+  tutorial_briefing_active = false;
+  tutorial_action_done_at = tutorial_step_clock;
+  active_hint_time = 0.0;
+  active_hint_key.clear();
+  char label[160];
+  std::snprintf(label, sizeof label, "已掌握实时属性页 · 战斗中随时按 %s 可暂停查构筑", input_glyph("stats").c_str());
+  hint_done_label = label;
+  hint_done_time = 2.2;
+  play_sound("power");
+}
+
+void Flight::toggle_stats_panel() {
+  if (clear_active || mode == GameMode::Upgrade) return;
+  // The console does not report its tab yet, so an open console counts as showing statistics.
+  if (mobile_settings_open) return close_settings();
+  open_settings(STATS_TAB);
+  play_ui_click();
+}
+
+void Flight::pause_game() {
+  if (mode != GameMode::Play || clear_active) return;
+  mode = GameMode::Pause;
+  pause_focus_idx = 0;
+  pause_confirm_action.clear();
+  play_ui_click();
+}
+
+void Flight::resume_game() {
+  if (mode != GameMode::Pause) return;
+  mode = GameMode::Play;
+  pause_confirm_action.clear();
+  play_ui_click();
+}
+
+void Flight::pause_action_restart() {
+  if (!tutorial_mode && pause_confirm_action != "restart") {
+    pause_confirm_action = "restart";
+    return play_ui_click();
+  }
+  pause_confirm_action.clear();
+  restart_current_stage();
+}
+
+void Flight::pause_action_home() {
+  if (!tutorial_mode && pause_confirm_action != "home") {
+    pause_confirm_action = "home";
+    return play_ui_click();
+  }
+  pause_confirm_action.clear();
+  return_to_main_hangar(false, HangarView::Home);
+}
+
+void Flight::_activate_pause_focus() {
+  switch (std::clamp(pause_focus_idx, 0, 4)) {
+    case 0: return resume_game();
+    case 1: return pause_action_restart();
+    case 2: return pause_action_home();
+    case 3:
+      pause_confirm_action.clear();
+      return toggle_stats_panel();
+    default:
+      pause_confirm_action.clear();
+      return open_settings();
+  }
+}
+
+void Flight::launch_post_sortie() {
+  if (workshop_open) close_workshop();
+  // The showcase's launch transition is not built yet: every launch runs at once.
+  if (mode == GameMode::Won) {
+    if (clear_active) return skip_clear_animation();
+    if (campaign_complete()) return continue_into_endless();
+    return next_stage();
+  }
+  if (mode == GameMode::Lost) {
+    if (endless_mode) return start_endless_from_hangar();
+    start_or_retry();
+  }
+}
+
+void Flight::launch_from_hangar(const std::string& kind) {
+  if (workshop_open) close_workshop();
+  if (archive_open) close_archive(false);
+  if ((kind == "new" || !story_prologue_seen) && !headless()) {
+    // The prologue plays first; the cutscene commits the launch when it ends or is skipped.
+    story_prologue_seen = true;
+    save_meta_progress();
+    return start_story_cutscene("prologue", kind);
+  }
+  _commit_hangar_launch(kind);
+}
+
+void Flight::_commit_hangar_launch(const std::string& kind) {
+  if (kind == "new") {
+    short_mission = false;
+    return start();
+  }
+  if (kind == "short") return start_at_stage(std::clamp(selected_start_stage, 1, MAX_STAGE), true);
+  if (kind == "tutorial") return start_tutorial(true);
+  if (kind == "resume") return start_or_retry();
+  // "continue", "stage" and anything unknown.
+  if (selected_start_stage == 0) return start_tutorial(true);
+  if (selected_start_stage == ENDLESS_STAGE_CODE) return start_endless_from_hangar();
+  if (kind != "stage" && saved_stage > 0 && selected_start_stage == saved_stage) return start_or_retry();
+  start_at_stage(selected_start_stage, false);
+}
+
+void Flight::_run_cutscene_pending_action(const std::string& action) {
+  if (action.empty()) return;
+  if (action == "debrief") return enter_hangar(true);
+  if (action == "endless") return continue_into_endless();
+  _commit_hangar_launch(action);
+}

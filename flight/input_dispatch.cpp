@@ -1,0 +1,220 @@
+// Discrete input: the early pad stage, then keys and mouse by mode and overlay. Each key table
+// below runs in a fixed order and the first row that matches ends the event.
+#include <SDL_keycode.h>
+
+#include <cmath>
+#include <initializer_list>
+
+#include "flight/flight.h"
+#include "scenes/hangar_showcase.h"
+#include "ui/touch_controls.h"
+
+namespace {
+
+using engine::GamepadButton;
+using engine::InputEvent;
+
+// The trigger must pass the upper mark to dash and fall below the lower one before it dashes again.
+constexpr float DEVICE_AXIS_THRESHOLD = 0.28f;
+constexpr float TRIGGER_DASH_PULL = 0.45f;
+constexpr float TRIGGER_DASH_RELEASE = 0.22f;
+// A smaller mouse drift is hand tremor, not a switch away from the pad.
+constexpr float DEVICE_MOTION_SQUARED = 144.0f;
+
+bool is_key(const InputEvent& event, std::initializer_list<int32_t> keys) {
+  for (int32_t key : keys) {
+    if (event.keycode == key) return true;
+  }
+  return false;
+}
+
+bool is_modifier_key(int32_t keycode) {
+  switch (keycode) {
+    case SDLK_LSHIFT: case SDLK_RSHIFT: case SDLK_LCTRL: case SDLK_RCTRL: case SDLK_LALT:
+    case SDLK_RALT: case SDLK_LGUI: case SDLK_RGUI: case SDLK_CAPSLOCK:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool is_up(const InputEvent& e) { return is_key(e, {SDLK_UP, SDLK_w}); }
+bool is_down(const InputEvent& e) { return is_key(e, {SDLK_DOWN, SDLK_s}); }
+bool is_left(const InputEvent& e) { return is_key(e, {SDLK_LEFT, SDLK_a}); }
+bool is_right(const InputEvent& e) { return is_key(e, {SDLK_RIGHT, SDLK_d}); }
+bool is_any_enter(const InputEvent& e) { return is_key(e, {SDLK_RETURN, SDLK_KP_ENTER}); }
+
+}  // namespace
+
+void Flight::handle_input(const InputEvent& event) {
+  using Type = InputEvent::Type;
+  switch (event.type) {
+    case Type::GamepadAdded:
+    case Type::GamepadRemoved:
+      _on_joy_connection_changed(event.device, event.type == Type::GamepadAdded);
+      return;
+    case Type::GamepadButton:
+      // Pad buttons stop here: the overlays never see them.
+      set_gamepad_active(true, event.device);
+      _handle_joypad_button(event);
+      return;
+    case Type::GamepadAxis:
+      _handle_pad_axis(event);
+      return;
+    case Type::Key:
+    case Type::MouseButton:
+    case Type::MouseMotion:
+      _handle_key_or_mouse(event);
+      return;
+    case Type::Touch:
+    case Type::Tilt:
+      return;
+  }
+}
+
+void Flight::notify(engine::AppNotice notice) {
+  if (notice == engine::AppNotice::FocusLost || notice == engine::AppNotice::Paused) _on_focus_lost();
+}
+
+void Flight::_on_focus_lost() {
+  // Directly, not through close_settings: a pending console confirmation and the tutorial's
+  // statistics lesson stay as they were.
+  mobile_settings_open = false;
+  // On a phone a stage left in the background waits paused; a desktop keeps running.
+  if (mobile_controls && mode == GameMode::Play) mode = GameMode::Pause;
+}
+
+void Flight::_handle_pad_axis(const InputEvent& event) {
+  if (std::fabs(event.axis_value) > DEVICE_AXIS_THRESHOLD) set_gamepad_active(true, event.device);
+  if (event.pad_axis != engine::GamepadAxis::TriggerRight) return;
+  if (event.axis_value > TRIGGER_DASH_PULL && !_rt_dash_latch) {
+    _rt_dash_latch = true;
+    if (mode == GameMode::Play && !clear_active && !mobile_settings_open) trigger_phase_dash();
+  } else if (event.axis_value < TRIGGER_DASH_RELEASE) {
+    _rt_dash_latch = false;
+  }
+}
+
+void Flight::_handle_key_or_mouse(const InputEvent& event) {
+  using Type = InputEvent::Type;
+  const bool key_press = event.type == Type::Key && event.pressed;
+  if ((key_press && !is_modifier_key(event.keycode)) || (event.type == Type::MouseButton && event.pressed)) {
+    set_gamepad_active(false);
+  }
+  if (event.type == Type::MouseMotion) {
+    const glm::vec2 moved = event.relative;
+    if (moved.x * moved.x + moved.y * moved.y > DEVICE_MOTION_SQUARED) set_gamepad_active(false);
+  }
+
+  if (story_cutscene_active || archive_open || workshop_open) return;
+  const bool fresh_press = key_press && !event.echo;
+  const bool hangar = in_hangar_view();
+  const auto pressed = [&](std::initializer_list<int32_t> keys) { return fresh_press && is_key(event, keys); };
+
+  if (hangar && !clear_active && !mobile_settings_open) {
+    if (pressed({SDLK_l})) return open_archive();
+    if (pressed({SDLK_u})) return open_workshop();
+  }
+  if (pressed({SDLK_F1})) return mobile_settings_open ? close_settings() : open_settings();
+  if (!clear_active && mode != GameMode::Upgrade && pressed({SDLK_c})) return toggle_stats_panel();
+
+  if (mobile_settings_open) {
+    // The console keeps every event; keys drive it like a pad, marked as keyboard navigation.
+    if (key_press && event.keycode == SDLK_ESCAPE) return close_settings();
+    if (!fresh_press || !touch_controls) return;
+    const auto console = [&](GamepadButton button) { touch_controls->handle_settings_gamepad(button, true); };
+    if (is_up(event)) return console(GamepadButton::DpadUp);
+    if (is_down(event)) return console(GamepadButton::DpadDown);
+    if (is_left(event)) return console(GamepadButton::DpadLeft);
+    if (is_right(event)) return console(GamepadButton::DpadRight);
+    if (is_any_enter(event) || event.keycode == SDLK_SPACE) return console(GamepadButton::A);
+    if (event.keycode == SDLK_TAB) return console(GamepadButton::RightShoulder);
+    return;
+  }
+
+  if (event.type == Type::MouseMotion) {
+    aim_position = mouse_world_target(event.position);
+    return;
+  }
+  if (!fresh_press) return;
+
+  if (mode == GameMode::Play && !clear_active && pressed({SDLK_SPACE, SDLK_LSHIFT, SDLK_RSHIFT})) {
+    return trigger_phase_dash();
+  }
+  if (mode == GameMode::Ready && saved_stage > 0 && pressed({SDLK_n})) return request_new_run();
+  if (hangar) {
+    if (pressed({SDLK_1, SDLK_2, SDLK_3})) return select_fighter(event.keycode - SDLK_1, true);
+    if (pressed({SDLK_x})) {
+      if (hangar_showcase) hangar_showcase->toggle_exploded();
+      return;
+    }
+    if (pressed({SDLK_TAB})) {
+      _flip_showcase_preset();
+      return;
+    }
+    if (pressed({SDLK_r})) {
+      _replay_showcase_fly_in();
+      return play_ui_click();
+    }
+  }
+  if (mode == GameMode::Ready && hangar_view_mode == HangarView::Home) {
+    if (is_up(event)) return _move_hangar_focus_y(-1);
+    if (is_down(event)) return _move_hangar_focus_y(1);
+  }
+  if (mode == GameMode::Ready && pressed({SDLK_F2})) return launch_from_hangar("tutorial");
+  if (mode == GameMode::Ready && pressed({SDLK_F3})) return launch_from_hangar("short");
+  if (mode == GameMode::Upgrade) {
+    if (pressed({SDLK_r})) return reroll_upgrades();
+    if (pressed({SDLK_1, SDLK_2, SDLK_3})) return choose_upgrade(event.keycode - SDLK_1);
+    return;
+  }
+  if (mode == GameMode::Play && tutorial_mode && is_any_enter(event)) return advance_tutorial_step();
+  if (mode == GameMode::Pause) {
+    if (is_up(event)) return _move_pause_focus(-1);
+    if (is_down(event)) return _move_pause_focus(1);
+    if (is_left(event) && _move_pause_focus_sideways(false)) return;
+    if (is_right(event) && _move_pause_focus_sideways(true)) return;
+    if (is_any_enter(event)) return _activate_pause_focus();
+    if (event.keycode == SDLK_ESCAPE) return resume_game();
+  }
+  if (clear_active) {
+    if (event.keycode == SDLK_TAB) return skip_clear_dialogue_to_choice();
+    if (clear_choice_ready && (is_left(event) || is_right(event))) {
+      clear_choice_focus = is_left(event) ? 0 : 1;
+      return play_ui_click();
+    }
+    if (is_any_enter(event) || event.keycode == SDLK_SPACE) return advance_clear_dialogue();
+    if (event.keycode == SDLK_ESCAPE) return clear_choice_ready ? choose_clear_hangar() : skip_clear_dialogue_to_choice();
+    return;
+  }
+  // Only the main Enter continues or launches: the keypad's is too easy to hit by accident.
+  if (event.keycode == SDLK_RETURN) {
+    if (mode == GameMode::Won || mode == GameMode::Lost) return launch_post_sortie();
+    if (mode == GameMode::Ready) {
+      return hangar_view_mode == HangarView::Home ? _activate_hangar_focus() : launch_from_hangar("continue");
+    }
+  }
+  if (event.keycode == SDLK_ESCAPE) {
+    if (mode == GameMode::Play) return pause_game();
+    if (mode == GameMode::Ready && hangar_view_mode == HangarView::Prep) return set_hangar_view_mode(HangarView::Home);
+    if (mode == GameMode::Won || mode == GameMode::Lost) return return_to_main_hangar(false, HangarView::Prep);
+  }
+  if (mode == GameMode::Play && event.keycode == SDLK_q) return switch_weapon();
+  if (mode == GameMode::Play && event.keycode == SDLK_e) return bomb();
+}
+
+void Flight::_move_pause_focus(int step) {
+  constexpr int pause_items = 5;
+  pause_focus_idx = ((pause_focus_idx + step) % pause_items + pause_items) % pause_items;
+  pause_confirm_action.clear();
+  play_ui_click();
+}
+
+bool Flight::_move_pause_focus_sideways(bool right) {
+  // Only the statistics (3) and settings (4) items sit side by side.
+  const int from = right ? 3 : 4;
+  if (pause_focus_idx != from) return false;
+  pause_focus_idx = right ? 4 : 3;
+  play_ui_click();
+  return true;
+}
