@@ -1,0 +1,246 @@
+#include <string_view>
+#include <vector>
+
+#include "flight_fixture.h"
+
+namespace {
+
+class HangarFlowTest : public FlightTest {
+ protected:
+  Flight& boot_returning(const engine::PlatformFlags& flags = desktop()) {
+    Flight& game = boot(flags);
+    game.story_prologue_seen = true;
+    game.tutorial_done = true;
+    game.selected_start_stage = 1;
+    return game;
+  }
+};
+
+using Rows = std::vector<std::string_view>;
+
+TEST_F(HangarFlowTest, RowsFollowModeViewSaveAndTouch) {
+  struct Case {
+    const char* name;
+    GameMode mode;
+    HangarView view;
+    int saved_stage;
+    bool touch;
+    Rows rows;
+  };
+  const Case cases[] = {
+      {"home", GameMode::Ready, HangarView::Home, 2, false,
+       {"home_sortie", "home_workshop", "home_tutorial", "home_settings"}},
+      {"prep without a save", GameMode::Ready, HangarView::Prep, 0, false, {"fighter", "stage", "launch"}},
+      {"prep with a save", GameMode::Ready, HangarView::Prep, 2, false, {"fighter", "stage", "launch", "secondary"}},
+      {"debrief", GameMode::Lost, HangarView::Prep, 0, false, {"fighter", "inspect", "launch", "secondary", "bottom"}},
+      {"debrief on a phone", GameMode::Won, HangarView::Home, 0, true, {"fighter", "inspect", "launch", "secondary"}},
+  };
+  for (const Case& c : cases) {
+    engine::PlatformFlags flags = desktop();
+    flags.touch_preview = c.touch;
+    Flight& game = boot_returning(flags);
+    game.mode = c.mode;
+    game.hangar_view_mode = c.view;
+    game.saved_stage = c.saved_stage;
+    EXPECT_EQ(game.hangar_rows(), c.rows) << c.name;
+  }
+}
+
+TEST_F(HangarFlowTest, VerticalFocusWrapsAndTheStoredRowIsClampedOnRead) {
+  Flight& game = boot_returning();
+  game.hangar_view_mode = HangarView::Prep;
+  game.hangar_focus_col = 1;
+  game._move_hangar_focus_y(-1);
+  EXPECT_EQ(game.hangar_focused_row_id(), "launch");
+  EXPECT_EQ(game.hangar_focus_col, 0);
+  game._move_hangar_focus_y(1);
+  EXPECT_EQ(game.hangar_focused_row_id(), "fighter");
+
+  game.hangar_view_mode = HangarView::Home;
+  game.hangar_focus_row = 3;
+  game.hangar_view_mode = HangarView::Prep;  // three rows now
+  EXPECT_EQ(game.hangar_focused_row_id(), "launch");
+  EXPECT_EQ(game.hangar_focus_row, 2);
+}
+
+TEST_F(HangarFlowTest, StageSelectorStepsOverTheStagesAndNeverReachesTheTutorial) {
+  struct Case {
+    int from;
+    int step;
+    bool endless_unlocked;
+    int to;
+  };
+  const Case cases[] = {{4, 1, false, 1}, {4, 1, true, 5}, {5, 1, true, 1}, {1, -1, false, 4},
+                        {1, -1, true, 5}, {0, 1, false, 1}, {0, -1, false, 4}, {0, -1, true, 5},
+                        {2, 1, false, 3}};
+  for (const Case& c : cases) {
+    Flight& game = boot_returning();
+    game.endless_best_cycle = c.endless_unlocked ? 1 : 0;
+    game.selected_start_stage = c.from;
+    game._step_start_stage(c.step);
+    EXPECT_EQ(game.selected_start_stage, c.to) << c.from << " by " << c.step << " endless " << c.endless_unlocked;
+  }
+}
+
+TEST_F(HangarFlowTest, FighterRowWrapsOverTheThreeFighters) {
+  Flight& game = boot_returning();
+  game.hangar_view_mode = HangarView::Prep;
+  game._move_hangar_focus_x(-1);
+  EXPECT_EQ(game.selected_fighter, 2);
+  game._move_hangar_focus_x(1);
+  EXPECT_EQ(game.selected_fighter, 0);
+}
+
+TEST_F(HangarFlowTest, SortieRowLaunchesTheTutorialOnlyWhileItIsDueAndSelected) {
+  Flight& game = boot_returning();
+  game._activate_hangar_focus();
+  EXPECT_EQ(game.hangar_view_mode, HangarView::Prep);
+
+  game.hangar_view_mode = HangarView::Home;
+  game.tutorial_done = false;
+  game.selected_start_stage = 0;
+  game._activate_hangar_focus();
+  EXPECT_EQ(game.hangar_view_mode, HangarView::Home);  // the tutorial launch, not the prep view
+}
+
+TEST_F(HangarFlowTest, SecondaryRowResumesAnotherStageOrArmsANewCampaign) {
+  Flight& game = boot_returning();
+  game.hangar_view_mode = HangarView::Prep;
+  game.saved_stage = 3;
+  game.selected_start_stage = 3;
+  game.hangar_focus_row = 3;
+  game._activate_hangar_focus();
+  EXPECT_TRUE(game.new_run_confirmation);
+  EXPECT_EQ(game.mode, GameMode::Ready);
+  game._activate_hangar_focus();
+  EXPECT_NE(game.mode, GameMode::Ready);
+  EXPECT_EQ(game.stage, 1);
+}
+
+TEST_F(HangarFlowTest, ReturningToTheHangarPreselectsTheSavedStageOrLeavesTheTutorial) {
+  struct Case {
+    const char* name;
+    int saved_stage;
+    int selected;
+    bool tutorial_done;
+    int expected;
+  };
+  const Case cases[] = {{"saved stage 3", 3, 1, true, 3},
+                        {"tutorial done, no save", 0, 0, true, 1},
+                        {"tutorial still due", 0, 0, false, 0},
+                        {"other choice kept", 0, 4, true, 4}};
+  for (const Case& c : cases) {
+    Flight& game = boot_returning();
+    game.start_at_stage(2);
+    game.endless_mode = true;
+    game.checkpoint_pending = true;
+    game.hangar_focus_row = 2;
+    game.saved_stage = c.saved_stage;
+    game.selected_start_stage = c.selected;
+    game.tutorial_done = c.tutorial_done;
+    game.return_to_main_hangar(false, HangarView::Prep);
+    EXPECT_EQ(game.selected_start_stage, c.expected) << c.name;
+    EXPECT_EQ(game.mode, GameMode::Ready) << c.name;
+    EXPECT_EQ(game.hangar_view_mode, HangarView::Prep) << c.name;
+    EXPECT_EQ(game.hangar_focus_row, 0) << c.name;
+    EXPECT_FALSE(game.endless_mode) << c.name;
+    EXPECT_FALSE(game.checkpoint_pending) << c.name;
+    EXPECT_TRUE(game.in_hangar_view()) << c.name;
+  }
+}
+
+TEST_F(HangarFlowTest, PauseRestartAndHomeNeedTwoPressesOutsideTheTutorial) {
+  Flight& game = boot_returning();
+  game.start_at_stage(1);
+  game.pause_game();
+  ASSERT_EQ(game.mode, GameMode::Pause);
+  game.pause_focus_idx = 2;
+  game._activate_pause_focus();
+  EXPECT_EQ(game.pause_confirm_action, "home");
+  EXPECT_EQ(game.mode, GameMode::Pause);
+  game._activate_pause_focus();
+  EXPECT_EQ(game.mode, GameMode::Ready);
+  EXPECT_EQ(game.pause_confirm_action, "");
+
+  game.mode = GameMode::Pause;
+  game.tutorial_mode = true;
+  game.pause_action_home();
+  EXPECT_EQ(game.mode, GameMode::Ready);
+  EXPECT_FALSE(game.tutorial_mode);
+}
+
+TEST_F(HangarFlowTest, PauseAndResumeIgnoreTheWrongState) {
+  Flight& game = boot_returning();
+  game.pause_game();
+  EXPECT_EQ(game.mode, GameMode::Ready);
+  game.mode = GameMode::Play;
+  game.clear_active = true;
+  game.pause_game();
+  EXPECT_EQ(game.mode, GameMode::Play);
+  game.resume_game();
+  EXPECT_EQ(game.mode, GameMode::Play);
+}
+
+TEST_F(HangarFlowTest, StatisticsToggleOpensAndClosesTheConsoleButNotInADraft) {
+  Flight& game = boot_returning();
+  game.toggle_stats_panel();
+  EXPECT_TRUE(game.mobile_settings_open);
+  game.toggle_stats_panel();
+  EXPECT_FALSE(game.mobile_settings_open);
+  game.mode = GameMode::Upgrade;
+  game.toggle_stats_panel();
+  EXPECT_FALSE(game.mobile_settings_open);
+}
+
+TEST_F(HangarFlowTest, ClosingTheStatisticsPageCompletesTheTutorialLesson) {
+  Flight& game = boot_returning();
+  game.tutorial_mode = true;
+  game.tutorial_step = 3;
+  game.tutorial_briefing_active = true;
+  game.tutorial_step_clock = 7.5;
+  game.toggle_stats_panel();
+  EXPECT_TRUE(game.tutorial_stats_opened);
+  game.close_settings();
+  EXPECT_TRUE(game.tutorial_stats_closed);
+  EXPECT_FALSE(game.tutorial_briefing_active);
+  EXPECT_DOUBLE_EQ(game.tutorial_action_done_at, 7.5);
+  EXPECT_EQ(game.hint_done_label, "已掌握实时属性页 · 战斗中随时按 C 可暂停查构筑");
+}
+
+TEST_F(HangarFlowTest, FirstLaunchMarksThePrologueSeenOnlyWithADisplay) {
+  struct Case {
+    const char* name;
+    engine::PlatformFlags flags;
+    bool seen;
+  };
+  const Case cases[] = {{"window", desktop(), true}, {"headless", headless_display(), false}};
+  for (const Case& c : cases) {
+    Flight& game = boot(c.flags);
+    game.story_prologue_seen = false;
+    game.selected_start_stage = 1;
+    game.launch_from_hangar("continue");
+    EXPECT_EQ(game.story_prologue_seen, c.seen) << c.name;
+    EXPECT_NE(game.mode, GameMode::Ready) << c.name;
+  }
+}
+
+TEST_F(HangarFlowTest, LaunchKindsStartTheirRuns) {
+  struct Case {
+    const char* kind;
+    int selected;
+    int stage;
+    bool is_short;
+  };
+  const Case cases[] = {{"continue", 3, 3, false}, {"short", 2, 2, true}, {"new", 3, 1, false},
+                        {"unknown", 2, 2, false}};
+  for (const Case& c : cases) {
+    Flight& game = boot_returning();
+    game.selected_start_stage = c.selected;
+    game._commit_hangar_launch(c.kind);
+    EXPECT_EQ(game.stage, c.stage) << c.kind;
+    EXPECT_EQ(game.short_mission, c.is_short) << c.kind;
+    EXPECT_NE(game.mode, GameMode::Ready) << c.kind;
+  }
+}
+
+}  // namespace
