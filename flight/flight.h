@@ -18,6 +18,7 @@
 #include <glm/vec3.hpp>
 
 #include "combat/combat_state.h"
+#include "combat/draft_records.h"
 #include "engine/app/app.h"
 #include "engine/app/platform.h"
 #include "engine/input/input.h"
@@ -229,8 +230,6 @@ class Flight : public engine::FrameClient,
   void choose_clear_hangar();
   void skip_clear_animation();
   void continue_into_endless();
-  void choose_upgrade(int slot);
-  void reroll_upgrades();
   void bomb();
 
   void start_tutorial(bool restart = false);
@@ -388,10 +387,38 @@ class Flight : public engine::FrameClient,
   const engine::AudioStream* _sound_stream(std::string_view tag) const;
   void _trigger_muzzle_flash(bool overdrive);
 
-  // Combat operations of topics still to be built, called by the frame loop.
-  bool has_synergy(std::string_view id) const;
-  void announce(const std::string& text);
+  // Upgrade drafts (combat/upgrade_draft.cpp, combat/upgrade_cards.cpp). An opener sets
+  // `upgrades_pending` and its flags, rolls and enters "upgrade"; picks and rerolls outside
+  // "upgrade" are ignored.
   void roll_upgrades();
+  void choose_upgrade(int choice);
+  void reroll_upgrades();
+  int weighted_upgrade(const std::vector<int>& pool);
+  double upgrade_weight(int card) const;
+  int growth_phase() const;
+  double growth_weight(int card) const;
+  std::string_view upgrade_route(int card) const;
+  int upgrade_rarity(int card) const;
+  std::string_view upgrade_title(int card) const;
+  bool upgrade_available(int card) const;
+  bool upgrade_useful_now(int card) const;
+  // -1 for a card without a cap.
+  int upgrade_max_stacks(int card) const;
+  bool upgrade_at_cap(int card) const;
+  bool upgrade_reaches_cap(int card) const;
+  void _apply_upgrade_instant_effect(int card);
+
+  // Resonance pairs (combat/synergies.cpp), in table order.
+  bool has_synergy(std::string_view id) const;
+  std::vector<SynergyDef> active_synergy_list() const;
+  // The pair this card's pick would complete; null when none.
+  const SynergyDef* synergy_completed_by(int card) const;
+  std::optional<SynergyPartnerRecord> synergy_partner_info(int card) const;
+
+  // The HUD notice line (combat/notice_line.cpp).
+  void announce(const std::string& text);
+
+  // Combat operations of topics still to be built, called by the frame loop.
   void _update_phase_dash(double player_time);
   void _update_asteroid_collisions();
   void _update_player_laser(double delta);
@@ -409,6 +436,7 @@ class Flight : public engine::FrameClient,
   void complete_hint(const std::string& key);
   void _trigger_hint_q();
   void _complete_endless_cycle();
+  void _setup_tutorial_step(int step_idx);
 
   // Combat topics still to be built (combat/pending_combat.cpp).
   void _update_boss(EnemyRecord& boss, double delta);

@@ -74,24 +74,17 @@ void Flight::skip_clear_dialogue_to_choice() { clear_choice_ready = true; }
 void Flight::choose_clear_hangar() { clear_active = false; }
 void Flight::skip_clear_animation() { clear_active = false; }
 void Flight::continue_into_endless() { start_endless_from_hangar(); }
+// The tutorial's step setup, until the tutorial lands: the step and its clock.
+void Flight::_setup_tutorial_step(int step_idx) {
+  tutorial_step = step_idx;
+  tutorial_step_clock = 0.0;
+}
 
 // Combat.
 double Flight::boss_base_hp() const { return 400.0; }
-double Flight::next_upgrade_xp() const { return 16.0; }
 void Flight::_reset_emp_wave() { emp_wave_active = false; }
 void Flight::trigger_phase_dash() {}
 void Flight::_hide_boss_laser_set(int) {}
-bool Flight::has_synergy(std::string_view id) const {
-  for (const SynergyDef& synergy : SYNERGIES) {
-    if (synergy.id == id) return upgrade_stacks[size_t(synergy.pair[0])] > 0 && upgrade_stacks[size_t(synergy.pair[1])] > 0;
-  }
-  return false;
-}
-void Flight::announce(const std::string& text) {
-  notice = text;
-  notice_time = 3.0;
-}
-void Flight::roll_upgrades() {}
 void Flight::_update_phase_dash(double) {}
 void Flight::_update_asteroid_collisions() {}
 void Flight::_update_player_laser(double) {}
@@ -102,8 +95,6 @@ void Flight::_spawn_bounty_cruiser() {}
 void Flight::_spawn_drone_swarm() {}
 void Flight::_tick_endless(double) {}
 void Flight::_build_emp_shockwave_rig() {}
-void Flight::choose_upgrade(int) {}
-void Flight::reroll_upgrades() {}
 void Flight::bomb() {}
 
 // Scene, effects and sound.
