@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "engine/canvas/canvas.h"
 #include "flight/flight.h"
+#include "world/colour.h"
 
 namespace {
 
@@ -160,7 +160,7 @@ void Flight::choose_upgrade(int choice) {
         fortress_shield_ready = true;
         fortress_shield_cd = 0.0;
       }
-      pickup_color = engine::rgb_hex(0xffd86e);
+      pickup_color = hex_rgba("ffd86e");
       pickup_flash = 0.65;
       play_sound("resonance_unlock");
       haptic_feedback(42, 0.55, 0.72);
