@@ -52,4 +52,22 @@ std::vector<std::string> wrap_dialogue_lines(std::string_view value, float max_w
   return lines;
 }
 
+std::array<std::string, 2> split_description_lines(std::string_view value) {
+  constexpr std::string_view BREAK = "；";
+  const auto next = [value](size_t at) {
+    return at + std::min(utf8_sequence_length(static_cast<unsigned char>(value[at])), value.size() - at);
+  };
+  const size_t after_first = value.empty() ? 0 : next(0);
+  size_t cut = value.find(BREAK, after_first);
+  if (after_first > 0 && cut != std::string_view::npos) {
+    cut += BREAK.size();
+  } else {
+    int characters = 0;
+    for (size_t at = 0; at < value.size(); at = next(at)) ++characters;
+    cut = 0;
+    for (int walked = 0; walked < characters / 2; ++walked) cut = next(cut);
+  }
+  return {std::string(value.substr(0, cut)), std::string(value.substr(cut))};
+}
+
 }  // namespace ui

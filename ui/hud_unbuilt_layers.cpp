@@ -17,7 +17,6 @@ void Hud::_draw_top_tactical_cue() {}
 void Hud::_draw_tutorial_skip_pill(float, glm::vec2) {}
 void Hud::_draw_ship_rings(const HudFrame&) {}
 void Hud::_draw_flashes(const HudFrame&) {}
-void Hud::_draw_upgrade_screen(const HudFrame&) {}
 void Hud::_draw_hangar_callouts() {}
 void Hud::_draw_home_screen(glm::vec2, float) {}
 void Hud::_draw_hangar_console(glm::vec2, float) {}

@@ -1,7 +1,8 @@
 // Draws the overlay and a sheet of the ceramic skin through the GL backend on SDL's offscreen
 // driver, and writes PNGs into the build folder to be looked at: hud_1440x900.png,
 // hud_touch_2560x1080.png, ceramic_skin_sheet.png, the flight header with its banners
-// (flight_boss_1440x900.png, flight_bounty_1440x900.png), and the running game's hangar over its 3D scene
+// (flight_boss_1440x900.png, flight_bounty_1440x900.png), the upgrade draft (draft_first_1440x900.png,
+// draft_level_up_1440x900.png), and the running game's hangar over its 3D scene
 // (game_hangar_1440x900.png, game_hangar_touch_2560x1080.png).
 #include <epoxy/gl.h>
 #include <stb_image_write.h>
@@ -16,6 +17,7 @@
 #include "engine/app/app.h"
 #include "engine/canvas/canvas_renderer.h"
 #include "engine/store/store.h"
+#include "flight/catalogues.h"
 #include "flight/flight.h"
 #include "ui/ceramic_ui.h"
 #include "ui/hud.h"
@@ -110,6 +112,14 @@ class HudRender : public ::testing::Test {
     ASSERT_NE(renderer, nullptr) << "canvas shaders missing or not compiling";
   }
 
+  // One redraw of the overlay over the stand-in scene, read back into png.
+  static Frame present_overlay(Hud& hud, int width, int height, const char* png) {
+    hud.queue_redraw();
+    clear_frame(width, height);
+    hud.present(width, height, renderer);
+    return read_frame(width, height, png);
+  }
+
   static inline engine::App* app = nullptr;
   static inline engine::CanvasRenderer* renderer = nullptr;
 };
@@ -140,10 +150,7 @@ TEST_F(HudRender, OverlayAtDesktopAndTouchWindowSizes) {
     game_flags.touch_preview = c.touch;
     Flight game(game_flags, app->input());
     Hud hud(game);
-    hud.queue_redraw();
-    clear_frame(c.width, c.height);
-    hud.present(c.width, c.height, renderer);
-    const Frame frame = read_frame(c.width, c.height, c.png);
+    const Frame frame = present_overlay(hud, c.width, c.height, c.png);
     // The gear key sits 88 units in from the visible right edge, at the window's edge with touch
     // controls and at the canvas edge without.
     const engine::Rect2 key = hud.settings_button_rect();
@@ -191,12 +198,43 @@ TEST_F(HudRender, FlightHeaderAndBanners) {
     game.notice_time = 2.0;
     c.arrange(game);
     Hud hud(game);
-    hud.queue_redraw();
-    clear_frame(1440, 900);
-    hud.present(1440, 900, renderer);
-    const Frame frame = read_frame(1440, 900, c.png);
+    const Frame frame = present_overlay(hud, 1440, 900, c.png);
     // The first cell of the experience bar is lit.
     EXPECT_GT(frame.at(432, 100)[0], 150) << c.png;
+  }
+}
+
+// The upgrade draft: the first draft of a run, and a level-up draft with a gamepad focus on a
+// gold card whose resonance partner is installed.
+TEST_F(HudRender, UpgradeDraft) {
+  struct Case {
+    void (*arrange)(Flight&);
+    const char* png;
+  };
+  const Case cases[] = {
+      {[](Flight& g) { g.upgrade_options = {9, 4, 1}; }, "draft_first_1440x900.png"},
+      {[](Flight& g) {
+         g.evolution_route = "bullets";
+         g.upgrade_options = {30, 26, 3};
+         g.upgrade_stacks[28] = 1;
+         g.bombs = 0;
+         g.clock = 1.3;
+         g.set_gamepad_active(true);
+         g.upgrade_focus_index = 1;
+       },
+       "draft_level_up_1440x900.png"},
+  };
+  for (const Case& c : cases) {
+    Flight game(engine::PlatformFlags{}, app->input());
+    game.mode = GameMode::Upgrade;
+    game.upgrade_stacks.assign(UPGRADE_COUNT, 0);
+    game.stage = 2;
+    c.arrange(game);
+    Hud hud(game);
+    const Frame frame = present_overlay(hud, 1440, 900, c.png);
+    // The header plate is light ceramic over the dark scrim.
+    EXPECT_GT(frame.at(700, 72)[0], 150) << c.png;
+    EXPECT_LT(frame.at(60, 450)[0], 40) << c.png;
   }
 }
 
