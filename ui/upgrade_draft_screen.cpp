@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -139,8 +140,8 @@ class DraftPainter {
     CardLook look;
     look.index = index;
     look.id = std::clamp(game_.upgrade_options[index], 0, UPGRADE_COUNT - 1);
-    look.tier = UPGRADE_RARITIES[look.id];
-    look.route = card_route(look.id);
+    look.tier = std::clamp(game_.upgrade_rarity(look.id), 0, 4);
+    look.route = game_.upgrade_route(look.id);
     look.focused = game_.gamepad_active && game_.upgrade_focus_index == index;
     look.raised = ui::contains(hud_.upgrade_card_rect(index), frame_.pointer) || look.focused;
     const float x = ROW_LEFT + CARD_PITCH * index;
@@ -148,28 +149,6 @@ class DraftPainter {
     look.family = family_of(look.tier);
     look.inks = inks_of(look.family);
     return look;
-  }
-
-  // The route a card belongs to; it picks the blueprint and the serial's label.
-  static std::string_view card_route(int id) {
-    constexpr std::array<int, 8> ELECTRIC = {5, 9, 10, 11, 12, 20, 24, 30};
-    constexpr std::array<int, 5> MISSILE = {4, 6, 7, 8, 29};
-    constexpr std::array<int, 8> BULLETS = {1, 3, 13, 19, 23, 25, 26, 28};
-    const auto holds = [id](const auto& ids) { return std::find(ids.begin(), ids.end(), id) != ids.end(); };
-    if (holds(ELECTRIC)) return "electric";
-    if (holds(MISSILE)) return "missile";
-    if (holds(BULLETS)) return "bullets";
-    return "general";
-  }
-
-  // The first draft of a run offers the three route cards under their evolution titles.
-  std::string_view card_title(int id) const {
-    if (first_draft()) {
-      if (id == 9) return "电弧进化";
-      if (id == 4) return "导弹进化";
-      if (id == 1) return "机炮进化";
-    }
-    return UPGRADES[id].name;
   }
 
   void paint_card(const CardLook& card) {
@@ -187,7 +166,7 @@ class DraftPainter {
     paint_first_row(card);
 
     const float title_baseline = body.y + 104.0f;
-    hud_.fitted_text_f(CeramicUI::font_bold, card_title(card.id), {body.x + 24.0f, title_baseline}, 226.0f, 22.0f,
+    hud_.fitted_text_f(CeramicUI::font_bold, game_.upgrade_title(card.id), {body.x + 24.0f, title_baseline}, 226.0f, 22.0f,
                        card.inks.title, 16.0f);
     const engine::Color number_ink = dark ? ui::faded(engine::rgb_hex(0xdfe3e6), 0.55f) : engine::rgb_hex(0x111316);
     hud_.fitted_right_text_f(CeramicUI::font_num, ui::format_text("0%d", {card.index + 1}), body.x + body.w - 24.0f,
@@ -269,47 +248,25 @@ class DraftPainter {
     return {room.x + (room.w - w) * 0.5f, room.y + (room.h - h) * 0.5f, w, h};
   }
 
-  // The card's resonance pair, seen from this card: the first pair that holds it.
-  struct PairView {
-    const SynergyDef* syn = nullptr;
-    std::string_view partner_name;
-    bool ready_now = false;
-    bool active = false;
-  };
-
-  PairView pair_of(int id) const {
-    const auto stacked = [this](int card) {
-      return card >= 0 && card < static_cast<int>(game_.upgrade_stacks.size()) && game_.upgrade_stacks[card] > 0;
-    };
-    for (const SynergyDef& syn : SYNERGIES) {
-      const auto own = std::find(syn.pair.begin(), syn.pair.end(), id);
-      if (own == syn.pair.end()) continue;
-      const int partner = syn.pair[own == syn.pair.begin() ? 1 : 0];
-      const bool active = stacked(id) && stacked(partner);
-      return {&syn, UPGRADES.at(static_cast<size_t>(partner)).name, stacked(partner) && !active, active};
-    }
-    return {};
-  }
-
   void paint_resonance_bar(const CardLook& card, const engine::Rect2& window) {
-    const PairView pair = pair_of(card.id);
-    if (pair.syn == nullptr || pair.active) return;
+    const std::optional<SynergyPartnerRecord> pair = game_.synergy_partner_info(card.id);
+    if (!pair || pair->active) return;
     engine::Canvas& canvas = hud_.canvas;
     const float left = window.x + 6.0f;
     const float width = window.w - 12.0f;
-    if (pair.ready_now) {
+    if (pair->ready_now) {
       const engine::Rect2 bar{left, window.y + 6.0f, width, 28.0f};
       canvas.rect(bar, ui::faded(engine::rgb_hex(0x3a160c), 0.94f));
       canvas.rect({bar.x, bar.y, 4.0f, bar.h}, Hud::TIER_GOLD);
       canvas.rect_outline(bar, ui::faded(Hud::TIER_GOLD, 0.8f), 1.2f);
-      hud_.fitted_text_f(CeramicUI::font_semi, ui::format_text("★ 立即触发共振 // %s", {pair.syn->name}),
+      hud_.fitted_text_f(CeramicUI::font_semi, ui::format_text("★ 立即触发共振 // %s", {pair->syn.name}),
                          {bar.x + 14.0f, bar.y + 19.0f}, bar.w - 24.0f, 13.0f, GOLD_INK);
       return;
     }
     const engine::Rect2 bar{left, window.y + 6.0f, width, 22.0f};
     canvas.rect(bar, ui::faded(engine::rgb_hex(0x0b0f14), 0.86f));
     hud_.fitted_text_f(CeramicUI::font_regular,
-                       ui::format_text("共振 · +%s → %s", {pair.partner_name, pair.syn->name}),
+                       ui::format_text("共振 · +%s → %s", {pair->partner_name, pair->syn.name}),
                        {bar.x + 10.0f, bar.y + 15.5f}, bar.w - 20.0f, 12.0f, PALE_BLUE);
   }
 
