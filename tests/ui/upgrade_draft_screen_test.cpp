@@ -201,6 +201,25 @@ TEST_F(UpgradeDraftScreen, TopRarityLightSweepStandsStillWithTheClock) {
   EXPECT_FALSE(hud_recording::same_drawing(first, hud.canvas));
 }
 
+// The screen over the real draft flow: three opening drafts at stage 3, picked one by one.
+TEST_F(UpgradeDraftScreen, OpeningCounterAndRerollKeyFollowThePicks) {
+  game.evolution_route.clear();
+  game.stage = 3;
+  game.starting_draft_total = 3;
+  game.upgrades_pending = 3;
+  game.roll_upgrades();
+  for (int pick = 1; pick <= 3; ++pick) {
+    ASSERT_EQ(game.mode, GameMode::Upgrade);
+    hud.draw();
+    const std::string counter = "空降第 3 关整备  //  起始模块配置 (" + std::to_string(pick) + " / 3)";
+    EXPECT_TRUE(drew_text(hud.canvas, counter)) << pick;
+    // The run's route is set by the first pick, so only the later drafts offer a reroll.
+    EXPECT_EQ(drew_text(hud.canvas, "[" + glyph("reroll") + "]  更换候选卡带"), pick > 1) << pick;
+    game.choose_upgrade(1);
+  }
+  EXPECT_NE(game.mode, GameMode::Upgrade);
+}
+
 class TouchDraftScreen : public TouchHudTest {
  protected:
   TouchDraftScreen() { arrange_level_up(game); }
