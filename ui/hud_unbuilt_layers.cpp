@@ -10,13 +10,10 @@ void Hud::_draw_story_radio_hud(float) {}
 void Hud::_draw_chapter_banner() {}
 void Hud::draw_hazards() {}
 void Hud::_draw_world_markers(const HudFrame&) {}
-void Hud::_draw_bottom_panels(float) {}
 void Hud::_draw_tutorial_spotlight_scrim(float, float) {}
 void Hud::_draw_tutorial_spotlights(float, float) {}
 void Hud::_draw_top_tactical_cue() {}
 void Hud::_draw_tutorial_skip_pill(float, glm::vec2) {}
-void Hud::_draw_ship_rings(const HudFrame&) {}
-void Hud::_draw_flashes(const HudFrame&) {}
 void Hud::_draw_hangar_callouts() {}
 void Hud::_draw_home_screen(glm::vec2, float) {}
 void Hud::_draw_hangar_console(glm::vec2, float) {}

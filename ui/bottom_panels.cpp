@@ -1,0 +1,205 @@
+// Hud: the three panels along the bottom of the flight HUD: hull at the left, weapon in the centre
+// and, on desktop only, the abilities at the right (touch buttons take their place on a phone).
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <string>
+
+#include "flight/flight.h"
+#include "ui/ceramic_ui.h"
+#include "ui/colour.h"
+#include "ui/hud.h"
+#include "ui/text_format.h"
+
+namespace {
+
+constexpr float PANEL_TOP = 772.0f;
+constexpr float PANEL_HEIGHT = 91.0f;
+constexpr float SIDE_PANEL_WIDTH = 302.0f;
+constexpr float WEAPON_PANEL_WIDTH = 400.0f;
+constexpr float EDGE_MARGIN = 36.0f;
+constexpr float INSET = 16.0f;
+
+constexpr engine::Color AEGIS_CYAN = engine::rgb_hex(0x70f0ff);
+constexpr engine::Color AMBER = engine::rgb_hex(0xf0b46e);
+constexpr engine::Color IVORY = engine::rgb_hex(0xf2eee4);
+constexpr engine::Color UNLIT = engine::rgb_hex(0x222a33, 0.8f);
+constexpr engine::Color GAUGE_CYAN = engine::rgb_hex(0x58e4ff);
+constexpr engine::Color PALE_CYAN = engine::rgb_hex(0xbfeaf2);
+constexpr engine::Color LIGHT_INK = engine::rgb_hex(0xeff1ec);
+constexpr engine::Color PALE_GREY = engine::rgb_hex(0xb8bec4);
+constexpr engine::Color NEAR_WHITE = engine::rgb_hex(0xf6f7f5);
+constexpr engine::Color GREY = engine::rgb_hex(0x8a9098);
+constexpr engine::Color DIM_GREY = engine::rgb_hex(0x5a6068);
+constexpr engine::Color SLATE_BLUE = engine::rgb_hex(0x4a6a8a);
+
+// The temporary shield cuts hull damage to a quarter.
+constexpr int SHIELD_REDUCTION_PERCENT = 75;
+constexpr double OVERDRIVE_GAUGE_SECONDS = 5.0;
+constexpr int ARC_LASER_CARD = 9;
+constexpr double DASH_READY_BELOW = 0.02;
+
+// A row of equal segments across `row`, the first `lit` of them in `colour`.
+void draw_segments(engine::Canvas& canvas, const engine::Rect2& row, int count, int lit, engine::Color colour) {
+  constexpr float GAP = 2.0f;
+  const float cell = (row.w - GAP * static_cast<float>(count - 1)) / static_cast<float>(count);
+  for (int i = 0; i < count; ++i) {
+    const float x = row.x + static_cast<float>(i) * (cell + GAP);
+    canvas.rect({x, row.y, cell, row.h}, i < lit ? colour : UNLIT);
+  }
+}
+
+// How many of `count` segments `value` of `full` lights: segment i is lit while i < count x value / full.
+// Multiplying first keeps whole shares exact (35 of 100 lights seven of twenty, not eight).
+int lit_segments(int count, double value, double full) {
+  return std::clamp(static_cast<int>(std::ceil(static_cast<double>(count) * value / full)), 0, count);
+}
+
+struct ColouredText {
+  std::string text;
+  engine::Color colour;
+};
+
+ColouredText hull_status_line(const Flight& game, engine::Color muted) {
+  if (game.shield_time > 0.0) {
+    return {ui::format_text("临时护盾 %.1fs · 减伤%d%%", {game.shield_time, SHIELD_REDUCTION_PERCENT}),
+            Hud::VERMILION};
+  }
+  if (game.selected_fighter == 2) {
+    if (game.aegis_shield_ready) return {"曜弧磁盾就绪 · 零伤偏转", AEGIS_CYAN};
+    return {ui::format_text("磁盾充能 %.1fs · 擦弹加速", {game.aegis_shield_cd}), muted};
+  }
+  const int rating = static_cast<int>(game.defense);
+  const double reduction = game.defense_reduction() * 100.0;
+  if (game.selected_fighter == 1) {
+    return {ui::format_text("护盾 %d · 减伤 %.0f%% · 反应装甲", {rating, reduction}), AMBER};
+  }
+  return {ui::format_text("护盾 %d · 减伤 %.0f%%", {rating, reduction}), muted};
+}
+
+std::string weapon_name(const Flight& game) {
+  if (game.attack_type != "laser") return "自动机炮";
+  const bool arc = ARC_LASER_CARD < static_cast<int>(game.upgrade_stacks.size()) &&
+                   game.upgrade_stacks[ARC_LASER_CARD] > 0;
+  return arc ? "电弧激光" : "穿透激光";
+}
+
+std::string module_text(const Flight& game) {
+  const int installed = std::accumulate(game.upgrade_stacks.begin(), game.upgrade_stacks.end(), 0);
+  const int resonances = static_cast<int>(game.active_synergy_list().size());
+  if (game.mobile_controls) {
+    return resonances > 0 ? ui::format_text("共振 %d · 模块 %02d", {resonances, installed})
+                          : ui::format_text("已装模块 %02d", {installed});
+  }
+  const std::string stats_key = game.input_glyph("stats");
+  return resonances > 0 ? ui::format_text("共振 %d · [%s] 属性 %02d", {resonances, stats_key, installed})
+                        : ui::format_text("[%s] 属性 · 模块 %02d", {stats_key, installed});
+}
+
+// The heat line; touch devices have no weapon key, so theirs is shorter.
+std::string heat_text(const Flight& game) {
+  const int heat = static_cast<int>(game.heat);
+  const bool laser = game.attack_type == "laser";
+  const bool hot = game.overheated;
+  if (game.mobile_controls) {
+    if (laser) return hot ? ui::format_text("过热冷却 %d%%", {heat}) : ui::format_text("热量 %d%% · 满热切机炮", {heat});
+    if (heat > 0) return hot ? ui::format_text("冷却 %d%% · 已切回机炮", {heat}) : ui::format_text("余热 %d%%", {heat});
+    return "机炮模式";
+  }
+  if (laser) {
+    return hot ? ui::format_text("过热冷却 %d%% · 切回机炮", {heat})
+               : ui::format_text("切回机炮 · 热量 %d%%（满热自动切）", {heat});
+  }
+  if (heat > 0) {
+    return hot ? ui::format_text("激光冷却 %d%% · 已自动切回机炮", {heat}) : ui::format_text("余热 %d%% · 切换激光", {heat});
+  }
+  return "切换激光模式";
+}
+
+}  // namespace
+
+void Hud::_draw_bottom_panels(float screen_left) {
+  // ---- hull ----
+  const engine::Rect2 hull{screen_left + EDGE_MARGIN, PANEL_TOP, SIDE_PANEL_WIDTH, PANEL_HEIGHT};
+  panel(hull);
+  const float hull_left = hull.x + INSET;
+  const float hull_inner = hull.w - 2.0f * INSET;
+  const ColouredText status = hull_status_line(game, muted);
+  fitted_text_f(font, status.text, {hull_left, hull.y + 24.0f}, hull_inner, 12.0f, status.colour);
+  const int hull_points = std::max(0, static_cast<int>(game.health));
+  fitted_text_f(CeramicUI::font_semi,
+                ui::format_text("装甲 %d / %d", {hull_points, static_cast<int>(game.max_health)}),
+                {hull_left, hull.y + 55.0f}, hull_inner, 22.0f, white);
+  constexpr int HULL_SEGMENTS = 20;
+  const engine::Color hull_colour = game.health < 0.35 * game.max_health ? VERMILION : IVORY;
+  draw_segments(canvas, {hull_left, hull.y + 68.0f, hull_inner, 8.0f}, HULL_SEGMENTS,
+                lit_segments(HULL_SEGMENTS, game.health, std::max(1.0, game.max_health)), hull_colour);
+
+  // ---- weapon ----
+  const engine::Rect2 weapon{720.0f - WEAPON_PANEL_WIDTH * 0.5f, PANEL_TOP, WEAPON_PANEL_WIDTH, PANEL_HEIGHT};
+  panel(weapon);
+  const float weapon_left = weapon.x + INSET;
+  const float weapon_right = weapon.x + weapon.w - INSET;
+  const float weapon_inner = weapon.w - 2.0f * INSET;
+  const bool overdrive = game.overdrive_time > 0.0;
+  // A supply can give more than a gauge's worth; the gauge stays full until it is back under.
+  const double gauge_value = overdrive ? game.overdrive_time : game.break_gauge;
+  const double gauge_full = overdrive ? OVERDRIVE_GAUGE_SECONDS : 100.0;
+  text(overdrive ? "★ 澜钺过载爆发" : "澜钺过载槽", {weapon_left, weapon.y + 19.0f}, 11.0f,
+       overdrive ? TIER_GOLD : PALE_CYAN);
+  right_text(overdrive ? ui::format_text("%.1fs", {game.overdrive_time})
+                       : ui::format_text("%d%%", {static_cast<int>(game.break_gauge)}),
+             weapon_right, weapon.y + 19.0f, 11.0f, overdrive ? TIER_GOLD : PALE_CYAN);
+  constexpr int GAUGE_SEGMENTS = 24;
+  draw_segments(canvas, {weapon_left, weapon.y + 25.0f, weapon_inner, 5.0f}, GAUGE_SEGMENTS,
+                lit_segments(GAUGE_SEGMENTS, gauge_value, gauge_full), overdrive ? TIER_GOLD : GAUGE_CYAN);
+
+  const std::string modules = module_text(game);
+  const float module_width = font.width(modules, 11.0f);
+  right_text(modules, weapon_right, weapon.y + 51.0f, 11.0f,
+             game.active_synergy_list().empty() ? IVORY : TIER_GOLD);
+  fitted_text_f(CeramicUI::font_semi, weapon_name(game), {weapon_left, weapon.y + 51.0f},
+                weapon_inner - module_width - 10.0f, 15.0f, LIGHT_INK);
+
+  if (game.mobile_controls) {
+    fitted_text_f(font, heat_text(game), {weapon_left, weapon.y + 77.0f}, weapon_inner, 11.0f,
+                  game.overheated ? VERMILION : muted);
+  } else {
+    const float cap_width = _draw_hud_keycap({weapon_left, weapon.y + 60.0f}, game.input_glyph("weapon"),
+                                             !game.overheated, static_cast<float>(game.q_key_pulse));
+    const float text_x = weapon_left + cap_width + 8.0f;
+    fitted_text_f(font, heat_text(game), {text_x, weapon.y + 76.0f}, weapon_right - text_x, 11.0f,
+                  game.overheated ? VERMILION : PALE_GREY);
+  }
+
+  if (game.mobile_controls) return;
+
+  // ---- abilities ----
+  const engine::Rect2 ability{ui::DESIGN_SIZE.x - EDGE_MARGIN - SIDE_PANEL_WIDTH, PANEL_TOP, SIDE_PANEL_WIDTH,
+                              PANEL_HEIGHT};
+  panel(ability);
+  const float ability_left = ability.x + INSET;
+  const float ability_right = ability.x + ability.w - INSET;
+
+  const bool dash_ready = game.phase_dash_cd <= DASH_READY_BELOW;
+  const bool dash_refused = game.phase_dash_reject_time > 0.0;
+  const engine::Color dash_state_colour = dash_refused ? VERMILION : GREY;
+  const float dash_cap = _draw_hud_keycap({ability_left, ability.y + 10.0f}, game.input_glyph("dash"), dash_ready,
+                                          dash_ready ? static_cast<float>(game.space_key_pulse) : 0.0f);
+  text("相位闪避", {ability_left + dash_cap + 8.0f, ability.y + 26.0f}, 13.0f,
+       dash_ready ? NEAR_WHITE : dash_state_colour);
+  right_text(dash_ready ? std::string("就绪") : ui::format_text("冷却 %.1fs", {game.phase_dash_cd}), ability_right,
+             ability.y + 26.0f, 12.0f, dash_ready ? GAUGE_CYAN : dash_state_colour);
+  const engine::Rect2 dash_bar{ability_left, ability.y + 38.0f, ability.w - 2.0f * INSET, 3.0f};
+  const double recharged = 1.0 - std::clamp(game.phase_dash_cd / PHASE_DASH_COOLDOWN, 0.0, 1.0);
+  canvas.rect(dash_bar, UNLIT);
+  canvas.rect({dash_bar.x, dash_bar.y, dash_bar.w * static_cast<float>(recharged), dash_bar.h},
+              dash_ready ? GAUGE_CYAN : (dash_refused ? VERMILION : SLATE_BLUE));
+
+  const bool emp_ready = game.bombs > 0;
+  const float emp_cap = _draw_hud_keycap({ability_left, ability.y + 55.0f}, game.input_glyph("bomb"), emp_ready,
+                                         emp_ready ? static_cast<float>(game.e_key_pulse) : 0.0f);
+  text("EMP 冲击波", {ability_left + emp_cap + 8.0f, ability.y + 71.0f}, 13.0f, emp_ready ? NEAR_WHITE : DIM_GREY);
+  right_text(ui::format_text("× %d", {game.bombs}), ability_right, ability.y + 74.0f, 20.0f,
+             emp_ready ? white : DIM_GREY);
+}

@@ -1,0 +1,54 @@
+// Hud: the marks turning around the player's ship in flight: the parry shield of the third
+// fighter, the fortress barrier, and the brackets of a perfect dodge or an overdrive burst.
+#include <algorithm>
+#include <optional>
+
+#include <glm/common.hpp>
+
+#include "flight/flight.h"
+#include "ui/colour.h"
+#include "ui/hud.h"
+#include "ui/world_marks.h"
+
+namespace {
+
+constexpr engine::Color PARRY_CYAN = engine::rgb_hex(0x70f0ff);
+constexpr engine::Color FORTRESS_GREEN = engine::rgb_hex(0x7ce8a0);
+constexpr engine::Color WARM_GOLD = engine::rgb_hex(0xffc85a);
+constexpr engine::Color PALE_GOLD = engine::rgb_hex(0xffe6a0);
+
+constexpr int AEGIS_FIGHTER = 2;
+constexpr double PERFECT_DODGE_RING_SECONDS = 0.52;
+constexpr double BREAK_BURST_RING_SECONDS = 0.4;
+constexpr double SLOWMO_VISIBLE_ABOVE = 0.02;
+
+}  // namespace
+
+void Hud::_draw_ship_rings(const HudFrame&) {
+  const std::optional<glm::vec2> ship_point = ui::project_to_design(*this, game.ship_position());
+  if (!ship_point) return;
+  const float clock = static_cast<float>(game.clock);
+
+  if (game.selected_fighter == AEGIS_FIGHTER && game.aegis_shield_ready) {
+    ui::draw_segmented_ring(canvas, *ship_point, 44.0f, 6, 0.45f * clock, 0.28f, ui::faded(PARRY_CYAN, 0.85f), 2.0f);
+  }
+  if (game.fortress_shield_ready) {
+    ui::draw_segmented_ring(canvas, *ship_point, 52.0f, 4, -0.35f * clock, 0.34f, ui::faded(FORTRESS_GREEN, 0.8f),
+                            2.0f);
+  }
+
+  const double slowmo = game.perfect_slowmo_strength();
+  if (game.perfect_dodge_ring_time > 0.0 || game.break_burst_ring_time > 0.0 || slowmo > SLOWMO_VISIBLE_ABOVE) {
+    const double glow = std::clamp(std::max({game.perfect_dodge_ring_time / PERFECT_DODGE_RING_SECONDS,
+                                             game.break_burst_ring_time / BREAK_BURST_RING_SECONDS, 0.82 * slowmo}),
+                                   0.0, 1.0);
+    const float g = static_cast<float>(glow);
+    // The brackets close in on the ship as the moment peaks.
+    ui::draw_corner_brackets(canvas, *ship_point, glm::mix(56.0f, 39.0f, g), 10.0f, ui::faded(WARM_GOLD, 0.9f * g),
+                             2.0f);
+    if (slowmo > SLOWMO_VISIBLE_ABOVE) {
+      ui::draw_segmented_ring(canvas, *ship_point, 48.0f, 4, 1.6f * clock, 0.5f,
+                              ui::faded(PALE_GOLD, 0.58f * static_cast<float>(slowmo)), 1.6f);
+    }
+  }
+}
