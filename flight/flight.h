@@ -213,6 +213,8 @@ class Flight : public engine::FrameClient,
   void pause_action_home();
   void _activate_pause_focus();
   void launch_post_sortie();
+  // Runs a launch through the showcase's launch transition when it is shown on a display, else at once.
+  void _through_launch_transition(const std::function<void()>& run);
   // Kinds: "continue", "stage", "resume", "new", "short", "tutorial"; others read as "continue".
   void launch_from_hangar(const std::string& kind = "continue");
   void _commit_hangar_launch(const std::string& kind);

@@ -2,10 +2,15 @@
 // menu with its two-press confirmations, and turning a launch request into a run.
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 
+#include "combat/enemy_tactics.h"
 #include "flight/flight.h"
 #include "scenes/hangar_showcase.h"
 #include "scenes/player_ship_rig.h"
+#include "scenes/vfx/boss_arena_vfx.h"
+#include "scenes/vfx/phase_dash_vfx.h"
+#include "world/flight_trails.h"
 
 namespace {
 
@@ -16,6 +21,9 @@ constexpr int TUTORIAL_STATS_STEP = 3;
 
 void Flight::enter_hangar(bool play_fly_in) {
   if (!hangar_showcase) return;
+  hangar_showcase->debrief_framing = mode == GameMode::Won || mode == GameMode::Lost;
+  hangar_showcase->workshop_framing = workshop_open;
+  hangar_showcase->home_framing = mode == GameMode::Ready && hangar_view_mode == HangarView::Home;
   hangar_showcase->apply_livery(equipped_livery(selected_fighter));
   hangar_showcase->set_active(true);
   if (play_fly_in) hangar_showcase->reset_fly_in();
@@ -34,11 +42,18 @@ void Flight::enter_hangar(bool play_fly_in) {
   for (auto& rock : distant_scenery) {
     if (auto* node = rock.get()) node->visible = false;
   }
+  if (engine::Node* effects = vfx_root.get()) {
+    for (const auto& effect : effects->children()) effect->visible = false;
+  }
+  if (boss_arena_vfx) boss_arena_vfx->hide_all();
   _hide_beams();
 
   _stop_beam_audio();
   electric_target = NO_ENEMY;
   clear_arcs();
+  if (flight_trails) flight_trails->reset();
+  if (enemy_tactics) enemy_tactics->reset();  // its mines go
+  if (phase_dash_vfx) phase_dash_vfx->reset();
   mobile_settings_open = false;
 }
 
@@ -69,6 +84,7 @@ void Flight::set_hangar_view_mode(HangarView target_view) {
   hangar_focus_row = 0;
   hangar_focus_col = 0;
   new_run_confirmation = false;
+  if (hangar_showcase) hangar_showcase->home_framing = mode == GameMode::Ready && target_view == HangarView::Home;
   play_ui_click();
 }
 
@@ -150,15 +166,22 @@ void Flight::_activate_pause_focus() {
 
 void Flight::launch_post_sortie() {
   if (workshop_open) close_workshop();
-  // The showcase's launch transition is not built yet: every launch runs at once.
   if (mode == GameMode::Won) {
     if (clear_active) return skip_clear_animation();
-    if (campaign_complete()) return continue_into_endless();
-    return next_stage();
+    if (campaign_complete()) return _through_launch_transition([this] { continue_into_endless(); });
+    return _through_launch_transition([this] { next_stage(); });
   }
   if (mode == GameMode::Lost) {
-    if (endless_mode) return start_endless_from_hangar();
-    start_or_retry();
+    if (endless_mode) return _through_launch_transition([this] { start_endless_from_hangar(); });
+    _through_launch_transition([this] { start_or_retry(); });
+  }
+}
+
+void Flight::_through_launch_transition(const std::function<void()>& run) {
+  if (hangar_showcase && hangar_showcase->is_active() && !headless()) {
+    hangar_showcase->begin_launch_transition(run);
+  } else {
+    run();
   }
 }
 
@@ -171,6 +194,7 @@ void Flight::launch_from_hangar(const std::string& kind) {
     save_meta_progress();
     return start_story_cutscene("prologue", kind);
   }
+  if (mode == GameMode::Ready) return _through_launch_transition([this, kind] { _commit_hangar_launch(kind); });
   _commit_hangar_launch(kind);
 }
 

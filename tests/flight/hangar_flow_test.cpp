@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "flight_fixture.h"
+#include "scenes/player_ship_rig.h"
 
 namespace {
 
@@ -146,6 +147,7 @@ TEST_F(HangarFlowTest, ReturningToTheHangarPreselectsTheSavedStageOrLeavesTheTut
     EXPECT_FALSE(game.endless_mode) << c.name;
     EXPECT_FALSE(game.checkpoint_pending) << c.name;
     EXPECT_TRUE(game.in_hangar_view()) << c.name;
+    EXPECT_FALSE(game.ship->visible) << c.name;  // the showcase stands in for the combat ship
   }
 }
 
