@@ -99,10 +99,6 @@ void Flight::bomb() {}
 
 // Scene, effects and sound.
 void Flight::_build_boss_beams() {}
-void Flight::_sync_stage_asteroids() {}
-int Flight::_stage_hazard_kind(int) const { return 0; }
-void Flight::_set_hazard_kind(engine::Node&, int) {}
-void Flight::_advance_hazard_rocks(double) {}
 void Flight::_update_flight_trails(double) {}
 void Flight::_hide_player_laser() {}
 void Flight::_hide_beams() {}

@@ -195,6 +195,9 @@ void Flight::_build_space() {
   near_field->culling_box = engine::Aabb{.position = {-180.0f, -90.0f, -260.0f}, .size = {360.0f, 170.0f, 350.0f}};
   star_field = near_field;
   root.add_child(std::move(near_field));
+
+  _build_hazard_rocks();
+  _build_distant_rocks();
 }
 
 void Flight::_apply_stage_backdrop() {
@@ -220,6 +223,7 @@ void Flight::_apply_stage_backdrop() {
 
 void Flight::_advance_scenery(double delta) {
   _advance_hazard_rocks(delta);
+  _advance_distant_rocks(delta);
   // The near field streams toward the player and stops with the simulation.
   if (star_material) {
     star_material->set_param("travel", float(std::fmod(clock * NEAR_FIELD_SCROLL_SPEED, double(NEAR_FIELD_SPAN))));

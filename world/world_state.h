@@ -15,6 +15,7 @@
 #include "engine/mesh/material.h"
 #include "engine/mesh/mesh.h"
 #include "engine/model/model.h"
+#include "engine/rng/rng.h"
 #include "engine/scene/scene.h"
 
 class EngineExhaust;
@@ -49,6 +50,10 @@ struct WorldState : SoundState {
   // Pooled hazard rocks and the background rocks; each node carries its record as metadata.
   std::vector<engine::Handle<engine::Node>> scenery;
   std::vector<engine::Handle<engine::Node>> distant_scenery;
+  // The regolith, ice and crystal materials by kind name, made once and shared by every rock.
+  std::map<std::string, std::shared_ptr<engine::ShaderMaterial>> hazard_materials;
+  // Places the rocks; its own generator, so the scenery never shifts the game's sequence.
+  engine::Rng scenery_rng;
   // Parent of the self-timed explosion bursts and impact sparks.
   engine::Handle<engine::Node> vfx_root;
 };

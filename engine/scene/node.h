@@ -18,7 +18,7 @@ namespace engine {
 
 enum class NodeKind { Plain, MeshInstance, MultiMesh, DirectionalLight, OmniLight, Camera, Particles, Environment };
 
-using MetaValue = std::variant<bool, int64_t, double, std::string, glm::vec2, glm::vec3, glm::vec4>;
+using MetaValue = std::variant<bool, int64_t, double, std::string, glm::vec2, glm::vec3, glm::vec4, glm::mat4>;
 
 class Node;
 
