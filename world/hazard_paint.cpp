@@ -9,7 +9,6 @@
 namespace {
 
 constexpr const char* NOISE_TEXTURE = "assets/textures/vfx_noise_tile.png";
-constexpr const char* ROCK_SHADER_COMMON = "shaders/hazard_rock_common";
 constexpr const char* BASALT_MARK = "Basalt";  // crystal meshes that stay plain rock
 constexpr const char* SAT_NAV_BEACON = "SatNavBeacon";
 constexpr glm::vec3 BEACON_POSITION{0.0f, 0.42f, 0.0f};
@@ -31,12 +30,6 @@ std::shared_ptr<engine::StandardMaterial> satellite_metal(const char* name, cons
   return metal;
 }
 
-// A kind's shader follows the helpers every rock shader shares.
-std::shared_ptr<engine::ShaderMaterial> hazard_shader_material(const char* name) {
-  const std::string source = game_shader(ROCK_SHADER_COMMON)->body() + "\n" + game_shader(name)->body();
-  return std::make_shared<engine::ShaderMaterial>(engine::Shader::from_source(name, source));
-}
-
 }  // namespace
 
 std::shared_ptr<engine::ShaderMaterial> Flight::_hazard_material(HazardKind kind) {
@@ -44,7 +37,7 @@ std::shared_ptr<engine::ShaderMaterial> Flight::_hazard_material(HazardKind kind
   if (!def.shader) return nullptr;
   auto& shared = hazard_materials[def.name];
   if (!shared) {
-    shared = hazard_shader_material(def.shader);
+    shared = game_shader_material(def.shader);
     shared->name = def.name;
     // Without the texture the shader's unset sampler reads white; the rock still draws.
     if (auto noise = game_texture(NOISE_TEXTURE)) shared->set_param("noise_tex", noise);
