@@ -26,7 +26,6 @@ constexpr engine::Color IVORY = engine::rgb_hex(0xf2eee4);
 constexpr engine::Color UNLIT = engine::rgb_hex(0x222a33, 0.8f);
 constexpr engine::Color GAUGE_CYAN = engine::rgb_hex(0x58e4ff);
 constexpr engine::Color PALE_CYAN = engine::rgb_hex(0xbfeaf2);
-constexpr engine::Color LIGHT_INK = engine::rgb_hex(0xeff1ec);
 constexpr engine::Color PALE_GREY = engine::rgb_hex(0xb8bec4);
 constexpr engine::Color NEAR_WHITE = engine::rgb_hex(0xf6f7f5);
 constexpr engine::Color GREY = engine::rgb_hex(0x8a9098);
@@ -159,7 +158,7 @@ void Hud::_draw_bottom_panels(float screen_left) {
   right_text(modules, weapon_right, weapon.y + 51.0f, 11.0f,
              game.active_synergy_list().empty() ? IVORY : TIER_GOLD);
   fitted_text_f(CeramicUI::font_semi, weapon_name(game), {weapon_left, weapon.y + 51.0f},
-                weapon_inner - module_width - 10.0f, 15.0f, LIGHT_INK);
+                weapon_inner - module_width - 10.0f, 15.0f, white);
 
   if (game.mobile_controls) {
     fitted_text_f(font, heat_text(game), {weapon_left, weapon.y + 77.0f}, weapon_inner, 11.0f,

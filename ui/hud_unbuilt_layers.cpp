@@ -9,7 +9,6 @@ void Hud::_draw_perfect_dodge_hud(float, float) {}
 void Hud::_draw_story_radio_hud(float) {}
 void Hud::_draw_chapter_banner() {}
 void Hud::draw_hazards() {}
-void Hud::_draw_world_markers(const HudFrame&) {}
 void Hud::_draw_tutorial_spotlight_scrim(float, float) {}
 void Hud::_draw_tutorial_spotlights(float, float) {}
 void Hud::_draw_top_tactical_cue() {}

@@ -1,0 +1,160 @@
+// Hud: the marks that follow things in the play area: health bars of damaged hostiles, a boss's
+// turret rings and core lock, the threat ring on the ship's true hitbox, the temporary-shield
+// ring, and the heat and dash-cooldown bars under the ship.
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <optional>
+
+#include <glm/common.hpp>
+#include <glm/geometric.hpp>
+
+#include "flight/flight.h"
+#include "ui/colour.h"
+#include "ui/hud.h"
+#include "ui/world_marks.h"
+
+namespace {
+
+constexpr float PI = std::numbers::pi_v<float>;
+// Arcs start at the top of their circle and run clockwise.
+constexpr float TOP = -0.5f * PI;
+
+constexpr engine::Color PALE_IVORY = engine::rgb_hex(0xf2eee4);
+constexpr engine::Color DARK = engine::rgb_hex(0x07090c, 0.72f);
+constexpr engine::Color ICE_BLUE = engine::rgb_hex(0xbfe8ff);
+constexpr engine::Color SHIELD_GOLD = engine::rgb_hex(0xe6c86e);
+constexpr engine::Color PALE_BLUE = engine::rgb_hex(0x9cc8f0);
+
+constexpr int BOSS_KIND = 3;
+// Hostiles still entering far ahead, or already past the ship, carry no marks.
+constexpr float NEAREST_MARKED_Z = 13.0f;
+constexpr float FARTHEST_MARKED_Z = -36.0f;
+constexpr double BULLET_THREAT_RANGE = 6.5;
+constexpr double BOSS_ATTACK_THREAT = 0.85;
+constexpr double THREAT_RING_ABOVE = 0.12;
+constexpr double CORE_LOCK_CLOSING_SECONDS = 0.26;
+// Four brackets of a circle: each quadrant's arc less this gap.
+constexpr float BRACKET_GAP = 0.5f;
+
+// A bar `width` x `height` hanging from `top_centre`, on a dark ground, filled from the left over `fraction`.
+void draw_bar(engine::Canvas& canvas, glm::vec2 top_centre, float width, float height, double fraction,
+              engine::Color fill) {
+  const engine::Rect2 bar{top_centre.x - width * 0.5f, top_centre.y, width, height};
+  canvas.rect(bar, DARK);
+  const float filled = bar.w * static_cast<float>(std::clamp(fraction, 0.0, 1.0));
+  if (filled > 0.0f) canvas.rect({bar.x, bar.y, filled, bar.h}, fill);
+}
+
+void draw_turret_mark(Hud& hud, glm::vec2 point, const BossTurretRecord& turret) {
+  const double ratio = std::clamp(turret.hp / std::max(0.01, turret.max_hp), 0.0, 1.0);
+  const bool hit = turret.hit > 0.0;
+  const float radius = hit ? 18.5f : 16.5f;
+  ui::draw_segmented_ring(hud.canvas, point, radius, 4, 0.0f, BRACKET_GAP, DARK, 3.4f);
+  ui::draw_segmented_ring(hud.canvas, point, radius, 4, 0.0f, BRACKET_GAP,
+                          hit || ratio < 0.35 ? Hud::VERMILION : PALE_IVORY, 1.6f);
+  if (ratio >= 0.99 && !hit) return;
+  const float ring = radius + 3.5f;
+  hud.canvas.circle(point, ring, DARK, 2.4f);
+  const engine::Color health = hit ? hud.white : (ratio < 0.45 ? Hud::VERMILION : PALE_IVORY);
+  if (ratio > 0.0) hud.canvas.arc(point, ring, TOP, TOP + static_cast<float>(ratio) * 2.0f * PI, 0, health, 1.6f);
+}
+
+void draw_core_lock(Hud& hud, glm::vec2 point) {
+  const Flight& game = hud.game;
+  const double t = std::clamp(BOSS_CORE_EXPOSURE - game.boss_exposure, 0.0, CORE_LOCK_CLOSING_SECONDS) /
+                   CORE_LOCK_CLOSING_SECONDS;
+  // Closes in with an ease-out, then breathes.
+  const float half = glm::mix(46.0f, 34.0f, static_cast<float>(t * (2.0 - t))) +
+                     0.8f * static_cast<float>(std::sin(7.0 * game.clock));
+  ui::draw_corner_brackets(hud.canvas, point, half, 8.5f, ICE_BLUE, 1.8f);
+  const float left = static_cast<float>(std::clamp(game.boss_exposure / BOSS_CORE_EXPOSURE, 0.0, 1.0));
+  if (left > 0.0f) hud.canvas.arc(point, half - 10.0f, TOP, TOP + left * 2.0f * PI, 0, hud.cyan, 2.0f);
+}
+
+void draw_hostile_marks(Hud& hud, const EnemyRecord& enemy) {
+  const engine::Node* node = enemy.node.get();
+  const engine::CameraNode* camera = hud.game.cam.get();
+  if (!node || !camera) return;
+  const glm::vec3 position = node->global_position();
+  if (position.z > NEAREST_MARKED_Z || position.z < FARTHEST_MARKED_Z || camera->is_position_behind(position)) return;
+  const std::optional<glm::vec2> point = ui::project_to_design(hud, position);
+  if (!point) return;
+
+  if (enemy.kind != BOSS_KIND) {
+    // The bounty cruiser has its own header.
+    if (enemy.is_bounty || enemy.hp >= enemy.max_hp) return;
+    const engine::Color colour = enemy.hit > 0.0 ? hud.white : Hud::VERMILION;
+    draw_bar(hud.canvas, *point + glm::vec2(0.0f, 24.0f), enemy.path == "elite" ? 34.0f : 24.0f, 3.0f,
+             enemy.hp / enemy.max_hp, colour);
+    return;
+  }
+
+  for (const BossTurretRecord& turret : enemy.turrets) {
+    if (turret.hp <= 0.0) continue;
+    if (const auto turret_point = ui::project_to_design(hud, node->to_global(turret.offset))) {
+      draw_turret_mark(hud, *turret_point, turret);
+    }
+  }
+  const engine::Node* core = enemy.core.get();
+  if (hud.game.boss_exposure > 0.0 && core) {
+    if (const auto core_point = ui::project_to_design(hud, node->to_global(core->position))) {
+      draw_core_lock(hud, *core_point);
+    }
+  }
+}
+
+// 0 when nothing threatens the ship, rising toward 1 as hostile rounds close in.
+double threat_level(const Flight& game) {
+  double level = game._boss_beam_visible() || game.boss_zone_visible ? BOSS_ATTACK_THREAT : 0.0;
+  const glm::vec3 ship = game.ship_position();
+  for (const BulletRecord& bullet : game.bullets) {
+    if (bullet.friendly) continue;
+    const double distance = glm::length(glm::vec2(bullet.position.x - ship.x, bullet.position.z - ship.z));
+    if (distance < BULLET_THREAT_RANGE) level = std::max(level, 1.0 - distance / BULLET_THREAT_RANGE);
+  }
+  return level;
+}
+
+}  // namespace
+
+void Hud::_draw_world_markers(const HudFrame&) {
+  for (const EnemyRecord& enemy : game.enemies) draw_hostile_marks(*this, enemy);
+
+  const glm::vec3 ship = game.ship_position();
+  const std::optional<glm::vec2> player = ui::project_to_design(*this, ship);
+  const std::optional<glm::vec2> hitbox_edge =
+      ui::project_to_design(*this, ship + glm::vec3(static_cast<float>(PLAYER_HIT_RADIUS), 0.0f, 0.0f));
+  if (!player || !hitbox_edge) return;
+  const float hit_radius = glm::length(*hitbox_edge - *player);
+  const float clock = static_cast<float>(game.clock);
+
+  if (const double threat = threat_level(game); threat > THREAT_RING_ABOVE) {
+    const float level = static_cast<float>(threat);
+    // Redder and more opaque as the threat nears.
+    const engine::Color tint = ui::blend(white, VERMILION, 0.7f * level);
+    const engine::Color ring = ui::faded(tint, 0.82f * level);
+    canvas.disc(*player, hit_radius, ui::faded(tint, 0.08f * level));
+    ui::draw_segmented_ring(canvas, *player, hit_radius, 4, 0.0f, BRACKET_GAP, ring, 1.4f);
+    canvas.disc(*player, 1.6f, ring);
+  }
+
+  if (game.shield_time > 0.0) {
+    const float radius = hit_radius + 13.0f + 2.0f * std::sin(8.0f * clock);
+    canvas.disc(*player, radius, ui::faded(SHIELD_GOLD, 0.08f));
+    canvas.arc(*player, radius, -0.85f * PI, 0.85f * PI, 0, ui::faded(SHIELD_GOLD, 0.85f), 1.8f);
+    canvas.arc(*player, radius, 0.15f * PI, 1.85f * PI, 0, ui::faded(VERMILION, 0.6f), 1.2f);
+  }
+
+  const bool heat_bar = game.attack_type == "laser" || game.heat > 0.0;
+  if (heat_bar) {
+    draw_bar(canvas, *player + glm::vec2(0.0f, 44.0f), 76.0f, 4.0f, game.heat / 100.0,
+             game.overheated ? VERMILION : cyan);
+  }
+  if (game.phase_dash_cd > 0.02) {
+    // Recharging, the bar fills; it goes when the dash is ready.
+    draw_bar(canvas, *player + glm::vec2(0.0f, heat_bar ? 52.0f : 44.0f), 56.0f, 2.5f,
+             1.0 - std::clamp(game.phase_dash_cd / PHASE_DASH_COOLDOWN, 0.0, 1.0),
+             game.phase_dash_reject_time > 0.0 ? VERMILION : PALE_BLUE);
+  }
+}
