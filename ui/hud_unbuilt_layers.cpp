@@ -19,4 +19,3 @@ void Hud::_draw_hangar_console(glm::vec2, float) {}
 void Hud::_draw_right_viewport_inspect_bar(glm::vec2) {}
 void Hud::_draw_debrief_build_card() {}
 void Hud::_draw_debrief_hangar_console(glm::vec2, float) {}
-void Hud::_draw_pause_deck(const HudFrame&) {}

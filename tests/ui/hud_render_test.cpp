@@ -2,7 +2,7 @@
 // driver, and writes PNGs into the build folder to be looked at: hud_1440x900.png,
 // hud_touch_2560x1080.png, ceramic_skin_sheet.png, the flight header with its banners
 // (flight_boss_1440x900.png, flight_bounty_1440x900.png), the upgrade draft (draft_first_1440x900.png,
-// draft_level_up_1440x900.png), and the running game's hangar over its 3D scene
+// draft_level_up_1440x900.png), the pause deck (pause_armed_1440x900.png), and the running game's hangar over its 3D scene
 // (game_hangar_1440x900.png, game_hangar_touch_2560x1080.png).
 #include <epoxy/gl.h>
 #include <stb_image_write.h>
@@ -236,6 +236,25 @@ TEST_F(HudRender, UpgradeDraft) {
     EXPECT_GT(frame.at(700, 72)[0], 150) << c.png;
     EXPECT_LT(frame.at(60, 450)[0], 40) << c.png;
   }
+}
+
+// The pause deck over the frozen flight HUD: restart armed, the gamepad's focus on the home key.
+TEST_F(HudRender, PauseDeck) {
+  Flight game(engine::PlatformFlags{}, app->input());
+  game.mode = GameMode::Pause;
+  game.upgrade_stacks.assign(UPGRADE_COUNT, 0);
+  game.upgrade_stacks[3] = 2;
+  game.stage = 3;
+  game.score = 48210;
+  game.health = 37.6;
+  game.pause_confirm_action = "restart";
+  game.set_gamepad_active(true);
+  game.pause_focus_idx = 2;
+  Hud hud(game);
+  const Frame frame = present_overlay(hud, 1440, 900, "pause_armed_1440x900.png");
+  // Light ceramic deck inside the veil, the veiled scene outside it.
+  EXPECT_GT(frame.at(720, 300)[0], 150);
+  EXPECT_LT(frame.at(200, 450)[0], 40);
 }
 
 // The whole game: start-up into the hangar, a few frames, the overlay over the 3D scene.
