@@ -547,6 +547,15 @@ class Flight : public engine::FrameClient,
   // A negative fighter index means the selected fighter.
   int fighter_mastery_level(int fighter = -1) const;
   int equipped_livery(int fighter = -1) const;
+  bool is_livery_unlocked(int fighter, int livery) const;
+  // Chips invested in protocol and mastery levels; liveries do not count.
+  int meta_total_spent_chips() const;
+  // The workshop's purchases: each answers whether it bought (or equipped) and saves at once.
+  bool buy_meta_protocol(int protocol);
+  bool upgrade_fighter_mastery(int fighter);
+  bool select_or_buy_livery(int fighter, int livery);
+  // Refunds every chip spent on levels and resets them; returns the refund.
+  int respec_meta_upgrades();
   int stage_bonus_drafts(int stage_code) const;
   bool all_stages_s_rank() const;
   bool endless_unlocked() const;

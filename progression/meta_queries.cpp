@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "flight/flight.h"
+#include "progression/meta_tables.h"
 
 const FighterDef& Flight::current_fighter() const {
   return FIGHTERS[size_t(std::clamp(selected_fighter, 0, FIGHTER_COUNT - 1))];
@@ -22,6 +23,27 @@ int Flight::equipped_livery(int fighter) const {
   if (fighter < 0) fighter = selected_fighter;
   if (fighter < 0 || fighter >= int(equipped_liveries.size())) return 0;
   return std::clamp(equipped_liveries[size_t(fighter)], 0, 2);
+}
+
+bool Flight::is_livery_unlocked(int fighter, int livery) const {
+  if (livery <= 0) return true;
+  if (livery == 2 && all_stages_s_rank()) return true;
+  const std::string owned = livery_ownership_text(fighter, livery);
+  return std::find(unlocked_liveries.begin(), unlocked_liveries.end(), owned) != unlocked_liveries.end();
+}
+
+int Flight::meta_total_spent_chips() const {
+  int spent = 0;
+  for (int protocol = 0; protocol < META_PROTOCOL_COUNT; ++protocol) {
+    const auto& costs = META_WORKSHOP.PROTOCOLS[size_t(protocol)].costs;
+    for (int level = 0; level < meta_protocol_level(protocol); ++level) spent += costs[size_t(level)];
+  }
+  for (int fighter = 0; fighter < FIGHTER_COUNT; ++fighter) {
+    for (int level = 1; level < fighter_mastery_level(fighter); ++level) {
+      spent += META_WORKSHOP.MASTERY_COSTS[size_t(level)];
+    }
+  }
+  return spent;
 }
 
 int Flight::stage_bonus_drafts(int stage_code) const {
