@@ -1,16 +1,18 @@
-// Operations of combat topics still to be built (boss combat, boss attacks, bounty cruiser and
+// Operations of combat topics still to be built (boss rigs and attacks, bounty cruiser and
 // swarm, impact cards, laser and arcs, fighter traits, graze and break gauge, phase dash, hazard
 // rocks as targets) that the hostile and projectile updates already call. Each does nothing, or
 // the least its callers rely on, so a stage plays end to end. Whoever builds a topic replaces its
 // lines here.
 #include "flight/flight.h"
 
-// Boss combat: the boss holds its line 18.5 ahead of the centre; volleys and the core are its own.
-void Flight::_update_boss(EnemyRecord& boss, double delta) {
-  if (boss.position.z < -18.5f) boss.position.z = std::min(-18.5f, boss.position.z + float(12.0 * delta));
+// Boss rigs and attacks: turrets only recoil; the core bay, lasers and special attacks are still.
+void Flight::_update_turret_rig(EnemyRecord&, BossTurretRecord& turret, glm::vec3, double, double delta) {
+  turret.recoil = std::max(0.0, turret.recoil - delta);
 }
-void Flight::_fire_boss_volley(EnemyRecord&) {}
-void Flight::_fire_elite_volley(EnemyRecord& bastion) { bastion.timer = 2.8; }
+void Flight::_trigger_turret_recoil(BossTurretRecord& turret) { turret.recoil = 1.0; }
+void Flight::_update_core_rig(EnemyRecord&, bool, double, double) {}
+void Flight::_update_boss_laser(EnemyRecord&, double) {}
+void Flight::_update_boss_special(double) {}
 
 // Boss lasers: hostile rounds fly straight.
 glm::vec3 Flight::magnetic_bullet_velocity(const BulletRecord& shot) const { return shot.vel; }

@@ -441,10 +441,31 @@ class Flight : public engine::FrameClient,
   void _complete_endless_cycle();
   void _setup_tutorial_step(int step_idx);
 
-  // Combat topics still to be built (combat/pending_combat.cpp).
+  // Boss combat (combat/boss_combat.cpp, combat/boss_volleys.cpp): the step of one living boss,
+  // run by the hostile update as its movement, and the regular volleys of bosses and bastions.
   void _update_boss(EnemyRecord& boss, double delta);
   void _fire_boss_volley(EnemyRecord& boss);
   void _fire_elite_volley(EnemyRecord& bastion);
+  double _live_boss_hp() const;
+  void _end_hostile_shots();
+  void _update_boss_turrets(EnemyRecord& boss, double delta);
+  void _update_boss_exposure(EnemyRecord& boss, double delta);
+  void _fire_core_pulse_ring(const EnemyRecord& boss);
+  void _restore_boss_turrets(EnemyRecord& boss);
+  void _update_boss_phase(const EnemyRecord& boss);
+  void _move_boss(EnemyRecord& boss, double delta);
+  void _update_boss_attacks(EnemyRecord& boss, double delta);
+  void _update_boss_escorts(double delta);
+  std::vector<glm::vec3> _boss_guns(EnemyRecord& boss);
+
+  // Combat topics still to be built (combat/pending_combat.cpp).
+  // Boss rigs and attacks: the turret's aim, charge glow and recoil, the core bay, the lasers
+  // and the special attacks.
+  void _update_turret_rig(EnemyRecord& boss, BossTurretRecord& turret, glm::vec3 ship, double charge, double delta);
+  void _trigger_turret_recoil(BossTurretRecord& turret);
+  void _update_core_rig(EnemyRecord& boss, bool exposed, double exposure, double delta);
+  void _update_boss_laser(EnemyRecord& boss, double delta);
+  void _update_boss_special(double delta);
   glm::vec3 magnetic_bullet_velocity(const BulletRecord& shot) const;
   void _move_bounty_flagship(EnemyRecord& enemy, double delta);
   void _move_swarm_drone(EnemyRecord& enemy, double delta);

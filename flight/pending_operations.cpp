@@ -81,7 +81,6 @@ void Flight::_setup_tutorial_step(int step_idx) {
 }
 
 // Combat.
-double Flight::boss_base_hp() const { return 400.0; }
 void Flight::_reset_emp_wave() { emp_wave_active = false; }
 void Flight::trigger_phase_dash() {}
 void Flight::_hide_boss_laser_set(int) {}
