@@ -20,16 +20,12 @@ constexpr float WEAPON_PANEL_WIDTH = 400.0f;
 constexpr float EDGE_MARGIN = 36.0f;
 constexpr float INSET = 16.0f;
 
-constexpr engine::Color AEGIS_CYAN = engine::rgb_hex(0x70f0ff);
 constexpr engine::Color AMBER = engine::rgb_hex(0xf0b46e);
-constexpr engine::Color IVORY = engine::rgb_hex(0xf2eee4);
 constexpr engine::Color UNLIT = engine::rgb_hex(0x222a33, 0.8f);
 constexpr engine::Color GAUGE_CYAN = engine::rgb_hex(0x58e4ff);
 constexpr engine::Color PALE_CYAN = engine::rgb_hex(0xbfeaf2);
-constexpr engine::Color PALE_GREY = engine::rgb_hex(0xb8bec4);
 constexpr engine::Color NEAR_WHITE = engine::rgb_hex(0xf6f7f5);
 constexpr engine::Color GREY = engine::rgb_hex(0x8a9098);
-constexpr engine::Color DIM_GREY = engine::rgb_hex(0x5a6068);
 constexpr engine::Color SLATE_BLUE = engine::rgb_hex(0x4a6a8a);
 
 // The temporary shield cuts hull damage to a quarter.
@@ -65,7 +61,7 @@ ColouredText hull_status_line(const Flight& game, engine::Color muted) {
             Hud::VERMILION};
   }
   if (game.selected_fighter == 2) {
-    if (game.aegis_shield_ready) return {"曜弧磁盾就绪 · 零伤偏转", AEGIS_CYAN};
+    if (game.aegis_shield_ready) return {"曜弧磁盾就绪 · 零伤偏转", ui::AEGIS_CYAN};
     return {ui::format_text("磁盾充能 %.1fs · 擦弹加速", {game.aegis_shield_cd}), muted};
   }
   const int rating = static_cast<int>(game.defense);
@@ -130,7 +126,7 @@ void Hud::_draw_bottom_panels(float screen_left) {
                 ui::format_text("装甲 %d / %d", {hull_points, static_cast<int>(game.max_health)}),
                 {hull_left, hull.y + 55.0f}, hull_inner, 22.0f, white);
   constexpr int HULL_SEGMENTS = 20;
-  const engine::Color hull_colour = game.health < 0.35 * game.max_health ? VERMILION : IVORY;
+  const engine::Color hull_colour = game.health < 0.35 * game.max_health ? VERMILION : ui::IVORY;
   draw_segments(canvas, {hull_left, hull.y + 68.0f, hull_inner, 8.0f}, HULL_SEGMENTS,
                 lit_segments(HULL_SEGMENTS, game.health, std::max(1.0, game.max_health)), hull_colour);
 
@@ -156,7 +152,7 @@ void Hud::_draw_bottom_panels(float screen_left) {
   const std::string modules = module_text(game);
   const float module_width = font.width(modules, 11.0f);
   right_text(modules, weapon_right, weapon.y + 51.0f, 11.0f,
-             game.active_synergy_list().empty() ? IVORY : TIER_GOLD);
+             game.active_synergy_list().empty() ? ui::IVORY : TIER_GOLD);
   fitted_text_f(CeramicUI::font_semi, weapon_name(game), {weapon_left, weapon.y + 51.0f},
                 weapon_inner - module_width - 10.0f, 15.0f, white);
 
@@ -168,7 +164,7 @@ void Hud::_draw_bottom_panels(float screen_left) {
                                              !game.overheated, static_cast<float>(game.q_key_pulse));
     const float text_x = weapon_left + cap_width + 8.0f;
     fitted_text_f(font, heat_text(game), {text_x, weapon.y + 76.0f}, weapon_right - text_x, 11.0f,
-                  game.overheated ? VERMILION : PALE_GREY);
+                  game.overheated ? VERMILION : ui::PALE_GREY);
   }
 
   if (game.mobile_controls) return;
@@ -198,7 +194,7 @@ void Hud::_draw_bottom_panels(float screen_left) {
   const bool emp_ready = game.bombs > 0;
   const float emp_cap = _draw_hud_keycap({ability_left, ability.y + 55.0f}, game.input_glyph("bomb"), emp_ready,
                                          emp_ready ? static_cast<float>(game.e_key_pulse) : 0.0f);
-  text("EMP 冲击波", {ability_left + emp_cap + 8.0f, ability.y + 71.0f}, 13.0f, emp_ready ? NEAR_WHITE : DIM_GREY);
+  text("EMP 冲击波", {ability_left + emp_cap + 8.0f, ability.y + 71.0f}, 13.0f, emp_ready ? NEAR_WHITE : ui::DIM_GREY);
   right_text(ui::format_text("× %d", {game.bombs}), ability_right, ability.y + 74.0f, 20.0f,
-             emp_ready ? white : DIM_GREY);
+             emp_ready ? white : ui::DIM_GREY);
 }

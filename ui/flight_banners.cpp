@@ -22,11 +22,8 @@ constexpr float RESONANCE_SECOND_ROW = 174.0f;
 constexpr float WARNING_SECOND_ROW = 182.0f;
 
 constexpr engine::Color LIGHT_INK = engine::rgb_hex(0xeef0f0);
-constexpr engine::Color PALE_GOLD = engine::rgb_hex(0xffe6a0);
-constexpr engine::Color PALE_GREY = engine::rgb_hex(0xb8bec4);
 constexpr engine::Color COOL_GREY = engine::rgb_hex(0x9aa6b2);
 constexpr engine::Color CYAN_WHITE = engine::rgb_hex(0x5ef0ff);
-constexpr engine::Color CORAL = engine::rgb_hex(0xff9e80);
 
 // A header strip: 640 x 46 with a status dot, title and tag on its first line and a hull bar.
 struct HeaderLook {
@@ -119,10 +116,10 @@ void Hud::_draw_bounty_header(const HudFrame&) {
       .accent = accent,
       .dot = game.bounty_pods_alive > 0 ? CYAN_WHITE : accent,
       .title = "AEGIS-G9 黄金武装护航旗舰  ·  " + shield,
-      .title_colour = broken ? engine::rgb_hex(0xff9e78) : PALE_GOLD,
+      .title_colour = broken ? engine::rgb_hex(0xff9e78) : ui::PALE_GOLD,
       .tag = broken ? ui::format_text("跃迁暂停 %.1fs", {game.bounty_shield_break_time})
                     : ui::format_text("跃迁 %.1fs", {game.bounty_timer}),
-      .tag_colour = !broken && jump_near ? VERMILION : PALE_GOLD,
+      .tag_colour = !broken && jump_near ? VERMILION : ui::PALE_GOLD,
       .ratio = hull_ratio(game.bounty_hp, game.bounty_max_hp),
       .bar_colour = accent,
   };
@@ -138,7 +135,7 @@ void Hud::_draw_resonance_banner(const HudFrame&) {
   CeramicUI::draw_centered(canvas, CeramicUI::font_semi, "★  " + game.resonance_banner_title, {CENTER_X, top + 17.0f},
                            16.0f, ui::faded(TIER_GOLD, alpha));
   CeramicUI::draw_centered(canvas, font, game.resonance_banner_sub, {CENTER_X, top + 36.0f}, 12.0f,
-                           ui::faded(PALE_GOLD, 0.86f * alpha));
+                           ui::faded(ui::PALE_GOLD, 0.86f * alpha));
 }
 
 void Hud::_draw_boss_header(const HudFrame&) {
@@ -162,7 +159,7 @@ void Hud::_draw_boss_header(const HudFrame&) {
   const bool exposed = game.boss_exposure > 0.0;
   std::string status = exposed ? ui::format_text("核心暴露 %.1fs · 集火核心", {game.boss_exposure})
                                : std::string("摧毁炮台 · 暴露核心");
-  engine::Color status_colour = PALE_GREY;
+  engine::Color status_colour = ui::PALE_GREY;
   if (game.boss_hit_notice_time > 0.0) {
     status = ui::format_text("%s   //   %s", {status, game.boss_hit_notice});
     status_colour = exposed ? cyan : engine::rgb_hex(0xf0d494);
@@ -175,5 +172,5 @@ void Hud::_draw_boss_header(const HudFrame&) {
   constexpr float HEIGHT = 26.0f;
   const float width = std::max(360.0f, font.width(warning, WARNING_SIZE) + 120.0f);
   _draw_optical_strip(CENTER_X, WARNING_SECOND_ROW, width, HEIGHT, VERMILION);
-  CeramicUI::draw_centered(canvas, font, warning, {CENTER_X, WARNING_SECOND_ROW + HEIGHT * 0.5f}, WARNING_SIZE, CORAL);
+  CeramicUI::draw_centered(canvas, font, warning, {CENTER_X, WARNING_SECOND_ROW + HEIGHT * 0.5f}, WARNING_SIZE, ui::CORAL);
 }

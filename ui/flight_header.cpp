@@ -8,6 +8,7 @@
 
 #include "flight/flight.h"
 #include "ui/ceramic_ui.h"
+#include "ui/colour.h"
 #include "ui/hud.h"
 #include "ui/text_format.h"
 
@@ -19,8 +20,6 @@ constexpr float CENTER_X = 720.0f;
 constexpr engine::Rect2 XP_BAR{420.0f, 95.0f, 600.0f, 10.0f};
 constexpr float XP_LINE_Y = 88.0f;
 
-constexpr engine::Color PALE_GOLD = engine::rgb_hex(0xffe6a0);
-constexpr engine::Color CORAL = engine::rgb_hex(0xff9e80);
 constexpr engine::Color LIGHT_INK = engine::rgb_hex(0xdfe3e6);
 
 constexpr std::array<std::string_view, 7> TUTORIAL_STEP_TITLES = {
@@ -72,11 +71,11 @@ int seconds_to_draft(const Flight& game) {
 HeaderCentre tutorial_centre(const Flight& game) {
   const int step = std::clamp(game.tutorial_step, 0, 6);
   return {.title = "第 00 关  //  轨道全仪表实弹教学",
-          .title_colour = PALE_GOLD,
+          .title_colour = ui::PALE_GOLD,
           .subtitle = ui::format_text("步骤 %d / 7 · %s", {step + 1, TUTORIAL_STEP_TITLES[step]}),
           .subtitle_colour = LIGHT_INK,
           .xp_left = xp_count("教学经验 %d / %d", game),
-          .xp_left_colour = PALE_GOLD,
+          .xp_left_colour = ui::PALE_GOLD,
           .xp_right = "满条即自动触发三选一抽卡",
           .xp_right_colour = LIGHT_INK,
           .xp_ratio = xp_ratio(game, 1.0)};
@@ -92,7 +91,7 @@ HeaderCentre endless_centre(const Flight& game) {
     cycle_line = ui::format_text("周期母舰 %02ds  ·  %s", {seconds, game.endless_affix_desc});
   } else {
     cycle_line = game.endless_cycle >= 3 ? "双母舰联合作战 · 击毁全部母舰晋级" : "周期母舰决战 · 击破晋级";
-    cycle_colour = CORAL;
+    cycle_colour = ui::CORAL;
   }
   return {.title = ui::format_text("∞ 无尽澜钺  //  周期 %02d  ·  %s", {game.endless_cycle, game.endless_affix_name}),
           .title_colour = Hud::TIER_GOLD,
@@ -101,7 +100,7 @@ HeaderCentre endless_centre(const Flight& game) {
           .xp_left = xp_count("经验 %d / %d", game),
           .xp_left_colour = LIGHT_INK,
           .xp_right = ui::format_text("已入库 +%d ODC  ·  %ds 抽卡", {game.endless_chips_banked, seconds_to_draft(game)}),
-          .xp_right_colour = PALE_GOLD,
+          .xp_right_colour = ui::PALE_GOLD,
           .xp_ratio = xp_ratio(game, 0.0)};
 }
 

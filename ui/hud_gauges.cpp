@@ -13,9 +13,7 @@
 namespace {
 
 constexpr engine::Color STRIP_SHADE = engine::rgb_hex(0x050a12);
-constexpr engine::Color WARM_WHITE = engine::rgb_hex(0xf2eee4);
 constexpr engine::Color SLATE = engine::rgb_hex(0x222a33);
-constexpr engine::Color NEAR_BLACK = engine::rgb_hex(0x07090c);
 
 // How much of cell i of `cells` a bar filled to `ratio` covers, 0..1.
 float cell_fill(float ratio, int i, int cells) {
@@ -44,7 +42,7 @@ void Hud::_draw_optical_strip(float center_x, float y, float w, float h, engine:
   const float inset = std::min(48.0f, 0.14f * w);
   const float x0 = left + inset;
   const float x1 = right - inset;
-  const engine::Color hairline = ui::faded(WARM_WHITE, 0.22f * alpha);
+  const engine::Color hairline = ui::faded(ui::IVORY, 0.22f * alpha);
   const engine::Color bracket = ui::faded(accent, 0.42f * alpha);
   constexpr float TICK = 5.0f;
   for (const float edge_y : {y, y + h}) {
@@ -72,12 +70,12 @@ void Hud::_draw_segmented_optical_bar(float x, float y, float w, float h, float 
   // Notches mark fractions of the whole width, not segment boundaries.
   for (const float notch : notches) {
     const float notch_x = x + w * notch;
-    canvas.line({notch_x, y - 2.5f}, {notch_x, y + h + 2.5f}, ui::faded(WARM_WHITE, 0.8f * alpha), 1.3f);
+    canvas.line({notch_x, y - 2.5f}, {notch_x, y + h + 2.5f}, ui::faded(ui::IVORY, 0.8f * alpha), 1.3f);
   }
 }
 
 void Hud::experience_bar(const engine::Rect2& rect, float ratio) {
-  canvas.rect(rect, ui::faded(NEAR_BLACK, 0.94f));
+  canvas.rect(rect, ui::faded(ui::NEAR_BLACK, 0.94f));
   canvas.rect_outline(rect, HUD_BORDER, 1.0f);
 
   constexpr int SEGMENTS = 24;

@@ -21,10 +21,8 @@ namespace {
 constexpr engine::Color SCRIM = engine::rgb_hex(0x04070d, 0.56f);
 constexpr engine::Color BADGE_PALE = engine::rgb_hex(0xdfe6ea);
 constexpr engine::Color ENDLESS_GOLD = engine::rgb_hex(0xf6d884);
-constexpr engine::Color ARMED_CORAL = engine::rgb_hex(0xff9e80);
 constexpr engine::Color TAG_GOLD = engine::rgb_hex(0xffe294);
 constexpr engine::Color PURE_WHITE = engine::rgb_hex(0xffffff);
-constexpr engine::Color UTILITY_GREY = engine::rgb_hex(0x5a6068);
 
 // What one of the two confirmable keys reads in each of its states.
 struct ConfirmKeyTexts {
@@ -126,7 +124,7 @@ class PausePainter {
     canvas.nine_slice(dark ? CeramicUI::style_key_dark : CeramicUI::style_key_white, key);
     CeramicUI::draw_led(canvas, {key.x + 22.0f, middle}, dark, 16.0f);
     engine::Color label_ink = dark ? Hud::KEY_INK : Hud::INK;
-    if (armed) label_ink = ARMED_CORAL;
+    if (armed) label_ink = ui::CORAL;
     CeramicUI::draw_left_vc(canvas, CeramicUI::font_semi, armed ? texts.armed_label : idle_label, key.x + 42.0f, middle,
                             15.0f, label_ink);
     CeramicUI::draw_right_vc(canvas, CeramicUI::font_semi, armed ? "确认" : texts.tag, key.x + key.w - 20.0f, middle,
@@ -137,7 +135,7 @@ class PausePainter {
     const bool lit = hovered(key);
     hud_.canvas.nine_slice(lit ? CeramicUI::style_key_dark : CeramicUI::style_key_white, key);
     CeramicUI::draw_centered(hud_.canvas, CeramicUI::font_semi, label, key.position() + key.size() * 0.5f, 13.0f,
-                             lit ? Hud::KEY_INK : UTILITY_GREY);
+                             lit ? Hud::KEY_INK : ui::DIM_GREY);
   }
 
   // With keyboard and pointer alone the resume key at focus 0 needs no frame: it is the default.

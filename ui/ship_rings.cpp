@@ -12,10 +12,8 @@
 
 namespace {
 
-constexpr engine::Color PARRY_CYAN = engine::rgb_hex(0x70f0ff);
 constexpr engine::Color FORTRESS_GREEN = engine::rgb_hex(0x7ce8a0);
 constexpr engine::Color WARM_GOLD = engine::rgb_hex(0xffc85a);
-constexpr engine::Color PALE_GOLD = engine::rgb_hex(0xffe6a0);
 
 constexpr int AEGIS_FIGHTER = 2;
 constexpr double PERFECT_DODGE_RING_SECONDS = 0.52;
@@ -30,7 +28,7 @@ void Hud::_draw_ship_rings(const HudFrame&) {
   const float clock = static_cast<float>(game.clock);
 
   if (game.selected_fighter == AEGIS_FIGHTER && game.aegis_shield_ready) {
-    ui::draw_segmented_ring(canvas, *ship_point, 44.0f, 6, 0.45f * clock, 0.28f, ui::faded(PARRY_CYAN, 0.85f), 2.0f);
+    ui::draw_segmented_ring(canvas, *ship_point, 44.0f, 6, 0.45f * clock, 0.28f, ui::faded(ui::AEGIS_CYAN, 0.85f), 2.0f);
   }
   if (game.fortress_shield_ready) {
     ui::draw_segmented_ring(canvas, *ship_point, 52.0f, 4, -0.35f * clock, 0.34f, ui::faded(FORTRESS_GREEN, 0.8f),
@@ -48,7 +46,7 @@ void Hud::_draw_ship_rings(const HudFrame&) {
                              2.0f);
     if (slowmo > SLOWMO_VISIBLE_ABOVE) {
       ui::draw_segmented_ring(canvas, *ship_point, 48.0f, 4, 1.6f * clock, 0.5f,
-                              ui::faded(PALE_GOLD, 0.58f * static_cast<float>(slowmo)), 1.6f);
+                              ui::faded(ui::PALE_GOLD, 0.58f * static_cast<float>(slowmo)), 1.6f);
     }
   }
 }

@@ -20,7 +20,6 @@ constexpr float PI = std::numbers::pi_v<float>;
 // Arcs start at the top of their circle and run clockwise.
 constexpr float TOP = -0.5f * PI;
 
-constexpr engine::Color PALE_IVORY = engine::rgb_hex(0xf2eee4);
 constexpr engine::Color DARK = engine::rgb_hex(0x07090c, 0.72f);
 constexpr engine::Color ICE_BLUE = engine::rgb_hex(0xbfe8ff);
 constexpr engine::Color SHIELD_GOLD = engine::rgb_hex(0xe6c86e);
@@ -52,11 +51,11 @@ void draw_turret_mark(Hud& hud, glm::vec2 point, const BossTurretRecord& turret)
   const float radius = hit ? 18.5f : 16.5f;
   ui::draw_segmented_ring(hud.canvas, point, radius, 4, 0.0f, BRACKET_GAP, DARK, 3.4f);
   ui::draw_segmented_ring(hud.canvas, point, radius, 4, 0.0f, BRACKET_GAP,
-                          hit || ratio < 0.35 ? Hud::VERMILION : PALE_IVORY, 1.6f);
+                          hit || ratio < 0.35 ? Hud::VERMILION : ui::IVORY, 1.6f);
   if (ratio >= 0.99 && !hit) return;
   const float ring = radius + 3.5f;
   hud.canvas.circle(point, ring, DARK, 2.4f);
-  const engine::Color health = hit ? hud.white : (ratio < 0.45 ? Hud::VERMILION : PALE_IVORY);
+  const engine::Color health = hit ? hud.white : (ratio < 0.45 ? Hud::VERMILION : ui::IVORY);
   if (ratio > 0.0) hud.canvas.arc(point, ring, TOP, TOP + static_cast<float>(ratio) * 2.0f * PI, 0, health, 1.6f);
 }
 
