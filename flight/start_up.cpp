@@ -69,7 +69,7 @@ void Flight::start_up() {
   hud = std::make_unique<Hud>(*this);
   touch_controls = std::make_unique<TouchControls>(*this);
 
-  hangar_showcase = std::make_unique<HangarShowcase>();
+  hangar_showcase = std::make_unique<HangarShowcase>(scene.root(), model_cache, cam);
   hangar_showcase->select_fighter(selected_fighter, false);
   hangar_showcase->apply_livery(equipped_livery());
 

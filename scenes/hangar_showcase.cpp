@@ -1,0 +1,312 @@
+#include "scenes/hangar_showcase.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include <glm/geometric.hpp>
+
+#include "engine/mesh/mesh.h"
+#include "engine/scene/visual_nodes.h"
+#include "scenes/hangar_showcase_tables.h"
+#include "scenes/livery_rule.h"
+#include "scenes/vfx/engine_exhaust.h"
+#include "world/colour.h"
+
+namespace {
+
+constexpr double DEFAULT_YAW = -0.66, DEFAULT_PITCH = 0.39;
+constexpr double BLUEPRINT_YAW = -0.14, BLUEPRINT_PITCH = 1.18;
+constexpr double MIN_PITCH = -0.32, MAX_PITCH = 1.3;
+constexpr float EXPLODE_RATE = 2.25f;
+constexpr float RING_RADIUS = 3.85f;
+constexpr float CALLOUT_MIN_EXPLODE = 0.22f;
+constexpr float SHOWCASE_FOV = 34.0f;
+
+float lerp(float a, float b, float t) { return a + (b - a) * t; }
+
+float ease_out_quart(float p) { return 1.0f - std::pow(1.0f - p, 4.0f); }
+
+bool is_core_part(const std::string& part) { return part == "Part_InternalCore" || part == "Part_FusionCore"; }
+
+std::shared_ptr<engine::Mesh> reference_ring_mesh(const std::shared_ptr<engine::Material>& material) {
+  constexpr int SEGMENTS = 96, TICKS = 24;
+  const auto on_circle = [](double angle, float radius) {
+    return glm::vec3(float(std::cos(angle)) * radius, 0.0f, float(std::sin(angle)) * radius);
+  };
+  engine::MeshBuilder lines(engine::Primitive::Lines);
+  for (int i = 0; i < SEGMENTS; ++i) {
+    const double step = 2.0 * std::numbers::pi / SEGMENTS;
+    lines.add_line(on_circle(step * i, RING_RADIUS), on_circle(step * (i + 1), RING_RADIUS));
+  }
+  for (int k = 0; k < TICKS; ++k) {
+    const double angle = 2.0 * std::numbers::pi * k / TICKS;
+    const float inner = RING_RADIUS - (k % 6 == 0 ? 0.28f : 0.12f);
+    lines.add_line(on_circle(angle, inner), on_circle(angle, RING_RADIUS));
+  }
+  lines.set_material(material);
+  return lines.build();
+}
+
+// Leaves the fusion core's own meshes (direct children of a "fusioncore" node) as authored.
+void restore_core_materials(engine::Node& node) {
+  const engine::Node* parent = node.parent();
+  auto* mesh_node = node.as<engine::MeshInstanceNode>();
+  if (mesh_node && parent && lower_case(parent->name).find("fusioncore") != std::string::npos) {
+    for (size_t i = 0; i < mesh_node->surface_count(); ++i) mesh_node->set_surface_override(i, nullptr);
+  }
+  for (const auto& child : node.children()) restore_core_materials(*child);
+}
+
+}  // namespace
+
+HangarShowcase::HangarShowcase(engine::Node& scene_root, engine::ModelCache& models,
+                               engine::Handle<engine::CameraNode> camera)
+    : models_(models),
+      camera_(std::move(camera)),
+      root_(std::make_shared<engine::Node>("HangarShowcase")),
+      orbit_yaw_(DEFAULT_YAW),
+      orbit_pitch_(DEFAULT_PITCH),
+      target_yaw_(DEFAULT_YAW),
+      target_pitch_(DEFAULT_PITCH) {
+  root_->position = STAGE_ORIGIN;
+  scene_root.add_child(root_);
+  engine::Node* pivot = root_->add_child(std::make_shared<engine::Node>("ShowcasePivot"));
+  holder_ = pivot->add_child(std::make_shared<engine::Node>("ShipFlyInHolder"));
+  mount_model(0);
+  build_scale_ring();
+  build_studio_lights();
+  place_parts();
+  set_active(false);
+}
+
+void HangarShowcase::build_scale_ring() {
+  scale_ring_mat = std::make_shared<engine::StandardMaterial>();
+  scale_ring_mat->name = "cad_reference_ring";
+  scale_ring_mat->shading = engine::Shading::Unshaded;
+  scale_ring_mat->transparency = engine::Transparency::Alpha;
+  scale_ring_mat->albedo_color = glm::vec4(0.88f, 0.87f, 0.84f, 0.0f);
+  auto ring = std::make_shared<engine::MeshInstanceNode>("CadReferenceRing", reference_ring_mesh(scale_ring_mat));
+  ring->position = glm::vec3(0.0f, -1.62f, 0.0f);
+  ring->cast_shadow = false;
+  scale_ring = holder_->parent()->add_child(std::move(ring));
+}
+
+void HangarShowcase::build_studio_lights() {
+  studio_lights = root_->add_child(std::make_shared<engine::Node>("HangarStudioLights"));
+  for (const StudioLightDef& def : STUDIO_LIGHTS) {
+    auto light = std::make_shared<engine::OmniLightNode>(def.name);
+    light->position = def.position;
+    light->color = hex_rgb(def.by_livery[0].color);
+    light->energy = def.by_livery[0].energy;
+    light->range = def.range;
+    light->attenuation = def.attenuation;
+    light->cast_shadow = false;
+    studio_lights->add_child(std::move(light));
+  }
+}
+
+void HangarShowcase::mount_model(int slot) {
+  selected_slot = std::clamp(slot, 0, SHOWCASE_FIGHTER_COUNT - 1);
+  if (model_root) model_root->free_now();
+  model_root = nullptr;
+
+  std::shared_ptr<engine::Node> instance;
+  if (const auto loaded = models_.get(EXPLODED_SCENES[size_t(selected_slot)])) instance = loaded->instantiate();
+  if (!instance) instance = std::make_shared<engine::Node>();
+  instance->name = "ExplodedFighter_" + std::to_string(selected_slot);
+  model_root = holder_->add_child(std::move(instance));
+
+  const engine::Aabb box = engine::subtree_bounds(*model_root);
+  hull_scale = HERO_SPAN / std::max(0.01f, box.longest_side());
+  hull_center = box.center();
+  model_root->scale = glm::vec3(hull_scale);
+  model_root->position = -hull_center * hull_scale;
+
+  part_nodes.clear();
+  part_rest_pos.clear();
+  for (const ExplodePart& spec : EXPLODE_SPEC) {
+    if (engine::Node* part = model_root->find_descendant(spec.part)) {
+      part_nodes[spec.part] = part;
+      part_rest_pos[spec.part] = part->position;
+    }
+  }
+
+  exhaust_nodes.clear();
+  const auto& plumes = EXHAUST_ATTACH_BY_FIGHTER[size_t(selected_slot)];
+  for (size_t index = 0; index < plumes.size(); ++index) {
+    const auto part = part_nodes.find(plumes[index].part);
+    if (part == part_nodes.end()) continue;
+    auto plume = std::make_shared<EngineExhaust>(std::string(plumes[index].part) + "_Exhaust_" + std::to_string(index));
+    plume->position = plumes[index].offset;
+    exhaust_nodes.push_back(part->second->add_child(std::move(plume)));
+  }
+
+  core_light = nullptr;
+  if (const auto core = part_nodes.find("Part_FusionCore"); core != part_nodes.end()) {
+    auto light = std::make_shared<engine::OmniLightNode>("FusionCoreLight");
+    light->position = glm::vec3(0.0f, 0.14f, 0.65f);
+    light->color = hex_rgb(CORE_LIGHT_COLORS[size_t(selected_slot)]);
+    light->energy = 0.0f;
+    light->range = 4.8f;
+    light->attenuation = 1.4f;
+    light->cast_shadow = false;
+    core_light = core->second->add_child(std::move(light));
+  }
+
+  base_surface_mats_.clear();
+  cache_surface_materials(*model_root, base_surface_mats_);
+  if (current_livery_ != 0) apply_livery(current_livery_);
+  place_parts();
+}
+
+void HangarShowcase::select_fighter(int slot, bool animate) {
+  slot = std::clamp(slot, 0, SHOWCASE_FIGHTER_COUNT - 1);
+  if (slot == selected_slot && model_root) return;
+  mount_model(slot);
+  if (animate && !exploded) reset_fly_in();
+}
+
+void HangarShowcase::apply_livery(int livery) {
+  current_livery_ = std::clamp(livery, 0, LIVERY_COUNT - 1);
+  if (model_root) {
+    apply_livery_to_model(*model_root, current_livery_, base_surface_mats_);
+    restore_core_materials(*model_root);
+  }
+  if (core_light) {
+    static const char* const livery_core[] = {nullptr, "54e4ff", "ffbe46"};
+    core_light->color =
+        hex_rgb(current_livery_ == 0 ? CORE_LIGHT_COLORS[size_t(selected_slot)] : livery_core[current_livery_]);
+  }
+  for (const StudioLightDef& def : STUDIO_LIGHTS) {
+    engine::Node* found = studio_lights ? studio_lights->find_child(def.name) : nullptr;
+    auto* light = found ? found->as<engine::OmniLightNode>() : nullptr;
+    if (!light) continue;
+    light->color = hex_rgb(def.by_livery[size_t(current_livery_)].color);
+    light->energy = def.by_livery[size_t(current_livery_)].energy;
+  }
+}
+
+void HangarShowcase::set_exploded(bool value, bool instant) {
+  exploded = value;
+  if (!instant) return;
+  explode_t = value ? 1.0f : 0.0f;
+  place_parts();
+}
+
+void HangarShowcase::set_active(bool active) {
+  active_ = active;
+  root_->visible = active;
+}
+
+void HangarShowcase::add_orbit_delta(double yaw, double pitch) {
+  target_yaw_ -= yaw;
+  target_pitch_ = std::clamp(target_pitch_ + pitch, MIN_PITCH, MAX_PITCH);
+}
+
+void HangarShowcase::set_camera_preset(int preset) {
+  camera_preset_ = std::clamp(preset, 0, 1);
+  target_yaw_ = camera_preset_ == 0 ? DEFAULT_YAW : BLUEPRINT_YAW;
+  target_pitch_ = camera_preset_ == 0 ? DEFAULT_PITCH : BLUEPRINT_PITCH;
+}
+
+void HangarShowcase::place_parts() {
+  for (const ExplodePart& spec : EXPLODE_SPEC) {
+    const auto found = part_nodes.find(spec.part);
+    if (found == part_nodes.end()) continue;
+    const float progress = std::clamp((explode_t - spec.start) / std::max(0.01f, spec.end - spec.start), 0.0f, 1.0f);
+    engine::Node& part = *found->second;
+    part.position = part_rest_pos[spec.part] + spec.offset * ease_out_quart(progress);
+    if (is_core_part(spec.part)) {
+      part.visible = explode_t > 0.015f;
+      part.scale = glm::vec3(0.86f + 0.14f * std::min(1.0f, 4.0f * explode_t));
+    }
+  }
+  if (core_light) core_light->energy = float(explode_t * 2.15 * (1.0 + 0.14 * std::sin(4.4 * hover_clock_)));
+  if (scale_ring) {
+    scale_ring_mat->albedo_color.a = 0.18f * explode_t;
+    scale_ring->visible = explode_t > 0.02f;
+    scale_ring->rotation.y = float(0.06 * hover_clock_);
+  }
+}
+
+void HangarShowcase::pose_plumes() {
+  const float flare = 0.34f * (1.0f - 0.85f * explode_t);
+  for (EngineExhaust* plume : exhaust_nodes) {
+    plume->visible = flare > 0.06f;
+    plume->scale = glm::vec3(1.25f, 1.25f, 0.65f + 0.95f * flare + 0.04f * float(std::sin(32.0 * hover_clock_)));
+    plume->set_thrust(std::clamp(flare, 0.15f, 1.85f));
+  }
+  holder_->position.y = float(0.085 * std::sin(1.55 * hover_clock_) * (1.0 - 0.55 * explode_t));
+  holder_->rotation.z = float(0.022 * std::sin(1.05 * hover_clock_) * (1.0 - 0.7 * explode_t));
+}
+
+void HangarShowcase::pose_camera(double delta) {
+  engine::CameraNode* camera = camera_.get();
+  if (!camera) return;
+  const double ease = 1.0 - std::exp(-9.5 * delta);
+  orbit_yaw_ += (target_yaw_ - orbit_yaw_) * ease;
+  orbit_pitch_ += (target_pitch_ - orbit_pitch_) * ease;
+  const float cc = debrief_framing ? 1.0f : 0.0f;
+  const float hm = home_framing ? 1.0f : 0.0f;
+  const float ws = workshop_framing ? 1.0f : 0.0f;
+  const float base = lerp(11.85f + 1.35f * cc, 10.65f, hm);
+  const float workshop_distance = selected_slot == 1 ? 16.95f : 15.65f;
+  const float distance =
+      lerp(lerp(base, workshop_distance, ws), lerp(15.65f, 19.25f, ws), explode_t);
+  const glm::vec3 direction(float(std::sin(orbit_yaw_) * std::cos(orbit_pitch_)), float(std::sin(orbit_pitch_)),
+                            float(-std::cos(orbit_yaw_) * std::cos(orbit_pitch_)));
+  const glm::vec3 forward = -direction;
+  glm::vec3 right = glm::cross(forward, glm::vec3(0.0f, 1.0f, 0.0f));
+  right = glm::length(right) > 1e-4f ? glm::normalize(right) : glm::vec3(1.0f, 0.0f, 0.0f);
+  const glm::vec3 up = glm::cross(right, forward);
+  const float shift_factor = lerp(lerp(lerp(0.172f, 0.148f, cc), 0.132f, hm), 0.252f, ws);
+  const glm::vec3 shift = -right * distance * shift_factor - up * 1.32f * cc;
+  camera->position = STAGE_ORIGIN + direction * distance + shift;
+  camera->look_at(STAGE_ORIGIN + shift);
+  camera->fov_degrees = SHOWCASE_FOV;
+}
+
+void HangarShowcase::tick(double delta, const glm::vec3& /*combat_home*/, const glm::vec3& /*combat_focus*/) {
+  if (!active_) return;
+  hover_clock_ += delta;
+  const float target = exploded ? 1.0f : 0.0f;
+  const float step = float(delta) * EXPLODE_RATE;
+  explode_t = explode_t < target ? std::min(target, explode_t + step) : std::max(target, explode_t - step);
+  place_parts();
+  pose_plumes();
+  pose_camera(delta);
+}
+
+std::vector<CalloutItemRecord> HangarShowcase::get_callout_items(const engine::CameraNode* camera,
+                                                                 glm::vec2 viewport) const {
+  std::vector<CalloutItemRecord> items;
+  if (!active_ || explode_t < CALLOUT_MIN_EXPLODE || !camera) return items;
+  const float alpha = std::clamp((explode_t - CALLOUT_MIN_EXPLODE) / 0.45f, 0.0f, 1.0f);
+  const glm::vec2 centre = camera->unproject_position(STAGE_ORIGIN, viewport);
+  const auto found_part = [&](const char* name) -> engine::Node* {
+    const auto found = part_nodes.find(name);
+    return found == part_nodes.end() ? nullptr : found->second;
+  };
+  const auto screen_distance = [&](const PartPoint& point) {
+    const glm::vec2 at = camera->unproject_position(found_part(point.part)->to_global(point.offset), viewport);
+    return glm::dot(at - centre, at - centre);
+  };
+  for (const CalloutDef& def : CALLOUT_DEFS_BY_FIGHTER[size_t(selected_slot)]) {
+    PartPoint chosen = def.main;
+    if (*def.alternate.part && found_part(def.main.part) && found_part(def.alternate.part) &&
+        screen_distance(def.alternate) > screen_distance(def.main)) {
+      chosen = def.alternate;
+    }
+    engine::Node* part = found_part(chosen.part);
+    if (!part || !part->is_visible_in_tree()) continue;
+    const glm::vec3 world = part->to_global(chosen.offset);
+    if (camera->is_position_behind(world)) continue;
+    items.push_back({.code = def.code,
+                     .title = def.title,
+                     .sub = def.sub,
+                     .screen = camera->unproject_position(world, viewport),
+                     .alpha = alpha});
+  }
+  return items;
+}
