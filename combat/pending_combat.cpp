@@ -42,9 +42,6 @@ void Flight::_shatter_cleared_bullets(glm::vec3 pos, double radius, Color, int) 
 // Phase dash.
 void Flight::_trigger_perfect_phase_dodge() { phase_dash_perfect_triggered = true; }
 
-// Hazard rocks as targets.
-bool Flight::_hit_asteroid_segment(glm::vec3, glm::vec3, double) { return false; }
-
 // Laser beams and the rail lance effect.
 void Flight::_spawn_rail_lance(glm::vec3, glm::vec3, std::string_view, double) {}
 void Flight::_set_turret_crater_active(BossTurretRecord&, bool) {}

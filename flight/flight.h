@@ -321,6 +321,12 @@ class Flight : public engine::FrameClient,
   void _hit_turret(EnemyRecord& boss, BossTurretRecord& turret, double amount);
   void damage(double amount);
   bool hostile_hits_player(glm::vec3 from, glm::vec3 to) const;
+  // The ship against hazard rocks (combat/rock_contact.cpp) and rocks as targets
+  // (combat/rock_targets.cpp).
+  bool asteroid_hits_player(const engine::Node& rock) const;
+  bool _hit_asteroid_segment(glm::vec3 from, glm::vec3 to, double amount);
+  void _damage_asteroid(engine::Node& rock, double amount);
+  void _update_asteroid_collisions();
   // Hostile rounds whose squared distance from the ship on the play plane is below this.
   int _hostile_rounds_near_ship(double distance_squared) const;
   void _record_damage(std::string_view source, double amount);
@@ -423,7 +429,6 @@ class Flight : public engine::FrameClient,
 
   // Combat operations of topics still to be built, called by the frame loop.
   void _update_phase_dash(double player_time);
-  void _update_asteroid_collisions();
   void _update_player_laser(double delta);
   void clear_arcs();
   void _update_emp_wave(double delta);
@@ -480,7 +485,6 @@ class Flight : public engine::FrameClient,
   void _add_pulse_arc(glm::vec3 from, glm::vec3 to, double life);
   void _shatter_cleared_bullets(glm::vec3 pos, double radius, Color tint, int max_sparks);
   void _trigger_perfect_phase_dodge();
-  bool _hit_asteroid_segment(glm::vec3 from, glm::vec3 to, double amount);
   void _spawn_rail_lance(glm::vec3 from, glm::vec3 to, std::string_view color, double life);
   void _set_turret_crater_active(BossTurretRecord& turret, bool active);
   void _build_turret_fitting(EnemyRecord& boss, BossTurretRecord& turret);
