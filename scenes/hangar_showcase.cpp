@@ -98,7 +98,7 @@ void HangarShowcase::build_studio_lights() {
     auto light = std::make_shared<engine::OmniLightNode>(def.name);
     light->position = def.position;
     light->color = hex_rgb(def.by_livery[0].color);
-    light->energy = def.by_livery[0].energy;
+    light->energy = def.by_livery[0].energy * STUDIO_ENERGY_SCALE;
     light->range = def.range;
     light->attenuation = def.attenuation;
     light->cast_shadow = false;
@@ -183,7 +183,7 @@ void HangarShowcase::apply_livery(int livery) {
     auto* light = found ? found->as<engine::OmniLightNode>() : nullptr;
     if (!light) continue;
     light->color = hex_rgb(def.by_livery[size_t(current_livery_)].color);
-    light->energy = def.by_livery[size_t(current_livery_)].energy;
+    light->energy = def.by_livery[size_t(current_livery_)].energy * STUDIO_ENERGY_SCALE;
   }
 }
 

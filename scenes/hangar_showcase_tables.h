@@ -122,6 +122,10 @@ struct StudioLightDef {
   std::array<StudioLightLook, 3> by_livery;
 };
 
+// The studio table's energies are for a light whose falloff is much steeper than the renderer's
+// (1 - d / range) ^ attenuation; at the stage's distances they would wash the white hull out.
+inline constexpr float STUDIO_ENERGY_SCALE = 0.4f;
+
 inline const std::array<StudioLightDef, 3> STUDIO_LIGHTS = {{
     {"HangarKeyLight", {-7.2f, 6.8f, -6.4f}, 28.0f, 0.72f, {{{"fff7ea", 2.85f}, {"e8f2ff", 2.55f}, {"fff2cc", 3.45f}}}},
     {"HangarRimLight", {7.6f, 4.4f, 7.2f}, 26.0f, 0.85f, {{{"9cd6f5", 1.48f}, {"70dcff", 2.25f}, {"ffcf74", 2.15f}}}},

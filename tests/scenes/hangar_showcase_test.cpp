@@ -169,7 +169,7 @@ TEST_F(ShowcaseFixture, LiveryRecoloursTheHullButNotTheCoreOrPlumes) {
   EXPECT_EQ(showcase->core_light->color, hex_rgb("ffbe46"));
   auto* key = showcase->studio_lights->find_child("HangarKeyLight")->as<engine::OmniLightNode>();
   EXPECT_EQ(key->color, hex_rgb("fff2cc"));
-  EXPECT_FLOAT_EQ(key->energy, 3.45f);
+  EXPECT_FLOAT_EQ(key->energy, 3.45f * STUDIO_ENERGY_SCALE);
   for (size_t i = 0; i < plume_looks.size(); ++i) {
     EXPECT_EQ(showcase->exhaust_nodes[i]->material_override, plume_looks[i]);
   }
@@ -181,7 +181,7 @@ TEST_F(ShowcaseFixture, LiveryRecoloursTheHullButNotTheCoreOrPlumes) {
   showcase->apply_livery(0);
   EXPECT_NE(first_material(*part("Part_Wing_L")), painted);
   EXPECT_EQ(showcase->core_light->color, hex_rgb(CORE_LIGHT_COLORS[2]));
-  EXPECT_FLOAT_EQ(key->energy, 2.85f);
+  EXPECT_FLOAT_EQ(key->energy, 2.85f * STUDIO_ENERGY_SCALE);
 }
 
 TEST_F(ShowcaseFixture, CalloutsAppearFromTheThresholdAndFadeIn) {
