@@ -237,10 +237,23 @@ class Flight : public engine::FrameClient,
 
   void start_tutorial(bool restart = false);
   void start_endless_from_hangar();
+
+  // Sortie end (flight/sortie_end.cpp): the one place a sortie ends; a second call does nothing.
   void finish(bool won);
+  // Silences the fight but leaves the hangar score playing.
+  void _stop_combat_audio_keep_score();
+  // The grade of the sortie that just ended (flight/sortie_grade.cpp).
+  SortieRankRecord compute_sortie_rank(bool won) const;
+
+  // Campaign checkpoint (flight/campaign_checkpoint.cpp). campaign.cfg is written through a
+  // temporary file and read all-or-nothing; short missions and autotest runs never touch it.
   bool load_campaign();
+  void save_campaign();
+  void clear_saved_campaign();
   void _capture_stage_checkpoint();
   void _restore_stage_checkpoint();
+  void _begin_clear_animation();
+  ChipBreakdownRecord _award_sortie_chips(bool won);
   void _update_clear_animation(double frame_delta);
   void _update_tutorial_skip_hold(double frame_delta);
   void _tick_tutorial(double delta);

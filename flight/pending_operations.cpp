@@ -12,55 +12,12 @@
 
 
 // Runs, stages, hangar, tutorial, hints and sortie end.
-void Flight::finish(bool won) { mode = won ? GameMode::Won : GameMode::Lost; }
-bool Flight::load_campaign() { return false; }
 void Flight::start_tutorial(bool) {}
 void Flight::start_endless_from_hangar() {}
-// The in-memory capture and restore of the checkpoint record; the file is not written yet.
-void Flight::_capture_stage_checkpoint() {
-  stage_checkpoint = StageCheckpointRecord{.stage = stage,
-                                           .upgrade_stacks = upgrade_stacks,
-                                           .evolution_route = evolution_route,
-                                           .recent_upgrades = recent_upgrades,
-                                           .rerolls = rerolls,
-                                           .attack_type = attack_type,
-                                           .max_health = max_health,
-                                           .defense = defense,
-                                           .health = health,
-                                           .run_time = run_time,
-                                           .score = score,
-                                           .kills = kills,
-                                           .bombs = bombs,
-                                           .damage_multiplier = damage_multiplier,
-                                           .fire_multiplier = fire_multiplier,
-                                           .weapon = weapon,
-                                           .laser_tutorial_seen = laser_tutorial_seen,
-                                           .run_upgrades = run_upgrades};
-  checkpoint_pending = false;
-}
-void Flight::_restore_stage_checkpoint() {
-  if (!stage_checkpoint) return;
-  const StageCheckpointRecord& saved = *stage_checkpoint;
-  stage = saved.stage;
-  upgrade_stacks = saved.upgrade_stacks;
-  upgrade_stacks.resize(UPGRADE_COUNT, 0);
-  evolution_route = saved.evolution_route;
-  recent_upgrades = saved.recent_upgrades;
-  rerolls = saved.rerolls;
-  attack_type = saved.attack_type;
-  max_health = saved.max_health;
-  defense = saved.defense;
-  health = saved.health;
-  run_time = saved.run_time;
-  score = saved.score;
-  kills = saved.kills;
-  bombs = saved.bombs;
-  damage_multiplier = saved.damage_multiplier;
-  fire_multiplier = saved.fire_multiplier;
-  weapon = saved.weapon;
-  laser_tutorial_seen = saved.laser_tutorial_seen;
-  run_upgrades = saved.run_upgrades;
-  checkpoint_pending = false;
+// Until the clear sequence lands, a won stage goes straight to the debrief.
+void Flight::_begin_clear_animation() {
+  _stop_combat_audio_keep_score();
+  enter_hangar(true);
 }
 void Flight::_update_clear_animation(double) {}
 void Flight::_update_tutorial_skip_hold(double) {}
@@ -103,6 +60,12 @@ void Flight::_hide_beams() {}
 bool Flight::_boss_beam_visible() const { return false; }
 
 // Progression and story.
+// No chips yet: the award is empty, apart from the chips an endless run's cycles banked.
+ChipBreakdownRecord Flight::_award_sortie_chips(bool) {
+  last_chip_breakdown = ChipBreakdownRecord{.total_odc = endless_mode ? endless_chips_banked : 0};
+  save_meta_progress();
+  return last_chip_breakdown;
+}
 void Flight::trigger_chapter_banner() {}
 void Flight::unlock_story_log(const std::string& id, bool) {
   if (std::find(unlocked_story_logs.begin(), unlocked_story_logs.end(), id) == unlocked_story_logs.end()) {

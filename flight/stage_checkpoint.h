@@ -24,4 +24,6 @@ struct StageCheckpointRecord {
   bool laser_tutorial_seen = false;
   int run_upgrades = 0;
   bool cleared = false;  // saved at the clear of its stage: a resume moves on to the next one
+
+  bool operator==(const StageCheckpointRecord&) const = default;
 };

@@ -1,0 +1,224 @@
+// The campaign checkpoint: the run state of the last stage start (or clear), held in memory and
+// mirrored in campaign.cfg. The file is read all-or-nothing: one bad value ignores it whole.
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <optional>
+
+#include "flight/flight.h"
+
+using engine::StoreList;
+using engine::StoreMap;
+using engine::StoreValue;
+
+namespace {
+
+constexpr int kCheckpointVersion = 1;
+
+StoreList to_int_list(const std::vector<int>& values) { return StoreList(values.begin(), values.end()); }
+
+StoreMap record_to_store(const StageCheckpointRecord& record) {
+  StoreMap map{{"stage", record.stage},
+               {"upgrade_stacks", to_int_list(record.upgrade_stacks)},
+               {"evolution_route", record.evolution_route},
+               {"recent_upgrades", to_int_list(record.recent_upgrades)},
+               {"rerolls", record.rerolls},
+               {"attack_type", record.attack_type},
+               {"max_health", record.max_health},
+               {"defense", record.defense},
+               {"health", record.health},
+               {"run_time", record.run_time},
+               {"score", record.score},
+               {"kills", record.kills},
+               {"bombs", record.bombs},
+               {"damage_multiplier", record.damage_multiplier},
+               {"fire_multiplier", record.fire_multiplier},
+               {"weapon", record.weapon},
+               {"laser_tutorial_seen", record.laser_tutorial_seen},
+               {"run_upgrades", record.run_upgrades}};
+  if (record.cleared) map.emplace("cleared", true);
+  return map;
+}
+
+// Reads one record's values, remembering whether any check failed.
+class RecordReader {
+ public:
+  explicit RecordReader(const StoreMap& map) : map_(map) {}
+  bool ok() const { return ok_; }
+
+  const StoreValue* find(const char* key) const {
+    auto found = map_.find(key);
+    return found == map_.end() ? nullptr : &found->second;
+  }
+
+  // An integer (never a real) within [low, high].
+  int integer(const char* key, int low, int high = INT_MAX) {
+    const StoreValue* value = find(key);
+    return value ? checked_integer(*value, low, high) : fail(0);
+  }
+
+  // An integer or a real, finite and at least `low`.
+  double number(const char* key, double low = 0.0) {
+    const StoreValue* value = find(key);
+    if (!value || !(value->is_int() || value->is_real())) return fail(0.0);
+    double read = *value->as_real();
+    return std::isfinite(read) && read >= low ? read : fail(0.0);
+  }
+
+  std::string text_of(const char* key, std::initializer_list<const char*> allowed) {
+    const StoreValue* value = find(key);
+    const std::string* text = value ? value->as_text() : nullptr;
+    if (!text || std::none_of(allowed.begin(), allowed.end(), [&](const char* a) { return *text == a; })) {
+      return fail(std::string());
+    }
+    return *text;
+  }
+
+  std::vector<int> int_list(const char* key, size_t min_size, size_t max_size, int low, int high) {
+    const StoreValue* value = find(key);
+    const StoreList* list = value ? value->as_list() : nullptr;
+    if (!list || list->size() < min_size || list->size() > max_size) return fail(std::vector<int>());
+    std::vector<int> read;
+    for (const StoreValue& entry : *list) read.push_back(checked_integer(entry, low, high));
+    return read;
+  }
+
+  // Absent reads as `fallback`; present, it must be of the key's type.
+  int optional_integer(const char* key, int fallback) { return find(key) ? integer(key, 0) : fallback; }
+  bool optional_flag(const char* key) {
+    const StoreValue* value = find(key);
+    if (!value) return false;
+    return value->is_bool() ? *value->as_bool() : fail(false);
+  }
+
+ private:
+  int checked_integer(const StoreValue& value, int low, int high) {
+    if (!value.is_int()) return fail(0);
+    int64_t read = *value.as_int();
+    return read >= low && read <= high ? int(read) : fail(0);
+  }
+  template <typename T>
+  T fail(T fallback) {
+    ok_ = false;
+    return fallback;
+  }
+
+  const StoreMap& map_;
+  bool ok_ = true;
+};
+
+std::optional<StageCheckpointRecord> record_from_store(const StoreMap& map) {
+  RecordReader reader(map);
+  StageCheckpointRecord record;
+  record.stage = reader.integer("stage", 1, MAX_STAGE);
+  record.rerolls = reader.integer("rerolls", 0);
+  record.weapon = reader.integer("weapon", 0);
+  record.score = reader.integer("score", 0);
+  record.kills = reader.integer("kills", 0);
+  record.bombs = reader.integer("bombs", 0);
+  record.max_health = reader.number("max_health");
+  record.defense = reader.number("defense");
+  record.health = reader.number("health");
+  record.run_time = reader.number("run_time");
+  record.damage_multiplier = reader.number("damage_multiplier");
+  record.fire_multiplier = reader.number("fire_multiplier");
+  record.evolution_route = reader.text_of("evolution_route", {"", "electric", "missile", "bullets"});
+  record.attack_type = reader.text_of("attack_type", {"bullets", "laser"});
+  record.run_upgrades = reader.optional_integer("run_upgrades", 0);
+  record.laser_tutorial_seen = reader.optional_flag("laser_tutorial_seen");
+  record.cleared = reader.optional_flag("cleared");
+  // Older saves knew fewer cards: their stacks are padded with zeros.
+  record.upgrade_stacks = reader.int_list("upgrade_stacks", 26, UPGRADE_COUNT, 0, INT_MAX);
+  record.upgrade_stacks.resize(UPGRADE_COUNT, 0);
+  record.recent_upgrades = reader.int_list("recent_upgrades", 0, SIZE_MAX, 0, UPGRADE_COUNT - 1);
+  if (!reader.ok()) return std::nullopt;
+  if (record.max_health <= 0.0 || record.health > record.max_health) return std::nullopt;
+  if (record.damage_multiplier <= 0.0 || record.fire_multiplier <= 0.0) return std::nullopt;
+  return record;
+}
+
+}  // namespace
+
+void Flight::_capture_stage_checkpoint() {
+  stage_checkpoint = StageCheckpointRecord{.stage = stage,
+                                           .upgrade_stacks = upgrade_stacks,
+                                           .evolution_route = evolution_route,
+                                           .recent_upgrades = recent_upgrades,
+                                           .rerolls = rerolls,
+                                           .attack_type = attack_type,
+                                           .max_health = max_health,
+                                           .defense = defense,
+                                           .health = health,
+                                           .run_time = run_time,
+                                           .score = score,
+                                           .kills = kills,
+                                           .bombs = bombs,
+                                           .damage_multiplier = damage_multiplier,
+                                           .fire_multiplier = fire_multiplier,
+                                           .weapon = weapon,
+                                           .laser_tutorial_seen = laser_tutorial_seen,
+                                           .run_upgrades = run_upgrades};
+  checkpoint_pending = false;
+  save_campaign();
+}
+
+void Flight::save_campaign() {
+  if (short_mission || !persist_results || !stage_checkpoint) return;
+  engine::StoreFile file;
+  file.set("campaign", "version", kCheckpointVersion);
+  file.set("campaign", "checkpoint", record_to_store(*stage_checkpoint));
+  // A failed write leaves the previous file and the stage it shows.
+  if (engine::save_store(run_save_path, file) == engine::StoreError::None) saved_stage = stage_checkpoint->stage;
+}
+
+bool Flight::load_campaign() {
+  engine::StoreLoadResult loaded = engine::load_store(run_save_path);
+  if (!loaded.ok()) return false;
+  const StoreValue* version = loaded.file.get("campaign", "version");
+  if (!version || !version->is_int() || *version->as_int() != kCheckpointVersion) return false;
+  const StoreValue* checkpoint = loaded.file.get("campaign", "checkpoint");
+  const StoreMap* map = checkpoint ? checkpoint->as_map() : nullptr;
+  if (!map) return false;
+  std::optional<StageCheckpointRecord> record = record_from_store(*map);
+  if (!record) return false;
+  stage_checkpoint = std::move(record);
+  saved_stage = stage_checkpoint->stage;
+  return true;
+}
+
+void Flight::_restore_stage_checkpoint() {
+  if (!stage_checkpoint) return;
+  const StageCheckpointRecord& saved = *stage_checkpoint;
+  stage = saved.stage;
+  upgrade_stacks = saved.upgrade_stacks;
+  upgrade_stacks.resize(UPGRADE_COUNT, 0);
+  evolution_route = saved.evolution_route;
+  recent_upgrades = saved.recent_upgrades;
+  rerolls = saved.rerolls;
+  attack_type = saved.attack_type;
+  max_health = saved.max_health;
+  defense = saved.defense;
+  health = saved.health;
+  run_time = saved.run_time;
+  score = saved.score;
+  kills = saved.kills;
+  bombs = saved.bombs;
+  damage_multiplier = saved.damage_multiplier;
+  fire_multiplier = saved.fire_multiplier;
+  weapon = saved.weapon;
+  laser_tutorial_seen = saved.laser_tutorial_seen;
+  run_upgrades = saved.run_upgrades;
+  checkpoint_pending = false;
+}
+
+void Flight::clear_saved_campaign() {
+  stage_checkpoint.reset();
+  saved_stage = 0;
+  new_run_confirmation = false;
+  selected_start_stage = 1;
+  story_prologue_seen = false;
+  save_meta_progress();
+  if (persist_results && engine::store_exists(run_save_path)) engine::delete_store(run_save_path);
+  play_sound("power");
+  haptic_feedback(18, 0.22, 0.2);
+}
