@@ -166,7 +166,9 @@ TEST_F(HazardRocksTest, IceAndCrystalPickTheirModelByPoolIndexParity) {
   // Instances share their model's meshes, so a mesh tells which model a visual shows.
   auto shows_model = [&](engine::Node& visual, const std::string& asset) {
     const auto shown = meshes_below(visual);
-    const auto reference = meshes_below(*game.model_cache.get(asset)->instantiate());
+    // The instance must outlive the node pointers taken from it.
+    const auto instance = game.model_cache.get(asset)->instantiate();
+    const auto reference = meshes_below(*instance);
     return !shown.empty() && !reference.empty() && shown.front()->mesh == reference.front()->mesh;
   };
   for (size_t index : {0u, 1u, 6u, 7u}) {
