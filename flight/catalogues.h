@@ -85,7 +85,7 @@ inline constexpr std::array<SynergyDef, 8> SYNERGIES = {{
     {.id = "aegis_fortress", .pair = {16, 17}, .name = "反应堡垒", .desc = "每18秒自动生成可抵挡1击的能量壁垒"},
 }};
 
-// One bar of a fighter's spec sheet.
+// One bar of a fighter's stat sheet in the hangar.
 struct FighterSpec {
   std::string_view label;
   double fill;  // 0..1

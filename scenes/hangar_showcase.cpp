@@ -125,10 +125,10 @@ void HangarShowcase::mount_model(int slot) {
 
   part_nodes.clear();
   part_rest_pos.clear();
-  for (const ExplodePart& spec : EXPLODE_SPEC) {
-    if (engine::Node* part = model_root->find_descendant(spec.part)) {
-      part_nodes[spec.part] = part;
-      part_rest_pos[spec.part] = part->position;
+  for (const ExplodePart& motion : EXPLODE_SPEC) {
+    if (engine::Node* part = model_root->find_descendant(motion.part)) {
+      part_nodes[motion.part] = part;
+      part_rest_pos[motion.part] = part->position;
     }
   }
 
@@ -211,13 +211,13 @@ void HangarShowcase::set_camera_preset(int preset) {
 }
 
 void HangarShowcase::place_parts() {
-  for (const ExplodePart& spec : EXPLODE_SPEC) {
-    const auto found = part_nodes.find(spec.part);
+  for (const ExplodePart& motion : EXPLODE_SPEC) {
+    const auto found = part_nodes.find(motion.part);
     if (found == part_nodes.end()) continue;
-    const float progress = std::clamp((explode_t - spec.start) / std::max(0.01f, spec.end - spec.start), 0.0f, 1.0f);
+    const float progress = std::clamp((explode_t - motion.start) / std::max(0.01f, motion.end - motion.start), 0.0f, 1.0f);
     engine::Node& part = *found->second;
-    part.position = part_rest_pos[spec.part] + spec.offset * ease_out_quart(progress);
-    if (is_core_part(spec.part)) {
+    part.position = part_rest_pos[motion.part] + motion.offset * ease_out_quart(progress);
+    if (is_core_part(motion.part)) {
       part.visible = explode_t > 0.015f;
       part.scale = glm::vec3(0.86f + 0.14f * std::min(1.0f, 4.0f * explode_t));
     }

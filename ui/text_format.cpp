@@ -6,7 +6,7 @@ namespace ui {
 namespace {
 
 struct Conversion {
-  std::string spec;  // "%05.1f" as parsed, rebuilt from checked parts only
+  std::string conversion;  // "%05.1f" as parsed, rebuilt from checked parts only
   char type = 0;     // 'd', 'f', 's' or '%'; 0 when the text at the "%" is no conversion
   size_t length = 0;  // bytes of the pattern it covers
 };
@@ -34,15 +34,15 @@ Conversion parse_conversion(std::string_view pattern, size_t at) {
   return Conversion{"%" + flags + width + precision, type, i + 1 - at};
 }
 
-std::string format_number(const std::string& spec, char type, const FormatArg& arg) {
+std::string format_number(const std::string& conversion, char type, const FormatArg& arg) {
   char buffer[64];
   if (const auto* whole = std::get_if<long long>(&arg.value())) {
-    if (type == 'd') std::snprintf(buffer, sizeof buffer, (spec + "lld").c_str(), *whole);
-    else std::snprintf(buffer, sizeof buffer, (spec + "f").c_str(), static_cast<double>(*whole));
+    if (type == 'd') std::snprintf(buffer, sizeof buffer, (conversion + "lld").c_str(), *whole);
+    else std::snprintf(buffer, sizeof buffer, (conversion + "f").c_str(), static_cast<double>(*whole));
   } else {
     const double real = std::get<double>(arg.value());
-    if (type == 'd') std::snprintf(buffer, sizeof buffer, (spec + "lld").c_str(), static_cast<long long>(real));
-    else std::snprintf(buffer, sizeof buffer, (spec + "f").c_str(), real);
+    if (type == 'd') std::snprintf(buffer, sizeof buffer, (conversion + "lld").c_str(), static_cast<long long>(real));
+    else std::snprintf(buffer, sizeof buffer, (conversion + "f").c_str(), real);
   }
   return buffer;
 }
@@ -82,7 +82,7 @@ std::string format_text(std::string_view pattern, std::initializer_list<FormatAr
     } else if (conversion.type == 's') {
       out += format_number("%", std::holds_alternative<long long>(arg.value()) ? 'd' : 'f', arg);
     } else {
-      out += format_number(conversion.spec, conversion.type, arg);
+      out += format_number(conversion.conversion, conversion.type, arg);
     }
   }
   return out;

@@ -98,8 +98,8 @@ TEST_F(ShowcaseFixture, SelectingTheMountedSlotKeepsTheModel) {
 TEST_F(ShowcaseFixture, PartsTravelOnTheirOwnWindows) {
   showcase->set_exploded(true, true);
   EXPECT_FLOAT_EQ(showcase->explode_t, 1.0f);
-  for (const ExplodePart& spec : EXPLODE_SPEC) {
-    EXPECT_EQ(part(spec.part)->position, showcase->part_rest_pos.at(spec.part) + spec.offset) << spec.part;
+  for (const ExplodePart& motion : EXPLODE_SPEC) {
+    EXPECT_EQ(part(motion.part)->position, showcase->part_rest_pos.at(motion.part) + motion.offset) << motion.part;
   }
   showcase->explode_t = 0.5f;
   showcase->place_parts();
@@ -108,15 +108,15 @@ TEST_F(ShowcaseFixture, PartsTravelOnTheirOwnWindows) {
     float expected;
   };
   for (const Case& row : {Case{"Part_CoreFuselage", 0.997f}, Case{"Part_FusionCore", 0.81f}, Case{"Part_Nozzle_L", 0.79f}}) {
-    const ExplodePart& spec = *std::find_if(EXPLODE_SPEC.begin(), EXPLODE_SPEC.end(),
+    const ExplodePart& motion = *std::find_if(EXPLODE_SPEC.begin(), EXPLODE_SPEC.end(),
                                             [&](const ExplodePart& p) { return std::string(p.part) == row.part; });
     const float travelled = glm::length(part(row.part)->position - showcase->part_rest_pos.at(row.part));
-    EXPECT_NEAR(travelled / glm::length(spec.offset), row.expected, 0.01f) << row.part;
-    EXPECT_NEAR(eased(0.5f, spec.start, spec.end), row.expected, 0.01f) << row.part;
+    EXPECT_NEAR(travelled / glm::length(motion.offset), row.expected, 0.01f) << row.part;
+    EXPECT_NEAR(eased(0.5f, motion.start, motion.end), row.expected, 0.01f) << row.part;
   }
   showcase->set_exploded(false, true);
-  for (const ExplodePart& spec : EXPLODE_SPEC) {
-    EXPECT_EQ(part(spec.part)->position, showcase->part_rest_pos.at(spec.part)) << spec.part;
+  for (const ExplodePart& motion : EXPLODE_SPEC) {
+    EXPECT_EQ(part(motion.part)->position, showcase->part_rest_pos.at(motion.part)) << motion.part;
   }
   EXPECT_FALSE(part("Part_FusionCore")->visible);
   EXPECT_FALSE(part("Part_InternalCore")->visible);
@@ -139,8 +139,8 @@ TEST_F(ShowcaseFixture, SwitchingWhileExplodedOpensTheNewModelAtOnce) {
   showcase->set_exploded(true, true);
   showcase->select_fighter(1, true);
   EXPECT_FLOAT_EQ(showcase->explode_t, 1.0f);
-  for (const ExplodePart& spec : EXPLODE_SPEC) {
-    EXPECT_EQ(part(spec.part)->position, showcase->part_rest_pos.at(spec.part) + spec.offset) << spec.part;
+  for (const ExplodePart& motion : EXPLODE_SPEC) {
+    EXPECT_EQ(part(motion.part)->position, showcase->part_rest_pos.at(motion.part) + motion.offset) << motion.part;
   }
 }
 

@@ -8,7 +8,7 @@
 
 namespace {
 
-struct WavSpec {
+struct WavShape {
   uint16_t format = 1;
   uint16_t channels = 1;
   uint32_t rate = 22050;
@@ -34,14 +34,14 @@ void put_chunk(std::vector<uint8_t>& out, const char* tag, const std::vector<uin
   if (body.size() % 2) out.push_back(0);
 }
 
-std::vector<uint8_t> fmt_body(const WavSpec& spec) {
+std::vector<uint8_t> fmt_body(const WavShape& shape) {
   std::vector<uint8_t> fmt;
-  put_u16(fmt, spec.format);
-  put_u16(fmt, spec.channels);
-  put_u32(fmt, spec.rate);
-  put_u32(fmt, spec.rate * spec.channels * spec.bits / 8);
-  put_u16(fmt, uint16_t(spec.channels * spec.bits / 8));
-  put_u16(fmt, spec.bits);
+  put_u16(fmt, shape.format);
+  put_u16(fmt, shape.channels);
+  put_u32(fmt, shape.rate);
+  put_u32(fmt, shape.rate * shape.channels * shape.bits / 8);
+  put_u16(fmt, uint16_t(shape.channels * shape.bits / 8));
+  put_u16(fmt, shape.bits);
   return fmt;
 }
 
@@ -54,10 +54,10 @@ std::vector<uint8_t> riff(const std::vector<uint8_t>& chunks) {
   return out;
 }
 
-std::vector<uint8_t> wav(const WavSpec& spec) {
+std::vector<uint8_t> wav(const WavShape& shape) {
   std::vector<uint8_t> chunks;
-  put_chunk(chunks, "fmt ", fmt_body(spec));
-  put_chunk(chunks, "data", spec.data);
+  put_chunk(chunks, "fmt ", fmt_body(shape));
+  put_chunk(chunks, "data", shape.data);
   return riff(chunks);
 }
 
