@@ -3,6 +3,9 @@
 // "Turret_0".."Turret_3") on raised pads at deck height (the game keeps turret heights within
 // −0.3 to 0.7) and "Core" over a dark reactor bay (core heights 0 to 0.8).
 #include <cmath>
+#include <span>
+#include <string>
+#include <vector>
 
 #include "tools/assets/catalog.h"
 #include "tools/assets/faction.h"
@@ -33,6 +36,23 @@ void core_bay(MeshBuilder& mb, const FactionKit& k, glm::vec3 core, glm::vec3 up
 
 void socket(Model& model, const char* name, glm::vec3 at_point) { model.root.add(name, at_point); }
 
+// Every turret pad and the reactor bay with the sockets the game looks up on them, in one place
+// so no boss misses one. `names` gives the turret sockets' names in the order of `turrets`.
+void mount_sockets(Model& model, MeshBuilder& mb, const FactionKit& k, std::span<const glm::vec3> turrets,
+                   std::span<const std::string> names, glm::vec3 core, glm::vec3 up = {0, 1, 0}) {
+  for (glm::vec3 t : turrets) turret_pad(mb, k, t, up);
+  core_bay(mb, k, core, up);
+  for (size_t i = 0; i < turrets.size(); ++i) socket(model, names[i].c_str(), turrets[i]);
+  socket(model, "Core", core);
+}
+
+// "Turret_0", "Turret_1", ...
+std::vector<std::string> numbered_turrets(size_t count) {
+  std::vector<std::string> names;
+  for (size_t i = 0; i < count; ++i) names.push_back("Turret_" + std::to_string(i));
+  return names;
+}
+
 Model rift() {
   Model model = make_model("boss_rift", "BossRift");
   FactionKit k(model, body("rift_crimson", 0xa8223a, 0.4f, 0.4f), lamp("rift_glow", 0xff3a6a));
@@ -53,11 +73,8 @@ Model rift() {
   });
   nozzle(mb, k.dark, k.glow, {0.0f, 0.1f, 6.0f}, 7.4f, 0.85f);
   const glm::vec3 turrets[] = {{-4.7f, 0.35f, 0.8f}, {4.7f, 0.35f, 0.8f}};
-  for (glm::vec3 t : turrets) turret_pad(mb, k, t);
-  core_bay(mb, k, {0.0f, 0.75f, 2.2f});
-  socket(model, "Turret_L", turrets[0]);
-  socket(model, "Turret_R", turrets[1]);
-  socket(model, "Core", {0.0f, 0.75f, 2.2f});
+  const std::string names[] = {"Turret_L", "Turret_R"};
+  mount_sockets(model, mb, k, turrets, names, {0.0f, 0.75f, 2.2f});
   model.fit_to(14.8f);
   return model;
 }
@@ -83,10 +100,7 @@ Model kronos() {
   }
   const glm::vec3 face{0.0f, 0.0f, -1.0f};
   const glm::vec3 turrets[] = {{-5.75f, 0.0f, -0.55f}, {0.0f, 5.75f, -0.55f}, {5.75f, 0.0f, -0.55f}, {0.0f, -5.75f, -0.55f}};
-  for (glm::vec3 t : turrets) turret_pad(mb, k, t, face);
-  core_bay(mb, k, {0.0f, 0.0f, -0.7f}, face);
-  for (int i = 0; i < 4; ++i) socket(model, ("Turret_" + std::to_string(i)).c_str(), turrets[i]);
-  socket(model, "Core", {0.0f, 0.0f, -0.7f});
+  mount_sockets(model, mb, k, turrets, numbered_turrets(4), {0.0f, 0.0f, -0.7f}, face);
   model.fit_to(14.5f);
   return model;
 }
@@ -111,10 +125,7 @@ Model trident() {
     nozzle(side, k.dark, k.glow, {1.0f, 0.0f, 6.4f}, 7.4f, 0.55f);
   });
   const glm::vec3 turrets[] = {{-3.4f, 0.95f, 0.2f}, {0.0f, 1.12f, 2.9f}, {3.4f, 0.95f, 0.2f}};
-  for (glm::vec3 t : turrets) turret_pad(mb, k, t);
-  core_bay(mb, k, {0.0f, 1.2f, -0.4f});
-  for (int i = 0; i < 3; ++i) socket(model, ("Turret_" + std::to_string(i)).c_str(), turrets[i]);
-  socket(model, "Core", {0.0f, 1.2f, -0.4f});
+  mount_sockets(model, mb, k, turrets, numbered_turrets(3), {0.0f, 1.2f, -0.4f});
   model.fit_to(14.8f);
   return model;
 }
@@ -137,11 +148,7 @@ Model neptune() {
     fin(side, k.armor, {2.2f, 0.7f, 0.0f}, {{0.0f, 4.0f}, {0.0f, 6.0f}, {1.3f, 6.6f}, {1.4f, 5.6f}}, 0.14f, 0.3f);
   });
   const glm::vec3 turrets[] = {{-5.2f, 0.55f, 1.6f}, {5.2f, 0.55f, 1.6f}};
-  for (glm::vec3 t : turrets) turret_pad(mb, k, t);
-  core_bay(mb, k, {0.0f, 0.8f, 2.6f});
-  socket(model, "Turret_0", turrets[0]);
-  socket(model, "Turret_1", turrets[1]);
-  socket(model, "Core", {0.0f, 0.8f, 2.6f});
+  mount_sockets(model, mb, k, turrets, numbered_turrets(2), {0.0f, 0.8f, 2.6f});
   model.fit_to(15.0f);
   return model;
 }
