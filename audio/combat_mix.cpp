@@ -14,13 +14,30 @@ constexpr double SLOWMO_PITCH = 0.84;
 constexpr float FADED_OUT_DB = -58.0f;
 constexpr float STOP_BELOW_DB = -52.0f;
 
-const char* const STORY_KEYS[] = {
-    "radio_open_orion", "radio_open_intercept", "radio_open_earth", "radio_open_alert", "radio_close",
-    "telegraph_tick", "chapter_swell", "vo_pro_0", "vo_pro_1", "vo_pro_2", "vo_end_0", "vo_end_1", "vo_tut_0_ai",
-    "vo_tut_0_mono", "vo_tut_2_mono", "vo_tut_2_ai", "vo_tut_4_mono", "vo_tut_6_ai", "vo_tut_6_mono", "vo_s1_start",
-    "vo_s1_mid", "vo_s2_aegis", "vo_s2_mid", "vo_s3_mid", "vo_s3_boss_p2", "vo_s4_start", "vo_endless_start",
-    "vo_c1_0", "vo_c1_1", "vo_c1_2", "vo_c1_3", "vo_c1_4", "vo_c2_0", "vo_c2_1", "vo_c2_2", "vo_c2_3", "vo_c2_4",
-    "vo_c3_0", "vo_c3_1", "vo_c3_2", "vo_c3_3", "vo_c3_4", "vo_c4_0", "vo_c4_1", "vo_c4_2", "vo_c4_3", "vo_c4_4"};
+const char* const STORY_KEYS[] = {"radio_open_orion", "radio_open_intercept",
+                                  "radio_open_earth", "radio_open_alert",
+                                  "radio_close",      "telegraph_tick",
+                                  "chapter_swell",    "vo_pro_0",
+                                  "vo_pro_1",         "vo_pro_2",
+                                  "vo_end_0",         "vo_end_1",
+                                  "vo_tut_0_ai",      "vo_tut_0_mono",
+                                  "vo_tut_2_mono",    "vo_tut_2_ai",
+                                  "vo_tut_4_mono",    "vo_tut_6_ai",
+                                  "vo_tut_6_mono",    "vo_s1_start",
+                                  "vo_s1_mid",        "vo_s2_aegis",
+                                  "vo_s2_mid",        "vo_s3_mid",
+                                  "vo_s3_boss_p2",    "vo_s4_start",
+                                  "vo_endless_start", "vo_c1_0",
+                                  "vo_c1_1",          "vo_c1_2",
+                                  "vo_c1_3",          "vo_c1_4",
+                                  "vo_c2_0",          "vo_c2_1",
+                                  "vo_c2_2",          "vo_c2_3",
+                                  "vo_c2_4",          "vo_c3_0",
+                                  "vo_c3_1",          "vo_c3_2",
+                                  "vo_c3_3",          "vo_c3_4",
+                                  "vo_c4_0",          "vo_c4_1",
+                                  "vo_c4_2",          "vo_c4_3",
+                                  "vo_c4_4"};
 
 double ease(double delta, double rate) { return 1.0 - std::exp(-rate * delta); }
 
@@ -42,12 +59,12 @@ CombatMix::CombatMix(engine::Mixer& mixer) : mixer_(mixer) {
   ensure_buses();
   ambience = make_player(clip_or("assets/audio/bgm/bgm_combat_base.wav", true, synthesize("ambience", 8.0, true)),
                          -28.0, MUSIC_BUS);
-  rhythm = make_player(clip_or("assets/audio/bgm/bgm_combat_tension.wav", true, synthesize("rhythm", 8.0, true)),
-                       -60.0, MUSIC_BUS);
-  boss_beam = make_player(clip_or("assets/audio/sfx/sfx_boss_beam.wav", true, synthesize("boss", 1.0, true)), -14.0,
-                          SFX_BUS);
-  missile = make_player(clip_or("assets/audio/sfx/sfx_missile.wav", false, synthesize("missile", 0.42, false)),
-                        -13.0, SFX_BUS);
+  rhythm = make_player(clip_or("assets/audio/bgm/bgm_combat_tension.wav", true, synthesize("rhythm", 8.0, true)), -60.0,
+                       MUSIC_BUS);
+  boss_beam =
+      make_player(clip_or("assets/audio/sfx/sfx_boss_beam.wav", true, synthesize("boss", 1.0, true)), -14.0, SFX_BUS);
+  missile = make_player(clip_or("assets/audio/sfx/sfx_missile.wav", false, synthesize("missile", 0.42, false)), -13.0,
+                        SFX_BUS);
   hangar_bgm = make_player(clip_or("assets/audio/bgm/bgm_hangar.wav", true, ambience.stream()), -56.0, MUSIC_BUS);
   boss_bgm = make_player(clip_or("assets/audio/bgm/bgm_boss.wav", true, rhythm.stream()), -60.0, MUSIC_BUS);
   load_cannon_streams();
@@ -70,10 +87,10 @@ void CombatMix::ensure_buses() {
   }
   if (!mixer_.has_bus(SFX_BUS)) {
     mixer_.add_bus(SFX_BUS);
-    mixer_.add_bus_effect(SFX_BUS, engine::Compressor{
-                                       .threshold_db = -11.0f, .ratio = 3.0f, .attack_us = 4000.0f, .release_ms = 90.0f});
-    mixer_.add_bus_effect(SFX_BUS, engine::Reverb{
-                                       .room_size = 0.28f, .damping = 0.58f, .spread = 0.65f, .wet = 0.075f, .dry = 0.95f});
+    mixer_.add_bus_effect(
+        SFX_BUS, engine::Compressor{.threshold_db = -11.0f, .ratio = 3.0f, .attack_us = 4000.0f, .release_ms = 90.0f});
+    mixer_.add_bus_effect(
+        SFX_BUS, engine::Reverb{.room_size = 0.28f, .damping = 0.58f, .spread = 0.65f, .wet = 0.075f, .dry = 0.95f});
   }
   // A "Music" bus made elsewhere without a filter first leaves the mix unfiltered.
   const engine::BusEffect* first = mixer_.bus_effect(MUSIC_BUS, 0);

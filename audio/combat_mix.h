@@ -60,12 +60,12 @@ class CombatMix {
   engine::AudioPlayer boss_beam;  // the boss laser loop
   engine::AudioPlayer missile;
   engine::AudioPlayer hangar_bgm;
-  engine::AudioPlayer boss_bgm;   // boss and elite music
+  engine::AudioPlayer boss_bgm;  // boss and elite music
   engine::AudioPlayer story_sfx_player;
   engine::AudioPlayer story_vo_player;
 
-  bool running = false;          // the combat layers have been started
-  double missile_cooldown = 0.0;  // seconds
+  bool running = false;            // the combat layers have been started
+  double missile_cooldown = 0.0;   // seconds
   double _music_cutoff = 18000.0;  // Hz, the music filter's current cutoff
   bool _menu_muffled = false;
   bool _has_music_lpf = false;

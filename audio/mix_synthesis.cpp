@@ -20,7 +20,8 @@ double rhythm_note(double t) {
 double synth_value(const std::string& kind, double t, double n, double low, double duration) {
   const double hiss = n - low;
   if (kind == "cannon") {
-    return 0.35 * std::sin(TAU * (190.0 * t - 550.0 * t * t)) * std::exp(-55.0 * t) + 0.22 * hiss * std::exp(-100.0 * t);
+    return 0.35 * std::sin(TAU * (190.0 * t - 550.0 * t * t)) * std::exp(-55.0 * t) +
+           0.22 * hiss * std::exp(-100.0 * t);
   }
   if (kind == "missile") return (1.7 * low + 0.14 * hiss) * std::pow(std::sin(std::numbers::pi * t / duration), 1.4);
   if (kind == "boss") {

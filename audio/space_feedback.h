@@ -11,8 +11,7 @@ class SpaceFeedback {
   void flyby(double /*distance*/) {}
   // Whether a hostile round's step segment grazed the ship moving from `ship_from` to `ship_to`
   // within `radius`; a true answer charges the graze.
-  bool graze(glm::vec3 /*from*/, glm::vec3 /*to*/, glm::vec3 /*ship_from*/, glm::vec3 /*ship_to*/,
-             double /*radius*/) {
+  bool graze(glm::vec3 /*from*/, glm::vec3 /*to*/, glm::vec3 /*ship_from*/, glm::vec3 /*ship_to*/, double /*radius*/) {
     return false;
   }
   // At every stage start.

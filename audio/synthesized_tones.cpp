@@ -108,8 +108,7 @@ Pcm16 impact(std::string_view tag) {
     low += 0.16 * (n - low);
     double value;
     if (tag == "metal") {
-      value = (0.18 * std::sin(TAU * 1730.0 * t) + 0.08 * std::sin(TAU * 2719.0 * t) + 0.12 * n) *
-              std::exp(-38.0 * t);
+      value = (0.18 * std::sin(TAU * 1730.0 * t) + 0.08 * std::sin(TAU * 2719.0 * t) + 0.12 * n) * std::exp(-38.0 * t);
     } else if (tag == "electric_hit") {
       value = 0.3 * (n - low) * std::exp(-35.0 * t) * (0.6 + 0.4 * std::sin(1250.0 * t));
     } else if (tag == "stone") {

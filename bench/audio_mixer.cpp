@@ -13,7 +13,8 @@ namespace {
 engine::AudioStream looping_noise_tone() {
   std::vector<int16_t> samples(22050);
   for (size_t i = 0; i < samples.size(); ++i)
-    samples[i] = int16_t(12000.0 * std::sin(2.0 * std::numbers::pi * 220.0 * double(i) / 22050.0) + int(i * 7919 % 2001) - 1000);
+    samples[i] =
+        int16_t(12000.0 * std::sin(2.0 * std::numbers::pi * 220.0 * double(i) / 22050.0) + int(i * 7919 % 2001) - 1000);
   engine::AudioStream stream = engine::AudioStream::from_mono16(std::move(samples), 22050);
   stream.loop_whole();
   return stream;
@@ -25,8 +26,10 @@ void BM_MixDeviceBuffer(benchmark::State& state) {
   mixer.add_bus_effect("Music", engine::LowPassFilter{.cutoff_hz = 18000.0f, .resonance = 0.55f});
   mixer.add_bus_effect("Music", engine::Limiter{.ceiling_db = -0.6f, .threshold_db = -2.0f});
   mixer.add_bus("SFX");
-  mixer.add_bus_effect("SFX", engine::Compressor{.threshold_db = -11.0f, .ratio = 3.0f, .attack_us = 4000.0f, .release_ms = 90.0f});
-  mixer.add_bus_effect("SFX", engine::Reverb{.room_size = 0.28f, .damping = 0.58f, .spread = 0.65f, .wet = 0.075f, .dry = 0.95f});
+  mixer.add_bus_effect(
+      "SFX", engine::Compressor{.threshold_db = -11.0f, .ratio = 3.0f, .attack_us = 4000.0f, .release_ms = 90.0f});
+  mixer.add_bus_effect(
+      "SFX", engine::Reverb{.room_size = 0.28f, .damping = 0.58f, .spread = 0.65f, .wet = 0.075f, .dry = 0.95f});
   const engine::AudioStream stream = looping_noise_tone();
   std::vector<engine::AudioPlayer> players;
   for (int i = 0; i < state.range(0); ++i) {

@@ -14,8 +14,7 @@
 namespace {
 constexpr float kHoldingLineZ = -18.5f;
 constexpr float kApproachSpeed = 12.0f;
-constexpr double kVolleyChargeLead =
-    0.5; // the turrets charge over the last half second
+constexpr double kVolleyChargeLead = 0.5;  // the turrets charge over the last half second
 constexpr double kFirstPulseDelay = 0.75;
 constexpr double kPhaseTwoShare = 0.65;
 constexpr double kPhaseThreeShare = 0.3;
@@ -26,100 +25,86 @@ constexpr float kEscortBastionZ = -50.0f;
 constexpr double kEscortInterval = 15.0;
 constexpr double kEnragedEscortInterval = 10.0;
 constexpr double kPi = std::numbers::pi;
-} // namespace
+}  // namespace
 
 double Flight::boss_base_hp() const {
   static constexpr double kFullHp[4] = {440.0, 720.0, 1040.0, 1420.0};
   static constexpr double kShortHp[4] = {160.0, 240.0, 320.0, 420.0};
-  const double *table = short_mission ? kShortHp : kFullHp;
+  const double* table = short_mission ? kShortHp : kFullHp;
   return table[std::clamp(stage, 1, 4) - 1];
 }
 
 double Flight::_live_boss_hp() const {
   double total = 0.0;
-  for (const EnemyRecord &enemy : enemies)
-    if (enemy.kind == combat::KIND_BOSS && enemy.hp > 0.0)
-      total += enemy.hp;
+  for (const EnemyRecord& enemy : enemies)
+    if (enemy.kind == combat::KIND_BOSS && enemy.hp > 0.0) total += enemy.hp;
   return total;
 }
 
 void Flight::_end_hostile_shots() {
-  for (BulletRecord &shot : bullets)
-    if (!shot.friendly)
-      shot.life = 0.0;
+  for (BulletRecord& shot : bullets)
+    if (!shot.friendly) shot.life = 0.0;
 }
 
-void Flight::_update_boss(EnemyRecord &boss, double delta) {
+void Flight::_update_boss(EnemyRecord& boss, double delta) {
   _update_boss_turrets(boss, delta);
   _update_boss_exposure(boss, delta);
   _update_core_rig(boss, boss_exposure > 0.0, boss_exposure, delta);
   _update_boss_phase(boss);
   _move_boss(boss, delta);
   boss_health = _live_boss_hp();
-  if (boss.boss_slot <= 0)
-    _update_boss_attacks(boss, delta);
+  if (boss.boss_slot <= 0) _update_boss_attacks(boss, delta);
   // Last: a spawn may move `enemies`, so `boss` is not touched after it.
   _update_boss_escorts(delta);
 }
 
-void Flight::_update_boss_turrets(EnemyRecord &boss, double delta) {
+void Flight::_update_boss_turrets(EnemyRecord& boss, double delta) {
   double charge =
-      boss_exposure > 0.0
-          ? 0.0
-          : std::clamp((kVolleyChargeLead - boss.timer) / kVolleyChargeLead,
-                       0.0, 1.0);
+      boss_exposure > 0.0 ? 0.0 : std::clamp((kVolleyChargeLead - boss.timer) / kVolleyChargeLead, 0.0, 1.0);
   glm::vec3 ship = ship_position();
   bool any_standing = false;
-  for (BossTurretRecord &turret : boss.turrets) {
+  for (BossTurretRecord& turret : boss.turrets) {
     turret.hit = std::max(0.0, turret.hit - delta);
     any_standing = any_standing || turret.hp > 0.0;
     _update_turret_rig(boss, turret, ship, charge, delta);
   }
-  if (any_standing || boss_exposure > 0.0)
-    return;
+  if (any_standing || boss_exposure > 0.0) return;
   boss_exposure = BOSS_CORE_EXPOSURE;
   boss_core_pulse_timer = kFirstPulseDelay;
   set_node_visible(boss.core, true);
   announce("核心暴露 / 顶住脉冲集火！");
 }
 
-void Flight::_update_boss_exposure(EnemyRecord &boss, double delta) {
-  if (boss_exposure <= 0.0)
-    return;
+void Flight::_update_boss_exposure(EnemyRecord& boss, double delta) {
+  if (boss_exposure <= 0.0) return;
   boss_exposure = std::max(0.0, boss_exposure - delta);
   boss_core_pulse_timer -= delta;
   if (boss_core_pulse_timer <= 0.0) {
     boss_core_pulse_timer = boss_phase >= 3 ? 1.05 : 1.38;
     _fire_core_pulse_ring(boss);
   }
-  if (boss_exposure == 0.0)
-    _restore_boss_turrets(boss);
+  if (boss_exposure == 0.0) _restore_boss_turrets(boss);
 }
 
 // A ring of twelve directions with a three-wide gap that turns two steps each
 // ring.
-void Flight::_fire_core_pulse_ring(const EnemyRecord &boss) {
+void Flight::_fire_core_pulse_ring(const EnemyRecord& boss) {
   glm::vec3 origin{boss.position.x, 0.0f, boss.position.z + 1.0f};
   float speed = boss_phase >= 3 ? 15.5f : 13.5f;
   int gap = (2 * boss_core_pulse_idx) % kPulseDirections;
   double wobble = 0.18 * std::sin(0.7 * clock);
   for (int j = 0; j < kPulseDirections; ++j) {
-    if (((j - gap) % kPulseDirections + kPulseDirections) % kPulseDirections <
-        kPulseGap)
-      continue;
+    if (((j - gap) % kPulseDirections + kPulseDirections) % kPulseDirections < kPulseGap) continue;
     double angle = kPi / 2.0 + 2.0 * kPi * j / kPulseDirections + wobble;
-    shoot(origin,
-          glm::vec3(float(std::cos(angle)), 0.0f, float(std::sin(angle))) *
-              speed,
-          false);
+    shoot(origin, glm::vec3(float(std::cos(angle)), 0.0f, float(std::sin(angle))) * speed, false);
   }
   boss_core_pulse_idx += 1;
 }
 
-void Flight::_restore_boss_turrets(EnemyRecord &boss) {
+void Flight::_restore_boss_turrets(EnemyRecord& boss) {
   if (!boss.turrets.empty()) {
     double turret_hp = boss_turret_pool_hp() / double(boss.turrets.size());
-    for (BossTurretRecord &turret : boss.turrets) {
+    for (BossTurretRecord& turret : boss.turrets) {
       turret.hp = turret_hp;
       turret.max_hp = turret_hp;
       turret.hit = 0.0;
@@ -133,7 +118,7 @@ void Flight::_restore_boss_turrets(EnemyRecord &boss) {
 
 // At most one phase change a step, so a boss that drops below 30 % at once
 // passes through II.
-void Flight::_update_boss_phase(const EnemyRecord &boss) {
+void Flight::_update_boss_phase(const EnemyRecord& boss) {
   double total = _live_boss_hp();
   if (total < kPhaseTwoShare * boss_max && boss_phase < 2) {
     boss_phase = 2;
@@ -147,24 +132,20 @@ void Flight::_update_boss_phase(const EnemyRecord &boss) {
     boss_phase = 3;
     _end_hostile_shots();
     announce("阶段 III  //  反应堆临界狂潮");
-    if (!endless_mode && stage == 4)
-      trigger_story_radio("s4_boss_p3", true);
+    if (!endless_mode && stage == 4) trigger_story_radio("s4_boss_p3", true);
     destroy_effect(boss.position, true);
   }
 }
 
-void Flight::_move_boss(EnemyRecord &boss, double delta) {
-  boss.position.z = combat::move_toward(boss.position.z, kHoldingLineZ,
-                                        float(kApproachSpeed * delta));
+void Flight::_move_boss(EnemyRecord& boss, double delta) {
+  boss.position.z = combat::move_toward(boss.position.z, kHoldingLineZ, float(kApproachSpeed * delta));
   int raised = boss_phase - 1;
-  if (boss.boss_slot <= 0)
-    boss_sway_phase += delta * (0.45 + 0.12 * raised);
+  if (boss.boss_slot <= 0) boss_sway_phase += delta * (0.45 + 0.12 * raised);
   double sway = std::sin(boss_sway_phase);
   double target_x = boss.boss_slot < 0   ? -7.2 + 2.8 * sway
                     : boss.boss_slot > 0 ? 7.2 - 2.8 * sway
                                          : sway * (7.5 + 1.1 * raised);
-  boss.position.x +=
-      float((target_x - boss.position.x) * (1.0 - std::exp(-4.5 * delta)));
+  boss.position.x += float((target_x - boss.position.x) * (1.0 - std::exp(-4.5 * delta)));
   boss.position.y = 0.0f;
 
   if (stage_variant() == 1) {
@@ -178,7 +159,7 @@ void Flight::_move_boss(EnemyRecord &boss, double delta) {
 
 // While the core is exposed every attack stands down and starts its cycle
 // afresh afterwards.
-void Flight::_update_boss_attacks(EnemyRecord &boss, double delta) {
+void Flight::_update_boss_attacks(EnemyRecord& boss, double delta) {
   if (boss_exposure <= 0.0) {
     if (stage == 1 || stage == 4)
       _update_boss_laser(boss, delta);
@@ -194,17 +175,13 @@ void Flight::_update_boss_attacks(EnemyRecord &boss, double delta) {
   boss_zone_secondary_radius = -1.0;
   boss_special_clock = 0.0;
   boss_laser_clock = 0.0;
-  if (boss_arena_vfx)
-    boss_arena_vfx->hide_all();
+  if (boss_arena_vfx) boss_arena_vfx->hide_all();
 }
 
 void Flight::_update_boss_escorts(double delta) {
   escort_timer -= delta;
-  if (escort_timer > 0.0)
-    return;
+  if (escort_timer > 0.0) return;
   escort_timer = boss_enraged ? kEnragedEscortInterval : kEscortInterval;
-  if (int(enemies.size()) < enemy_population_cap())
-    spawn_enemy(combat::KIND_FLANKER, kEscortFlankerZ);
-  if (int(enemies.size()) < enemy_population_cap())
-    spawn_enemy(combat::KIND_BASTION, kEscortBastionZ);
+  if (int(enemies.size()) < enemy_population_cap()) spawn_enemy(combat::KIND_FLANKER, kEscortFlankerZ);
+  if (int(enemies.size()) < enemy_population_cap()) spawn_enemy(combat::KIND_BASTION, kEscortBastionZ);
 }

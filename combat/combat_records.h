@@ -11,11 +11,10 @@
 #pragma once
 
 #include <cstdint>
+#include <glm/glm.hpp>
 #include <map>
 #include <string>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "combat/scene_link.h"
 #include "engine/mesh/aabb.h"

@@ -3,12 +3,11 @@
 
 #include <array>
 #include <cstdint>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 #include <map>
 #include <string>
 #include <vector>
-
-#include <glm/vec2.hpp>
-#include <glm/vec3.hpp>
 
 #include "combat/combat_records.h"
 #include "combat/hostile_grid.h"
@@ -184,8 +183,8 @@ struct WeaponState {
 
 // The run's card build and its draft economy.
 struct DraftState {
-  std::vector<int> upgrade_stacks;  // 31 entries, by card id; sized at start-up
-  std::string evolution_route;      // "", "electric", "missile" or "bullets"
+  std::vector<int> upgrade_stacks;   // 31 entries, by card id; sized at start-up
+  std::string evolution_route;       // "", "electric", "missile" or "bullets"
   std::vector<int> recent_upgrades;  // the last two card ids taken
   std::array<int, 3> upgrade_options{0, 1, 2};
   int rerolls = 1;
@@ -198,10 +197,4 @@ struct DraftState {
   double next_upgrade_at = 20.0;  // run time of the next timed draft
 };
 
-struct CombatState : CombatEntities,
-                     AbilityState,
-                     BountyState,
-                     SortieStatsState,
-                     BossState,
-                     WeaponState,
-                     DraftState {};
+struct CombatState : CombatEntities, AbilityState, BountyState, SortieStatsState, BossState, WeaponState, DraftState {};

@@ -10,7 +10,7 @@ struct SynergyPartnerRecord {
   SynergyDef syn;
   int partner_id = -1;
   std::string_view partner_name;
-  bool ready_now = false; // the pair is not active yet and the partner has a
-                          // stack: this pick completes it
-  bool active = false;    // both cards already hold stacks
+  bool ready_now = false;  // the pair is not active yet and the partner has a
+                           // stack: this pick completes it
+  bool active = false;     // both cards already hold stacks
 };

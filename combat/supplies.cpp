@@ -33,18 +33,10 @@ void Flight::spawn_supply(glm::vec3 pos, int kind) {
 
 void Flight::_apply_supply(int kind) {
   switch (kind) {
-    case combat::SUPPLY_REPAIR:
-      health = std::min(max_health, health + 20.0);
-      break;
-    case combat::SUPPLY_EMP:
-      bombs += 1;
-      break;
-    case combat::SUPPLY_FIREPOWER:
-      overdrive_time += 8.0;
-      break;
-    default:
-      shield_time += TEMP_SHIELD_DURATION;
-      break;
+    case combat::SUPPLY_REPAIR: health = std::min(max_health, health + 20.0); break;
+    case combat::SUPPLY_EMP: bombs += 1; break;
+    case combat::SUPPLY_FIREPOWER: overdrive_time += 8.0; break;
+    default: shield_time += TEMP_SHIELD_DURATION; break;
   }
 }
 

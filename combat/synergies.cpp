@@ -3,46 +3,41 @@
 
 namespace {
 
-bool pair_active(const Flight &game, const SynergyDef &synergy) {
+bool pair_active(const Flight& game, const SynergyDef& synergy) {
   return game._stacks(synergy.pair[0]) > 0 && game._stacks(synergy.pair[1]) > 0;
 }
 
-} // namespace
+}  // namespace
 
 bool Flight::has_synergy(std::string_view id) const {
-  for (const SynergyDef &synergy : SYNERGIES) {
-    if (synergy.id == id)
-      return pair_active(*this, synergy);
+  for (const SynergyDef& synergy : SYNERGIES) {
+    if (synergy.id == id) return pair_active(*this, synergy);
   }
   return false;
 }
 
 std::vector<SynergyDef> Flight::active_synergy_list() const {
   std::vector<SynergyDef> active;
-  for (const SynergyDef &synergy : SYNERGIES) {
-    if (pair_active(*this, synergy))
-      active.push_back(synergy);
+  for (const SynergyDef& synergy : SYNERGIES) {
+    if (pair_active(*this, synergy)) active.push_back(synergy);
   }
   return active;
 }
 
-const SynergyDef *Flight::synergy_completed_by(int card) const {
-  for (const SynergyDef &synergy : SYNERGIES) {
+const SynergyDef* Flight::synergy_completed_by(int card) const {
+  for (const SynergyDef& synergy : SYNERGIES) {
     const auto [a, b] = synergy.pair;
-    if ((card == a && _stacks(a) == 0 && _stacks(b) > 0) ||
-        (card == b && _stacks(b) == 0 && _stacks(a) > 0)) {
+    if ((card == a && _stacks(a) == 0 && _stacks(b) > 0) || (card == b && _stacks(b) == 0 && _stacks(a) > 0)) {
       return &synergy;
     }
   }
   return nullptr;
 }
 
-std::optional<SynergyPartnerRecord>
-Flight::synergy_partner_info(int card) const {
-  for (const SynergyDef &synergy : SYNERGIES) {
+std::optional<SynergyPartnerRecord> Flight::synergy_partner_info(int card) const {
+  for (const SynergyDef& synergy : SYNERGIES) {
     const auto [a, b] = synergy.pair;
-    if (card != a && card != b)
-      continue;
+    if (card != a && card != b) continue;
     const int partner = card == a ? b : a;
     const bool active = pair_active(*this, synergy);
     return SynergyPartnerRecord{.syn = synergy,

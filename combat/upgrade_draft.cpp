@@ -9,12 +9,11 @@
 namespace {
 
 // Research protocols that bend the draft (indices of meta_protocol_level).
-constexpr int kRarityProtocol = 1; // P-02: more SR and above
-constexpr int kGuaranteeProtocol =
-    5; // P-06: one R or better in every ordinary offer
+constexpr int kRarityProtocol = 1;     // P-02: more SR and above
+constexpr int kGuaranteeProtocol = 5;  // P-06: one R or better in every ordinary offer
 
 constexpr int kFirstTierAboveCommon = 1;
-constexpr int kFirstHighTier = 2; // SR, SSR and UR
+constexpr int kFirstHighTier = 2;  // SR, SSR and UR
 constexpr size_t kOfferSize = 3;
 constexpr int kMaxExtraRerollRolls = 8;
 constexpr int kMaxRecentUpgrades = 2;
@@ -24,24 +23,21 @@ constexpr std::array<int, 3> kFirstOffer = {9, 4, 1};
 // Cards whose pick puts the weapon switch in reach.
 constexpr std::array<int, 7> kLaserCards = {5, 9, 10, 11, 12, 24, 30};
 
-bool offer_holds(const std::array<int, 3> &offer, int card) {
+bool offer_holds(const std::array<int, 3>& offer, int card) {
   return std::find(offer.begin(), offer.end(), card) != offer.end();
 }
 
-} // namespace
+}  // namespace
 
 int Flight::growth_phase() const {
-  if (run_upgrades < 3)
-    return 0;
+  if (run_upgrades < 3) return 0;
   return run_upgrades < 8 ? 1 : 2;
 }
 
 double Flight::growth_weight(int card) const {
   const int phase = growth_phase();
-  if (upgrade_rarity(card) == 4)
-    return std::array{0.4, 0.75, 1.0}[size_t(phase)];
-  if (card == 26 || card == 28 || card == 29)
-    return std::array{0.65, 1.15, 1.15}[size_t(phase)];
+  if (upgrade_rarity(card) == 4) return std::array{0.4, 0.75, 1.0}[size_t(phase)];
+  if (card == 26 || card == 28 || card == 29) return std::array{0.65, 1.15, 1.15}[size_t(phase)];
   return 1.0;
 }
 
@@ -53,10 +49,9 @@ double Flight::upgrade_weight(int card) const {
     weight = 1.45;
   } else if (route == "general") {
     weight = 1.1;
-  } else if ((route == "electric" && _stacks(9) > 0) ||
-             (route == "missile" && _stacks(4) > 1) ||
+  } else if ((route == "electric" && _stacks(9) > 0) || (route == "missile" && _stacks(4) > 1) ||
              (route == "bullets" && _stacks(1) > 0)) {
-    weight = 1.2; // the route's seed card is already held
+    weight = 1.2;  // the route's seed card is already held
   }
   weight *= RARITY_WEIGHTS[size_t(tier)];
   const int rarity_protocol = meta_protocol_level(kRarityProtocol);
@@ -64,34 +59,25 @@ double Flight::upgrade_weight(int card) const {
     weight *= std::array{1.18, 1.36, 1.55}[size_t(rarity_protocol - 1)];
   }
   weight *= growth_weight(card);
-  if (tier >= 3 && bounty_draft_active)
-    weight *= 2.6;
-  if (synergy_completed_by(card))
-    weight *= 1.85;
-  if (card == 6)
-    weight /= 1.0 + 0.35 * double(_stacks(6));
-  if (card == 7)
-    weight *= 1.1 / (1.0 + 0.5 * double(_stacks(7)));
-  const bool recent = std::find(recent_upgrades.begin(), recent_upgrades.end(),
-                                card) != recent_upgrades.end();
-  if (route != "general" && recent)
-    weight *= 0.2;
+  if (tier >= 3 && bounty_draft_active) weight *= 2.6;
+  if (synergy_completed_by(card)) weight *= 1.85;
+  if (card == 6) weight /= 1.0 + 0.35 * double(_stacks(6));
+  if (card == 7) weight *= 1.1 / (1.0 + 0.5 * double(_stacks(7)));
+  const bool recent = std::find(recent_upgrades.begin(), recent_upgrades.end(), card) != recent_upgrades.end();
+  if (route != "general" && recent) weight *= 0.2;
   return weight;
 }
 
-int Flight::weighted_upgrade(const std::vector<int> &pool) {
-  if (pool.empty())
-    return -1;
+int Flight::weighted_upgrade(const std::vector<int>& pool) {
+  if (pool.empty()) return -1;
   double total = 0.0;
-  for (int card : pool)
-    total += upgrade_weight(card);
+  for (int card : pool) total += upgrade_weight(card);
   double remainder = rng.randf() * total;
   for (int card : pool) {
     remainder -= upgrade_weight(card);
-    if (remainder <= 0.0)
-      return card;
+    if (remainder <= 0.0) return card;
   }
-  return pool.back(); // rounding left a sliver after the last card
+  return pool.back();  // rounding left a sliver after the last card
 }
 
 void Flight::roll_upgrades() {
@@ -102,9 +88,7 @@ void Flight::roll_upgrades() {
   }
   std::vector<int> pool;
   for (int card = 0; card < UPGRADE_COUNT; ++card) {
-    if (upgrade_available(card) && !upgrade_at_cap(card) &&
-        upgrade_useful_now(card))
-      pool.push_back(card);
+    if (upgrade_available(card) && !upgrade_at_cap(card) && upgrade_useful_now(card)) pool.push_back(card);
   }
   auto cards_of_tier = [&](int lowest_tier) {
     std::vector<int> cards;
@@ -114,8 +98,7 @@ void Flight::roll_upgrades() {
   };
   if (bounty_draft_active) {
     std::vector<int> high_tier = cards_of_tier(kFirstHighTier);
-    if (high_tier.size() >= kOfferSize)
-      pool = std::move(high_tier);
+    if (high_tier.size() >= kOfferSize) pool = std::move(high_tier);
   }
   std::vector<int> offer;
   auto take = [&](int card) {
@@ -124,36 +107,29 @@ void Flight::roll_upgrades() {
   };
   if (meta_protocol_level(kGuaranteeProtocol) >= 2 && !bounty_draft_active) {
     std::vector<int> better = cards_of_tier(kFirstTierAboveCommon);
-    if (!better.empty())
-      take(weighted_upgrade(better));
+    if (!better.empty()) take(weighted_upgrade(better));
   }
-  while (offer.size() < kOfferSize && !pool.empty())
-    take(weighted_upgrade(pool));
+  while (offer.size() < kOfferSize && !pool.empty()) take(weighted_upgrade(pool));
   rng.shuffle(offer);
   // The pool always holds at least three cards; the fallback only keeps the
   // slots valid.
   for (size_t slot = 0; slot < kOfferSize; ++slot) {
-    upgrade_options[slot] =
-        slot < offer.size() ? offer[slot] : upgrade_options[slot];
+    upgrade_options[slot] = slot < offer.size() ? offer[slot] : upgrade_options[slot];
   }
 }
 
 void Flight::choose_upgrade(int choice) {
-  if (mode != GameMode::Upgrade || choice < 0 || choice >= int(kOfferSize))
-    return;
+  if (mode != GameMode::Upgrade || choice < 0 || choice >= int(kOfferSize)) return;
   const int card = upgrade_options[size_t(choice)];
-  if (!upgrade_available(card))
-    return;
-  if (evolution_route.empty())
-    evolution_route = std::string(upgrade_route(card));
+  if (!upgrade_available(card)) return;
+  if (evolution_route.empty()) evolution_route = std::string(upgrade_route(card));
 
   const bool capped = upgrade_at_cap(card);
   if (!capped) {
-    const SynergyDef *completed = synergy_completed_by(card);
+    const SynergyDef* completed = synergy_completed_by(card);
     upgrade_stacks[size_t(card)] += 1;
     if (completed) {
-      resonance_banner_title =
-          "共振进化激活 // " + std::string(completed->name);
+      resonance_banner_title = "共振进化激活 // " + std::string(completed->name);
       resonance_banner_sub = std::string(completed->desc);
       resonance_banner_time = 4.0;
       if (completed->id == "aegis_fortress") {
@@ -167,17 +143,13 @@ void Flight::choose_upgrade(int choice) {
     }
   }
   recent_upgrades.push_back(card);
-  if (int(recent_upgrades.size()) > kMaxRecentUpgrades)
-    recent_upgrades.erase(recent_upgrades.begin());
-  if (!capped)
-    _apply_upgrade_instant_effect(card);
+  if (int(recent_upgrades.size()) > kMaxRecentUpgrades) recent_upgrades.erase(recent_upgrades.begin());
+  if (!capped) _apply_upgrade_instant_effect(card);
 
   upgrades_pending -= 1;
   run_upgrades += 1;
   upgrade_xp_needed = next_upgrade_xp();
-  if (std::find(kLaserCards.begin(), kLaserCards.end(), card) !=
-      kLaserCards.end())
-    _trigger_hint_q();
+  if (std::find(kLaserCards.begin(), kLaserCards.end(), card) != kLaserCards.end()) _trigger_hint_q();
 
   const bool sequence_done = upgrades_pending <= 0;
   if (!sequence_done) {
@@ -186,32 +158,26 @@ void Flight::choose_upgrade(int choice) {
     starting_draft_total = 0;
     bounty_draft_active = false;
     mode = GameMode::Play;
-    if (tutorial_mode && tutorial_step == 1)
-      _setup_tutorial_step(2);
+    if (tutorial_mode && tutorial_step == 1) _setup_tutorial_step(2);
   }
   invulnerable = std::max(invulnerable, 1.5);
   haptic_feedback(18, 0.18, 0.72);
   // The banner's clock stands still on the draft screen, so a fresh resonance
   // silences every later pick of this sequence too.
-  if (resonance_banner_time <= 3.5)
-    play_sound("power");
-  announce(capped ? "已达上限 / 本次未提升"
-                  : "已安装 / " + std::string(UPGRADES[size_t(card)].name));
-  if (checkpoint_pending && sequence_done)
-    _capture_stage_checkpoint();
+  if (resonance_banner_time <= 3.5) play_sound("power");
+  announce(capped ? "已达上限 / 本次未提升" : "已安装 / " + std::string(UPGRADES[size_t(card)].name));
+  if (checkpoint_pending && sequence_done) _capture_stage_checkpoint();
 }
 
 void Flight::reroll_upgrades() {
-  if (mode != GameMode::Upgrade || rerolls <= 0 || evolution_route.empty())
-    return;
+  if (mode != GameMode::Upgrade || rerolls <= 0 || evolution_route.empty()) return;
   const std::array<int, 3> before = upgrade_options;
   auto unchanged = [&] {
     return std::all_of(upgrade_options.begin(), upgrade_options.end(),
                        [&](int card) { return offer_holds(before, card); });
   };
   roll_upgrades();
-  for (int extra = 0; extra < kMaxExtraRerollRolls && unchanged(); ++extra)
-    roll_upgrades();
+  for (int extra = 0; extra < kMaxExtraRerollRolls && unchanged(); ++extra) roll_upgrades();
   rerolls -= 1;
   play_sound("power");
 }

@@ -1,12 +1,12 @@
 // Continuous input read by polling: the pads once per frame (trigger dash, showcase orbit,
 // left-stick menu steps with a repeat delay), the stick, d-pad and trigger readers, the point of
 // the play plane under the pointer, the cannon's direction and tilt aim.
+#include "flight/aim_input.h"
+
 #include <algorithm>
 #include <cmath>
-
 #include <glm/geometric.hpp>
 
-#include "flight/aim_input.h"
 #include "flight/flight.h"
 #include "scenes/hangar_showcase.h"
 #include "scenes/player_ship_rig.h"
@@ -18,7 +18,7 @@ constexpr float TRIGGER_RELEASE = 0.22f;
 constexpr float MENU_STEP_DEFLECTION = 0.48f;
 constexpr double MENU_REPEAT = 0.2;
 constexpr double SETTINGS_SIDEWAYS_REPEAT = 0.18;
-constexpr double ORBIT_YAW_RATE = 2.5;    // radians a second at full deflection
+constexpr double ORBIT_YAW_RATE = 2.5;  // radians a second at full deflection
 constexpr double ORBIT_PITCH_RATE = 1.85;
 }  // namespace
 
@@ -112,7 +112,8 @@ void Flight::_poll_gamepad_continuous(double frame_delta) {
         controller_stick(engine::GamepadAxis::RightX, engine::GamepadAxis::RightY, ORBIT_STICK_DEAD_ZONE);
     if (glm::dot(orbit, orbit) > 0.001f) {
       set_gamepad_active(true, live_pad);
-      hangar_showcase->add_orbit_delta(orbit.x * ORBIT_YAW_RATE * frame_delta, orbit.y * ORBIT_PITCH_RATE * frame_delta);
+      hangar_showcase->add_orbit_delta(orbit.x * ORBIT_YAW_RATE * frame_delta,
+                                       orbit.y * ORBIT_PITCH_RATE * frame_delta);
     }
   }
 

@@ -4,10 +4,9 @@
 // The game root's readers (flight/aim_input.cpp) feed these from the polled devices.
 #pragma once
 
-#include <optional>
-
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <optional>
 
 constexpr float STICK_DEAD_ZONE = 0.16f;
 constexpr float ORBIT_STICK_DEAD_ZONE = 0.14f;

@@ -1,9 +1,8 @@
-#include "flight/aim_input.h"
-
 #include <algorithm>
 #include <cmath>
-
 #include <glm/geometric.hpp>
+
+#include "flight/aim_input.h"
 
 namespace {
 constexpr float AIM_X_LIMIT = 15.8f;

@@ -7,9 +7,8 @@
 #pragma once
 
 #include <array>
-#include <string_view>
-
 #include <glm/vec3.hpp>
+#include <string_view>
 
 struct UpgradeDef {
   std::string_view name;  // the card title
@@ -53,16 +52,16 @@ inline constexpr std::array<UpgradeDef, UPGRADE_COUNT> UPGRADES = {{
 }};
 
 // Rarity tier of each card, by card id.
-inline constexpr std::array<int, UPGRADE_COUNT> UPGRADE_RARITIES = {
-    0, 1, 0, 2, 3, 1, 4, 3, 1, 3, 3, 1, 2, 1, 0, 0, 2, 2, 0, 1, 0, 1, 0, 4, 4, 3, 3, 2, 3, 3, 4};
+inline constexpr std::array<int, UPGRADE_COUNT> UPGRADE_RARITIES = {0, 1, 0, 2, 3, 1, 4, 3, 1, 3, 3, 1, 2, 1, 0, 0,
+                                                                    2, 2, 0, 1, 0, 1, 0, 4, 4, 3, 3, 2, 3, 3, 4};
 
 inline constexpr int RARITY_COUNT = 5;
 inline constexpr std::array<std::string_view, RARITY_COUNT> RARITY_CODES = {"N", "R", "SR", "SSR", "UR"};
-inline constexpr std::array<std::string_view, RARITY_COUNT> RARITY_NAMES = {
-    "N · 常规", "R · 精良", "SR · 稀有", "SSR · 史诗", "UR · 传说"};
+inline constexpr std::array<std::string_view, RARITY_COUNT> RARITY_NAMES = {"N · 常规", "R · 精良", "SR · 稀有",
+                                                                            "SSR · 史诗", "UR · 传说"};
 // Hexadecimal RGB.
-inline constexpr std::array<std::string_view, RARITY_COUNT> RARITY_COLORS = {
-    "c4ccd4", "39c984", "4aa6ff", "ebb036", "f24b30"};
+inline constexpr std::array<std::string_view, RARITY_COUNT> RARITY_COLORS = {"c4ccd4", "39c984", "4aa6ff", "ebb036",
+                                                                             "f24b30"};
 // Base draw weight of a card of each tier.
 inline constexpr std::array<double, RARITY_COUNT> RARITY_WEIGHTS = {1.05, 0.82, 0.46, 0.24, 0.065};
 
@@ -252,4 +251,3 @@ inline constexpr double TEMP_SHIELD_DURATION = 7.0;
 inline constexpr double TEMP_SHIELD_DAMAGE_MULTIPLIER = 0.25;
 inline constexpr double TUTORIAL_SKIP_HOLD_SEC = 0.85;
 inline constexpr int SCENERY_POOL_SIZE = 10;
-

@@ -23,4 +23,3 @@ Flight::Flight(const engine::PlatformFlags& flags, engine::Input& input) : platf
 }
 
 Flight::~Flight() = default;
-

@@ -9,13 +9,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <glm/vec2.hpp>
-#include <glm/vec3.hpp>
 
 #include "combat/combat_state.h"
 #include "combat/draft_records.h"
@@ -127,8 +126,7 @@ class Flight : public engine::FrameClient,
   void _poll_gamepad_continuous(double frame_delta);
   // The first pad whose stick is out of the dead zone, through the response curve; +y is down.
   glm::vec2 controller_stick(engine::GamepadAxis x_axis = engine::GamepadAxis::LeftX,
-                             engine::GamepadAxis y_axis = engine::GamepadAxis::LeftY,
-                             float dead_zone = 0.16f) const;
+                             engine::GamepadAxis y_axis = engine::GamepadAxis::LeftY, float dead_zone = 0.16f) const;
   glm::vec2 controller_dpad() const;  // up = +y
   float controller_trigger_right() const;
   // The play-plane point under a pointer position in window pixels; the ship's position when the

@@ -5,12 +5,11 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
-#include <optional>
-#include <string>
-
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
+#include <optional>
+#include <string>
 
 #include "engine/rng/rng.h"
 #include "flight/catalogues.h"
@@ -96,7 +95,7 @@ struct InputDeviceState {
   bool gamepad_active = false;
   int gamepad_device = -1;
   std::string gamepad_style = "xbox";  // or "playstation"
-  int64_t last_haptic_ms = -1000;  // wall clock of the last accepted pulse
+  int64_t last_haptic_ms = -1000;      // wall clock of the last accepted pulse
 
   int upgrade_focus_index = 1;
   int hangar_focus_row = 0;

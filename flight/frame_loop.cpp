@@ -3,9 +3,8 @@
 // between two frames.
 #include <algorithm>
 #include <cmath>
-#include <string>
-
 #include <glm/geometric.hpp>
+#include <string>
 
 #include "audio/combat_mix.h"
 #include "audio/space_feedback.h"
@@ -63,12 +62,10 @@ void Flight::process(double frame_delta) {
 
   const bool boss_alive = std::any_of(enemies.begin(), enemies.end(),
                                       [](const EnemyRecord& enemy) { return enemy.kind == 3 && enemy.hp > 0.0; });
-  const bool hangar_score =
-      in_mode(mode, {GameMode::Ready, GameMode::Won, GameMode::Lost}) || story_cutscene_active;
-  const bool muffled = mobile_settings_open || workshop_open || archive_open ||
-                       in_mode(mode, {GameMode::Pause, GameMode::Upgrade});
-  const double music_slowmo =
-      mode == GameMode::Play && !clear_active && !muffled ? perfect_slowmo_strength() : 0.0;
+  const bool hangar_score = in_mode(mode, {GameMode::Ready, GameMode::Won, GameMode::Lost}) || story_cutscene_active;
+  const bool muffled =
+      mobile_settings_open || workshop_open || archive_open || in_mode(mode, {GameMode::Pause, GameMode::Upgrade});
+  const double music_slowmo = mode == GameMode::Play && !clear_active && !muffled ? perfect_slowmo_strength() : 0.0;
   combat_mix->set_hangar_score(dt, hangar_score, muffled);
   combat_mix->update_mix(dt, in_mode(mode, {GameMode::Play, GameMode::Upgrade}) && !story_cutscene_active,
                          mobile_settings_open || mode == GameMode::Pause, boss_alive, combo, boss_laser_active,

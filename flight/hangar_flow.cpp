@@ -155,12 +155,8 @@ void Flight::_activate_pause_focus() {
     case 0: return resume_game();
     case 1: return pause_action_restart();
     case 2: return pause_action_home();
-    case 3:
-      pause_confirm_action.clear();
-      return toggle_stats_panel();
-    default:
-      pause_confirm_action.clear();
-      return open_settings();
+    case 3: pause_confirm_action.clear(); return toggle_stats_panel();
+    default: pause_confirm_action.clear(); return open_settings();
   }
 }
 

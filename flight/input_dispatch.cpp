@@ -30,11 +30,16 @@ bool is_key(const InputEvent& event, std::initializer_list<int32_t> keys) {
 
 bool is_modifier_key(int32_t keycode) {
   switch (keycode) {
-    case SDLK_LSHIFT: case SDLK_RSHIFT: case SDLK_LCTRL: case SDLK_RCTRL: case SDLK_LALT:
-    case SDLK_RALT: case SDLK_LGUI: case SDLK_RGUI: case SDLK_CAPSLOCK:
-      return true;
-    default:
-      return false;
+    case SDLK_LSHIFT:
+    case SDLK_RSHIFT:
+    case SDLK_LCTRL:
+    case SDLK_RCTRL:
+    case SDLK_LALT:
+    case SDLK_RALT:
+    case SDLK_LGUI:
+    case SDLK_RGUI:
+    case SDLK_CAPSLOCK: return true;
+    default: return false;
   }
 }
 
@@ -50,25 +55,18 @@ void Flight::handle_input(const InputEvent& event) {
   using Type = InputEvent::Type;
   switch (event.type) {
     case Type::GamepadAdded:
-    case Type::GamepadRemoved:
-      _on_joy_connection_changed(event.device, event.type == Type::GamepadAdded);
-      return;
+    case Type::GamepadRemoved: _on_joy_connection_changed(event.device, event.type == Type::GamepadAdded); return;
     case Type::GamepadButton:
       // Pad buttons stop here: the overlays never see them.
       set_gamepad_active(true, event.device);
       _handle_joypad_button(event);
       return;
-    case Type::GamepadAxis:
-      _handle_pad_axis(event);
-      return;
+    case Type::GamepadAxis: _handle_pad_axis(event); return;
     case Type::Key:
     case Type::MouseButton:
-    case Type::MouseMotion:
-      _handle_key_or_mouse(event);
-      return;
+    case Type::MouseMotion: _handle_key_or_mouse(event); return;
     case Type::Touch:
-    case Type::Tilt:
-      return;
+    case Type::Tilt: return;
   }
 }
 
@@ -184,7 +182,8 @@ void Flight::_handle_key_or_mouse(const InputEvent& event) {
       return play_ui_click();
     }
     if (is_any_enter(event) || event.keycode == SDLK_SPACE) return advance_clear_dialogue();
-    if (event.keycode == SDLK_ESCAPE) return clear_choice_ready ? choose_clear_hangar() : skip_clear_dialogue_to_choice();
+    if (event.keycode == SDLK_ESCAPE)
+      return clear_choice_ready ? choose_clear_hangar() : skip_clear_dialogue_to_choice();
     return;
   }
   // Only the main Enter continues or launches: the keypad's is too easy to hit by accident.

@@ -25,7 +25,8 @@ void Flight::_handle_joypad_button(const engine::InputEvent& event) {
 
   if (mode == GameMode::Play && !clear_active && !mobile_settings_open && button == GamepadButton::A) {
     // The briefings of steps 0 and 3 wait for a confirm; every other moment A dashes.
-    const bool confirm_briefing = tutorial_mode && tutorial_briefing_active && (tutorial_step == 0 || tutorial_step == 3);
+    const bool confirm_briefing =
+        tutorial_mode && tutorial_briefing_active && (tutorial_step == 0 || tutorial_step == 3);
     return confirm_briefing ? advance_tutorial_step() : trigger_phase_dash();
   }
   // The cutscene, archive and workshop panels take their own pad input.
@@ -64,9 +65,7 @@ void Flight::_handle_joypad_button(const engine::InputEvent& event) {
       case GamepadButton::X:
         if (hangar_showcase) hangar_showcase->toggle_exploded();
         return haptic_feedback(16, 0.2, 0.25);
-      case GamepadButton::Y:
-        _flip_showcase_preset();
-        return haptic_feedback(14, 0.16, 0.15);
+      case GamepadButton::Y: _flip_showcase_preset(); return haptic_feedback(14, 0.16, 0.15);
       case GamepadButton::DpadUp: return _move_hangar_focus_y(-1);
       case GamepadButton::DpadDown: return _move_hangar_focus_y(1);
       case GamepadButton::DpadLeft: return _move_hangar_focus_x(-1);
@@ -84,8 +83,7 @@ void Flight::_handle_joypad_button(const engine::InputEvent& event) {
         if (in_debrief) return return_to_main_hangar(false, HangarView::Prep);
         if (hangar_view_mode == HangarView::Prep) return set_hangar_view_mode(HangarView::Home);
         return;
-      default:
-        break;
+      default: break;
     }
   }
   if (mode == GameMode::Pause) {

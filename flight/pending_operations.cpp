@@ -10,7 +10,6 @@
 #include "scenes/hangar_showcase.h"
 #include "scenes/player_ship_rig.h"
 
-
 // Runs, stages, hangar, tutorial, hints and sortie end.
 void Flight::start_tutorial(bool) {}
 void Flight::start_endless_from_hangar() {}

@@ -10,7 +10,8 @@
 
 namespace {
 
-float held_axis(engine::Input& input, std::initializer_list<int32_t> positive, std::initializer_list<int32_t> negative) {
+float held_axis(engine::Input& input, std::initializer_list<int32_t> positive,
+                std::initializer_list<int32_t> negative) {
   const auto any_held = [&](std::initializer_list<int32_t> keys) {
     for (int32_t key : keys) {
       if (input.key_held(key)) return true;

@@ -68,8 +68,7 @@ void load_list_entries(const StoreFile& file, const char* section, const char* k
   for (size_t i = 0; i < count; ++i) convert((*list)[i], field[i]);
 }
 
-void load_clamped_int_list(const StoreFile& file, const char* section, const char* key, int lo, int hi,
-                           auto& field) {
+void load_clamped_int_list(const StoreFile& file, const char* section, const char* key, int lo, int hi, auto& field) {
   load_list_entries(file, section, key, field, [&](const StoreValue& value, int& entry) {
     if (auto number = value.as_int()) entry = int(std::clamp<int64_t>(*number, lo, hi));
   });

@@ -21,7 +21,11 @@ constexpr StageRow STAGES[MAX_STAGE] = {
     {.title = "木星前哨", .boss = "裂隙母舰", .planet = "assets/jupiter.jpg", .rocks = 3, .rocks_touch = 2},
     {.title = "土星环带", .boss = "环带守卫 · 克洛诺斯", .planet = "assets/saturn.jpg", .rocks = 4, .rocks_touch = 3},
     {.title = "天王星极域", .boss = "极光三叉戟", .planet = "assets/uranus.jpg", .rocks = 4, .rocks_touch = 3},
-    {.title = "海王星风暴眼", .boss = "风暴双翼 · 涅瑞伊得斯", .planet = "assets/neptune.jpg", .rocks = 3, .rocks_touch = 2},
+    {.title = "海王星风暴眼",
+     .boss = "风暴双翼 · 涅瑞伊得斯",
+     .planet = "assets/neptune.jpg",
+     .rocks = 3,
+     .rocks_touch = 2},
 };
 
 constexpr int METEOR_STORM_AFFIX = 2;  // row of the endless affix table
@@ -53,7 +57,8 @@ std::string Flight::stage_title() const {
 }
 
 std::string Flight::boss_title() const {
-  if (endless_mode && endless_cycle >= TWIN_BOSS_CYCLE) return with_cycle("∞ 双母舰联合作战 · 周期 %02d", endless_cycle);
+  if (endless_mode && endless_cycle >= TWIN_BOSS_CYCLE)
+    return with_cycle("∞ 双母舰联合作战 · 周期 %02d", endless_cycle);
   return stage_row(stage).boss;
 }
 

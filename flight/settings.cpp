@@ -1,11 +1,12 @@
 // Difficulty scales, the difficulty change, and the player settings on the audio bus and in the
 // profile.
+#include "flight/settings.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
 
 #include "flight/flight.h"
-#include "flight/settings.h"
 
 namespace {
 
@@ -19,8 +20,8 @@ double endless_cycles_past_first(int cycle) { return double(std::max(cycle, 1) -
 // A factor by stage times one by difficulty; endless cycles add a capped bonus on top.
 double staged_scale(const Flight& game, const std::array<double, 3>& by_stage,
                     const std::array<double, 3>& by_difficulty, double bonus_per_cycle, double bonus_cap) {
-  const double campaign = by_stage[size_t(stage_factor_index(game.stage))] *
-                          by_difficulty[size_t(difficulty_index(game.difficulty))];
+  const double campaign =
+      by_stage[size_t(stage_factor_index(game.stage))] * by_difficulty[size_t(difficulty_index(game.difficulty))];
   if (!game.endless_mode) return campaign;
   return campaign * (1.0 + std::min(bonus_cap, bonus_per_cycle * endless_cycles_past_first(game.endless_cycle)));
 }

@@ -30,11 +30,16 @@ SortieRankRecord Flight::compute_sortie_rank(bool won) const {
 
   if (!won) return {.grade = "D", .label = "任务中断", .highlights = std::move(highlights)};
   int points = 50;
-  if (stage_hits_taken == 0) points += 30;
-  else if (stage_hits_taken <= 2) points += 20;
-  else if (stage_hits_taken <= 4) points += 10;
-  if (stage_max_combo >= 30) points += 15;
-  else if (stage_max_combo >= 15) points += 8;
+  if (stage_hits_taken == 0)
+    points += 30;
+  else if (stage_hits_taken <= 2)
+    points += 20;
+  else if (stage_hits_taken <= 4)
+    points += 10;
+  if (stage_max_combo >= 30)
+    points += 15;
+  else if (stage_max_combo >= 15)
+    points += 8;
   if (stage_bounty_killed) points += 15;
   if (stage_perfect_dodges >= 2) points += 10;
   if (!synergies.empty()) points += 10;

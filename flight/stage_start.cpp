@@ -26,7 +26,7 @@ constexpr double STAGE_START_INVULNERABILITY = 2.0;
 // Empties a list of records, freeing the scene node of each record that owns one.
 template <class Record>
 void free_all(std::vector<Record>& records) {
-  if constexpr (requires(Record& record) { record.node.get(); }) {
+  if constexpr (requires(Record & record) { record.node.get(); }) {
     for (size_t i = records.size(); i-- > 0;) {
       if (auto* node = records[i].node.get()) node->free_now();
     }

@@ -34,7 +34,8 @@ void Flight::select_fighter(int slot, bool animate) {
   play_ui_click();
   haptic_feedback(18, 0.22, 0.25);
   // A headless run never read the stored fighter; writing over it would lose the player's choice.
-  if (!headless()) rewrite_profile([&](engine::StoreFile& profile) { profile.set("progress", "fighter", selected_fighter); });
+  if (!headless())
+    rewrite_profile([&](engine::StoreFile& profile) { profile.set("progress", "fighter", selected_fighter); });
 }
 
 void Flight::select_start_stage(int stage_code) {

@@ -50,7 +50,7 @@ struct LiveryDef {
   std::string_view material_spec;
   std::string_view coat_label;
   std::string_view plume_label;
-  int cost;  // chips
+  int cost;                                // chips
   std::array<std::string_view, 3> swatch;  // hexadecimal RGB bands, used when the image is missing
 };
 

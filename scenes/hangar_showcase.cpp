@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
-
 #include <glm/geometric.hpp>
+#include <numbers>
 
 #include "engine/mesh/mesh.h"
 #include "engine/scene/visual_nodes.h"
@@ -214,7 +213,8 @@ void HangarShowcase::place_parts() {
   for (const ExplodePart& motion : EXPLODE_SPEC) {
     const auto found = part_nodes.find(motion.part);
     if (found == part_nodes.end()) continue;
-    const float progress = std::clamp((explode_t - motion.start) / std::max(0.01f, motion.end - motion.start), 0.0f, 1.0f);
+    const float progress =
+        std::clamp((explode_t - motion.start) / std::max(0.01f, motion.end - motion.start), 0.0f, 1.0f);
     engine::Node& part = *found->second;
     part.position = part_rest_pos[motion.part] + motion.offset * ease_out_quart(progress);
     if (is_core_part(motion.part)) {
@@ -252,8 +252,7 @@ void HangarShowcase::pose_camera(double delta) {
   const float ws = workshop_framing ? 1.0f : 0.0f;
   const float base = lerp(11.85f + 1.35f * cc, 10.65f, hm);
   const float workshop_distance = selected_slot == 1 ? 16.95f : 15.65f;
-  const float distance =
-      lerp(lerp(base, workshop_distance, ws), lerp(15.65f, 19.25f, ws), explode_t);
+  const float distance = lerp(lerp(base, workshop_distance, ws), lerp(15.65f, 19.25f, ws), explode_t);
   const glm::vec3 direction(float(std::sin(orbit_yaw_) * std::cos(orbit_pitch_)), float(std::sin(orbit_pitch_)),
                             float(-std::cos(orbit_yaw_) * std::cos(orbit_pitch_)));
   const glm::vec3 forward = -direction;

@@ -3,9 +3,8 @@
 #pragma once
 
 #include <array>
-#include <vector>
-
 #include <glm/vec3.hpp>
+#include <vector>
 
 inline constexpr glm::vec3 STAGE_ORIGIN{0.0f, 48.0f, 0.0f};
 inline constexpr float HERO_SPAN = 6.35f;
@@ -79,11 +78,20 @@ inline const std::array<std::array<CalloutDef, 6>, SHOWCASE_FIGHTER_COUNT> CALLO
         {"01", "偏振座舱盖", "CANOPY // AR-GLASS", {"Part_Canopy", {0.0f, 0.65f, -2.55f}}, NO_ALTERNATE},
         {"02", "磁约束聚变核", "CORE-07 // FUSION", {"Part_FusionCore", {0.0f, 0.22f, 0.65f}}, NO_ALTERNATE},
         {"03", "相控阵雷达罩", "AESA // RADOME", {"Part_NoseFairing", {0.0f, 0.22f, -4.85f}}, NO_ALTERNATE},
-        {"04", "陶瓷复合主翼", "AERO-WING // TI-C", {"Part_Wing_R", {3.15f, 0.14f, 0.95f}},
+        {"04",
+         "陶瓷复合主翼",
+         "AERO-WING // TI-C",
+         {"Part_Wing_R", {3.15f, 0.14f, 0.95f}},
          {"Part_Wing_L", {-3.15f, 0.14f, 0.95f}}},
-        {"05", "双轨空空挂架", "ORDNANCE // RAIL-2", {"Part_Ordnance_L", {-2.65f, -0.4f, 0.8f}},
+        {"05",
+         "双轨空空挂架",
+         "ORDNANCE // RAIL-2",
+         {"Part_Ordnance_L", {-2.65f, -0.4f, 0.8f}},
          {"Part_Ordnance_R", {2.65f, -0.4f, 0.8f}}},
-        {"06", "矢量离子喷口", "TVC-NOZZLE // ION", {"Part_Nozzle_R", {1.28f, 0.12f, 3.45f}},
+        {"06",
+         "矢量离子喷口",
+         "TVC-NOZZLE // ION",
+         {"Part_Nozzle_R", {1.28f, 0.12f, 3.45f}},
          {"Part_Nozzle_L", {-1.28f, 0.12f, 3.45f}}},
     }},
     {{
@@ -91,21 +99,39 @@ inline const std::array<std::array<CalloutDef, 6>, SHOWCASE_FIGHTER_COUNT> CALLO
         {"02", "双腔托卡马克核", "TOKAMAK // DUAL-14", {"Part_FusionCore", {0.0f, 0.22f, 0.6f}}, NO_ALTERNATE},
         {"03", "分叉重甲破城首", "RAM-PROW // TI-14", {"Part_NoseFairing", {0.7f, 0.16f, -4.85f}}, NO_ALTERNATE},
         {"04", "八联垂发反应甲", "VLS-8 // REACTIVE", {"Part_DorsalSpine", {0.0f, 0.72f, 0.75f}}, NO_ALTERNATE},
-        {"05", "四联火箭重炮舱", "POD-4 // HEAVY", {"Part_Ordnance_L", {-2.88f, -0.44f, 0.82f}},
+        {"05",
+         "四联火箭重炮舱",
+         "POD-4 // HEAVY",
+         {"Part_Ordnance_L", {-2.88f, -0.44f, 0.82f}},
          {"Part_Ordnance_R", {2.88f, -0.44f, 0.82f}}},
-        {"06", "四联矢量重推口", "QUAD-TVC // PLASMA", {"Part_Nozzle_R", {1.58f, 0.1f, 3.3f}},
+        {"06",
+         "四联矢量重推口",
+         "QUAD-TVC // PLASMA",
+         {"Part_Nozzle_R", {1.58f, 0.1f, 3.3f}},
          {"Part_Nozzle_L", {-1.58f, 0.1f, 3.3f}}},
     }},
     {{
         {"01", "蓝宝石全景座舱", "CANOPY // SAPPHIRE", {"Part_Canopy", {0.0f, 0.66f, -1.75f}}, NO_ALTERNATE},
         {"02", "超导电弧电容核", "ARC-CORE // SC-21", {"Part_FusionCore", {0.0f, 0.2f, 0.62f}}, NO_ALTERNATE},
-        {"03", "双轨电磁加速叉", "RAIL-PRONG // HV", {"Part_Canard_R", {0.62f, 0.14f, -4.55f}},
+        {"03",
+         "双轨电磁加速叉",
+         "RAIL-PRONG // HV",
+         {"Part_Canard_R", {0.62f, 0.14f, -4.55f}},
          {"Part_Canard_L", {-0.62f, 0.14f, -4.55f}}},
-        {"04", "前掠场控复合翼", "FWD-WING // AEGIS", {"Part_Wing_R", {3.25f, 0.12f, -0.45f}},
+        {"04",
+         "前掠场控复合翼",
+         "FWD-WING // AEGIS",
+         {"Part_Wing_R", {3.25f, 0.12f, -0.45f}},
          {"Part_Wing_L", {-3.25f, 0.12f, -0.45f}}},
-        {"05", "翼下脉冲电容舱", "CAP-POD // PULSE", {"Part_Ordnance_L", {-2.15f, -0.28f, 0.35f}},
+        {"05",
+         "翼下脉冲电容舱",
+         "CAP-POD // PULSE",
+         {"Part_Ordnance_L", {-2.15f, -0.28f, 0.35f}},
          {"Part_Ordnance_R", {2.15f, -0.28f, 0.35f}}},
-        {"06", "三联精密离子尾", "TRI-ION // VECTOR", {"Part_Nozzle_R", {1.28f, 0.08f, 3.35f}},
+        {"06",
+         "三联精密离子尾",
+         "TRI-ION // VECTOR",
+         {"Part_Nozzle_R", {1.28f, 0.08f, 3.35f}},
          {"Part_Nozzle_L", {-1.28f, 0.08f, 3.35f}}},
     }},
 }};
@@ -129,5 +155,9 @@ inline constexpr float STUDIO_ENERGY_SCALE = 0.4f;
 inline const std::array<StudioLightDef, 3> STUDIO_LIGHTS = {{
     {"HangarKeyLight", {-7.2f, 6.8f, -6.4f}, 28.0f, 0.72f, {{{"fff7ea", 2.85f}, {"e8f2ff", 2.55f}, {"fff2cc", 3.45f}}}},
     {"HangarRimLight", {7.6f, 4.4f, 7.2f}, 26.0f, 0.85f, {{{"9cd6f5", 1.48f}, {"70dcff", 2.25f}, {"ffcf74", 2.15f}}}},
-    {"HangarUnderFill", {1.5f, -5.8f, -3.5f}, 22.0f, 1.05f, {{{"f2dcc8", 0.95f}, {"b8cce0", 0.72f}, {"ffd894", 1.35f}}}},
+    {"HangarUnderFill",
+     {1.5f, -5.8f, -3.5f},
+     22.0f,
+     1.05f,
+     {{{"f2dcc8", 0.95f}, {"b8cce0", 0.72f}, {"ffd894", 1.35f}}}},
 }};

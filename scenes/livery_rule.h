@@ -3,9 +3,8 @@
 // showcase's exploded model; the rig applies it to materials, this file only decides.
 #pragma once
 
-#include <string>
-
 #include <glm/vec3.hpp>
+#include <string>
 
 enum class LiverySurfaceClass { Emitter, Glass, Accent, LightBody, MidBody, DarkBody };
 

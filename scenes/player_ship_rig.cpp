@@ -14,15 +14,13 @@ namespace {
 
 struct EngineSocket {
   const char* name;
-  float width;     // x and y scale of the plume
+  float width;    // x and y scale of the plume
   bool required;  // the first two always get a plume, at the origin when the socket is missing
 };
 
 constexpr EngineSocket ENGINE_SOCKETS[] = {
-    {.name = "Engine_L", .width = 1.0f, .required = true},
-    {.name = "Engine_R", .width = 1.0f, .required = true},
-    {.name = "Engine_L2", .width = 0.84f, .required = false},
-    {.name = "Engine_R2", .width = 0.84f, .required = false},
+    {.name = "Engine_L", .width = 1.0f, .required = true},    {.name = "Engine_R", .width = 1.0f, .required = true},
+    {.name = "Engine_L2", .width = 0.84f, .required = false}, {.name = "Engine_R2", .width = 0.84f, .required = false},
     {.name = "Engine_C", .width = 1.12f, .required = false},
 };
 constexpr const char* GUN_SOCKETS[] = {"Gun_L", "Gun_R"};
@@ -84,7 +82,8 @@ void PlayerShipRig::apply_livery(int livery) {
   current_livery_ = std::clamp(livery, 0, 2);
   if (engine::Node* hull_node = hull()) apply_livery_to_model(*hull_node, current_livery_, base_surface_mats_);
   static const glm::vec3 livery_light[] = {glm::vec3(0.0f), hex_rgb("54e4ff"), hex_rgb("ffbe46")};
-  if (afterburner_light) afterburner_light->color = current_livery_ == 0 ? base_light_tint_ : livery_light[current_livery_];
+  if (afterburner_light)
+    afterburner_light->color = current_livery_ == 0 ? base_light_tint_ : livery_light[current_livery_];
 }
 
 void PlayerShipRig::update_thrusters(double thrust, double clock) {

@@ -57,8 +57,7 @@ struct ColouredText {
 
 ColouredText hull_status_line(const Flight& game, engine::Color muted) {
   if (game.shield_time > 0.0) {
-    return {ui::format_text("临时护盾 %.1fs · 减伤%d%%", {game.shield_time, SHIELD_REDUCTION_PERCENT}),
-            Hud::VERMILION};
+    return {ui::format_text("临时护盾 %.1fs · 减伤%d%%", {game.shield_time, SHIELD_REDUCTION_PERCENT}), Hud::VERMILION};
   }
   if (game.selected_fighter == 2) {
     if (game.aegis_shield_ready) return {"曜弧磁盾就绪 · 零伤偏转", ui::AEGIS_CYAN};
@@ -74,8 +73,8 @@ ColouredText hull_status_line(const Flight& game, engine::Color muted) {
 
 std::string weapon_name(const Flight& game) {
   if (game.attack_type != "laser") return "自动机炮";
-  const bool arc = ARC_LASER_CARD < static_cast<int>(game.upgrade_stacks.size()) &&
-                   game.upgrade_stacks[ARC_LASER_CARD] > 0;
+  const bool arc =
+      ARC_LASER_CARD < static_cast<int>(game.upgrade_stacks.size()) && game.upgrade_stacks[ARC_LASER_CARD] > 0;
   return arc ? "电弧激光" : "穿透激光";
 }
 
@@ -97,7 +96,8 @@ std::string heat_text(const Flight& game) {
   const bool laser = game.attack_type == "laser";
   const bool hot = game.overheated;
   if (game.mobile_controls) {
-    if (laser) return hot ? ui::format_text("过热冷却 %d%%", {heat}) : ui::format_text("热量 %d%% · 满热切机炮", {heat});
+    if (laser)
+      return hot ? ui::format_text("过热冷却 %d%%", {heat}) : ui::format_text("热量 %d%% · 满热切机炮", {heat});
     if (heat > 0) return hot ? ui::format_text("冷却 %d%% · 已切回机炮", {heat}) : ui::format_text("余热 %d%%", {heat});
     return "机炮模式";
   }
@@ -106,7 +106,8 @@ std::string heat_text(const Flight& game) {
                : ui::format_text("切回机炮 · 热量 %d%%（满热自动切）", {heat});
   }
   if (heat > 0) {
-    return hot ? ui::format_text("激光冷却 %d%% · 已自动切回机炮", {heat}) : ui::format_text("余热 %d%% · 切换激光", {heat});
+    return hot ? ui::format_text("激光冷却 %d%% · 已自动切回机炮", {heat})
+               : ui::format_text("余热 %d%% · 切换激光", {heat});
   }
   return "切换激光模式";
 }
@@ -122,8 +123,7 @@ void Hud::_draw_bottom_panels(float screen_left) {
   const ColouredText status = hull_status_line(game, muted);
   fitted_text_f(font, status.text, {hull_left, hull.y + 24.0f}, hull_inner, 12.0f, status.colour);
   const int hull_points = std::max(0, static_cast<int>(game.health));
-  fitted_text_f(CeramicUI::font_semi,
-                ui::format_text("装甲 %d / %d", {hull_points, static_cast<int>(game.max_health)}),
+  fitted_text_f(CeramicUI::font_semi, ui::format_text("装甲 %d / %d", {hull_points, static_cast<int>(game.max_health)}),
                 {hull_left, hull.y + 55.0f}, hull_inner, 22.0f, white);
   constexpr int HULL_SEGMENTS = 20;
   const engine::Color hull_colour = game.health < 0.35 * game.max_health ? VERMILION : ui::IVORY;

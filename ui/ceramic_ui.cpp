@@ -10,9 +10,8 @@
 namespace {
 
 const std::array<std::string, 4> UI_FAMILIES = {"PingFang SC", "Hiragino Sans GB", "Helvetica Neue",
-                                                 "Noto Sans CJK SC"};
-const std::array<std::string, 4> NUMBER_FAMILIES = {"SF Pro Display", "DIN Alternate", "Helvetica Neue",
-                                                     "PingFang SC"};
+                                                "Noto Sans CJK SC"};
+const std::array<std::string, 4> NUMBER_FAMILIES = {"SF Pro Display", "DIN Alternate", "Helvetica Neue", "PingFang SC"};
 
 constexpr engine::Margins KEY_TEXTURE{23, 23, 23, 28};
 constexpr engine::Margins KEY_EXPAND{12, 11, 12, 17};
@@ -91,8 +90,7 @@ void CeramicUI::load() {
 
   for (int tier = 0; tier < 5; ++tier) {
     style_tier_cards[tier] = box(numbered("tiers/card_tier_%d_9s.png", tier), CARD_TEXTURE, CARD_EXPAND);
-    style_tier_cards_hover[tier] =
-        box(numbered("tiers/card_tier_%d_hover_9s.png", tier), CARD_TEXTURE, CARD_EXPAND);
+    style_tier_cards_hover[tier] = box(numbered("tiers/card_tier_%d_hover_9s.png", tier), CARD_TEXTURE, CARD_EXPAND);
     tex_tier_crests[tier] = image(ui_folder / numbered("tiers/crest_%d.png", tier));
   }
 
@@ -152,13 +150,13 @@ void CeramicUI::draw_centered(engine::Canvas& canvas, const engine::Font& font, 
   canvas.text(font, value, {center.x - width * 0.5f, middle_baseline(font, center.y, size)}, size, colour);
 }
 
-void CeramicUI::draw_left_vc(engine::Canvas& canvas, const engine::Font& font, std::string_view value,
-                             float x, float center_y, float size, engine::Color colour) {
+void CeramicUI::draw_left_vc(engine::Canvas& canvas, const engine::Font& font, std::string_view value, float x,
+                             float center_y, float size, engine::Color colour) {
   canvas.text(font, value, {x, middle_baseline(font, center_y, size)}, size, colour);
 }
 
-void CeramicUI::draw_right_vc(engine::Canvas& canvas, const engine::Font& font, std::string_view value,
-                              float right_x, float center_y, float size, engine::Color colour) {
+void CeramicUI::draw_right_vc(engine::Canvas& canvas, const engine::Font& font, std::string_view value, float right_x,
+                              float center_y, float size, engine::Color colour) {
   const float width = font.width(value, size);
   canvas.text(font, value, {right_x - width, middle_baseline(font, center_y, size)}, size, colour);
 }
@@ -190,8 +188,7 @@ void CeramicUI::molded_seam_h_tier(engine::Canvas& canvas, float x0, float x1, f
     return;
   }
   const engine::Color line = dark_shell ? engine::Color{0.05f, 0.055f, 0.07f, 0.85f} : engine::rgb_hex(0x8c7138);
-  const engine::Color highlight =
-      dark_shell ? engine::Color{0.45f, 0.48f, 0.54f, 0.35f} : engine::rgb_hex(0xfcecc0);
+  const engine::Color highlight = dark_shell ? engine::Color{0.45f, 0.48f, 0.54f, 0.35f} : engine::rgb_hex(0xfcecc0);
   canvas.line({x0, y}, {x1, y}, line, 1.2f);
   canvas.line({x0, y + 1.3f}, {x1, y + 1.3f}, highlight, 1.1f);
 }

@@ -12,12 +12,11 @@
 
 #include <array>
 #include <filesystem>
+#include <glm/vec2.hpp>
 #include <map>
 #include <memory>
 #include <string_view>
 #include <vector>
-
-#include <glm/vec2.hpp>
 
 #include "engine/canvas/canvas.h"
 
@@ -104,12 +103,12 @@ class CeramicUI {
   static inline std::array<const engine::Texture*, 4> tex_story_stills{};
 
   // ---- text helpers: the baseline lies at center_y + 0.48 x (ascent - descent) ------------------
-  static void draw_centered(engine::Canvas& canvas, const engine::Font& font, std::string_view value,
-                            glm::vec2 center, float size, engine::Color colour);
+  static void draw_centered(engine::Canvas& canvas, const engine::Font& font, std::string_view value, glm::vec2 center,
+                            float size, engine::Color colour);
   static void draw_left_vc(engine::Canvas& canvas, const engine::Font& font, std::string_view value, float x,
                            float center_y, float size, engine::Color colour);
-  static void draw_right_vc(engine::Canvas& canvas, const engine::Font& font, std::string_view value,
-                            float right_x, float center_y, float size, engine::Color colour);
+  static void draw_right_vc(engine::Canvas& canvas, const engine::Font& font, std::string_view value, float right_x,
+                            float center_y, float size, engine::Color colour);
 
   // ---- part helpers -----------------------------------------------------------------------------
   static void draw_engraved_bezel(engine::Canvas& canvas, const engine::Rect2& rect);

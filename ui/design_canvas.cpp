@@ -17,9 +17,7 @@ glm::vec2 DesignCanvas::to_design(glm::vec2 window_point) const {
   return (window_point - offset()) / s;
 }
 
-glm::vec2 DesignCanvas::to_window(glm::vec2 design_point) const {
-  return offset() + design_point * scale();
-}
+glm::vec2 DesignCanvas::to_window(glm::vec2 design_point) const { return offset() + design_point * scale(); }
 
 float DesignCanvas::overflow_x() const {
   const float s = scale();

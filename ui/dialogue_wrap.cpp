@@ -29,14 +29,12 @@ bool is_no_line_start(std::string_view utf8_character) {
   return false;
 }
 
-std::vector<std::string> wrap_dialogue_lines(std::string_view value, float max_width,
-                                             const MeasureText& measure) {
+std::vector<std::string> wrap_dialogue_lines(std::string_view value, float max_width, const MeasureText& measure) {
   std::vector<std::string> lines;
   std::string current;
   size_t at = 0;
   while (at < value.size()) {
-    const size_t length =
-        std::min(utf8_sequence_length(static_cast<unsigned char>(value[at])), value.size() - at);
+    const size_t length = std::min(utf8_sequence_length(static_cast<unsigned char>(value[at])), value.size() - at);
     const std::string_view character = value.substr(at, length);
     at += length;
     std::string candidate = current;

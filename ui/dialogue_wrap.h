@@ -20,8 +20,7 @@ bool is_no_line_start(std::string_view utf8_character);
 // Splits value (UTF-8) into lines no wider than max_width where possible. A character that may
 // not begin a line stays on the line before it even when that line then overflows; a single
 // character wider than max_width forms a line of its own. An empty value yields no lines.
-std::vector<std::string> wrap_dialogue_lines(std::string_view value, float max_width,
-                                             const MeasureText& measure);
+std::vector<std::string> wrap_dialogue_lines(std::string_view value, float max_width, const MeasureText& measure);
 
 // A card description on two lines: after the first "；" that stands after the first character
 // (the mark ends line 1), else at half the character count.

@@ -68,8 +68,7 @@ void draw_header(Hud& hud, const HeaderLook& look, std::span<const float> notche
   const float title_x = left + 14.0f;
   const float title_room = right - tag_width - 14.0f - title_x;
   const float baseline = line_middle + 0.35f * TEXT_SIZE;
-  hud.fitted_text_f(CeramicUI::font_semi, look.title, {title_x, baseline}, title_room, TEXT_SIZE,
-                    look.title_colour);
+  hud.fitted_text_f(CeramicUI::font_semi, look.title, {title_x, baseline}, title_room, TEXT_SIZE, look.title_colour);
 
   hud._draw_segmented_optical_bar(CENTER_X - BAR_WIDTH * 0.5f, look.top + 31.0f, BAR_WIDTH, 6.0f, look.ratio,
                                   look.bar_colour, notches);
@@ -157,8 +156,8 @@ void Hud::_draw_boss_header(const HudFrame&) {
   draw_header(*this, look, NOTCHES);
 
   const bool exposed = game.boss_exposure > 0.0;
-  std::string status = exposed ? ui::format_text("核心暴露 %.1fs · 集火核心", {game.boss_exposure})
-                               : std::string("摧毁炮台 · 暴露核心");
+  std::string status =
+      exposed ? ui::format_text("核心暴露 %.1fs · 集火核心", {game.boss_exposure}) : std::string("摧毁炮台 · 暴露核心");
   engine::Color status_colour = ui::PALE_GREY;
   if (game.boss_hit_notice_time > 0.0) {
     status = ui::format_text("%s   //   %s", {status, game.boss_hit_notice});
@@ -172,5 +171,6 @@ void Hud::_draw_boss_header(const HudFrame&) {
   constexpr float HEIGHT = 26.0f;
   const float width = std::max(360.0f, font.width(warning, WARNING_SIZE) + 120.0f);
   _draw_optical_strip(CENTER_X, WARNING_SECOND_ROW, width, HEIGHT, VERMILION);
-  CeramicUI::draw_centered(canvas, font, warning, {CENTER_X, WARNING_SECOND_ROW + HEIGHT * 0.5f}, WARNING_SIZE, ui::CORAL);
+  CeramicUI::draw_centered(canvas, font, warning, {CENTER_X, WARNING_SECOND_ROW + HEIGHT * 0.5f}, WARNING_SIZE,
+                           ui::CORAL);
 }

@@ -23,7 +23,7 @@ constexpr float XP_LINE_Y = 88.0f;
 constexpr engine::Color LIGHT_INK = engine::rgb_hex(0xdfe3e6);
 
 constexpr std::array<std::string_view, 7> TUTORIAL_STEP_TITLES = {
-    "认识经验条与打靶", "三选一模块抽卡", "武器面板与切激光", "打开实时属性页",
+    "认识经验条与打靶", "三选一模块抽卡",   "武器面板与切激光", "打开实时属性页",
     "过载槽与相位闪避", "装甲与电磁冲击波", "教学毕业返航"};
 
 // The two title lines and the experience line of the header's centre.
@@ -93,15 +93,16 @@ HeaderCentre endless_centre(const Flight& game) {
     cycle_line = game.endless_cycle >= 3 ? "双母舰联合作战 · 击毁全部母舰晋级" : "周期母舰决战 · 击破晋级";
     cycle_colour = ui::CORAL;
   }
-  return {.title = ui::format_text("∞ 无尽澜钺  //  周期 %02d  ·  %s", {game.endless_cycle, game.endless_affix_name}),
-          .title_colour = Hud::TIER_GOLD,
-          .subtitle = cycle_line,
-          .subtitle_colour = cycle_colour,
-          .xp_left = xp_count("经验 %d / %d", game),
-          .xp_left_colour = LIGHT_INK,
-          .xp_right = ui::format_text("已入库 +%d ODC  ·  %ds 抽卡", {game.endless_chips_banked, seconds_to_draft(game)}),
-          .xp_right_colour = ui::PALE_GOLD,
-          .xp_ratio = xp_ratio(game, 0.0)};
+  return {
+      .title = ui::format_text("∞ 无尽澜钺  //  周期 %02d  ·  %s", {game.endless_cycle, game.endless_affix_name}),
+      .title_colour = Hud::TIER_GOLD,
+      .subtitle = cycle_line,
+      .subtitle_colour = cycle_colour,
+      .xp_left = xp_count("经验 %d / %d", game),
+      .xp_left_colour = LIGHT_INK,
+      .xp_right = ui::format_text("已入库 +%d ODC  ·  %ds 抽卡", {game.endless_chips_banked, seconds_to_draft(game)}),
+      .xp_right_colour = ui::PALE_GOLD,
+      .xp_ratio = xp_ratio(game, 0.0)};
 }
 
 HeaderCentre campaign_centre(const Flight& game, engine::Color muted) {
@@ -130,8 +131,7 @@ void Hud::_draw_flight_header(float screen_left, float screen_right) {
   const HeaderCentre centre = game.tutorial_mode  ? tutorial_centre(game)
                               : game.endless_mode ? endless_centre(game)
                                                   : campaign_centre(game, muted);
-  CeramicUI::draw_centered(canvas, CeramicUI::font_semi, centre.title, {CENTER_X, 30.0f}, 17.0f,
-                           centre.title_colour);
+  CeramicUI::draw_centered(canvas, CeramicUI::font_semi, centre.title, {CENTER_X, 30.0f}, 17.0f, centre.title_colour);
   CeramicUI::draw_centered(canvas, font, centre.subtitle, {CENTER_X, 56.0f}, 13.0f, centre.subtitle_colour);
   text(centre.xp_left, {XP_BAR.x, XP_LINE_Y}, 12.0f, centre.xp_left_colour);
   right_text(centre.xp_right, XP_BAR.x + XP_BAR.w, XP_LINE_Y, 12.0f, centre.xp_right_colour);

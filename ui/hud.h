@@ -8,12 +8,11 @@
 #pragma once
 
 #include <array>
+#include <glm/vec2.hpp>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <glm/vec2.hpp>
 
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_renderer.h"
@@ -36,17 +35,17 @@ struct HudFrame {
 enum class HudLayer {
   ClearScreen,
   FlightHeader,
-  TopWidgets,       // combo dial, overdrive gauge, perfect-dodge overlay
-  StoryRadio,       // radio card and chapter banner
-  WorldMarkers,     // hazards, hostile marks, threat ring, dive lines, notice line
+  TopWidgets,    // combo dial, overdrive gauge, perfect-dodge overlay
+  StoryRadio,    // radio card and chapter banner
+  WorldMarkers,  // hazards, hostile marks, threat ring, dive lines, notice line
   BountyHeader,
   ResonanceBanner,
-  BossHeader,       // with the beam warning
+  BossHeader,  // with the beam warning
   BottomPanels,
-  TutorialGuidance, // spotlight scrim, spotlights, control-hint card
+  TutorialGuidance,  // spotlight scrim, spotlights, control-hint card
   TutorialSkipPill,
-  ShipRings,        // ship rings and pulse arcs
-  Flashes,          // pickup, EMP, graze, damage glow and direction arc
+  ShipRings,  // ship rings and pulse arcs
+  Flashes,    // pickup, EMP, graze, damage glow and direction arc
   UpgradeScreen,
   HangarCallouts,
   HomeScreen,
@@ -92,9 +91,9 @@ class Hud {
   static constexpr engine::Color TIER_GOLD = engine::rgb_hex(0xe4a52e);
   static constexpr std::array<std::string_view, 5> TIER_CODES = {"N", "R", "SR", "SSR", "UR"};
   // Multiplied into a card's blueprint image, by rarity tier.
-  static constexpr std::array<engine::Color, 5> TIER_BP_TINT = {
-      engine::rgb_hex(0xffffff), engine::rgb_hex(0xf6fbff), engine::rgb_hex(0xfffbf4),
-      engine::rgb_hex(0xfff9ef), engine::rgb_hex(0xfff7f0)};
+  static constexpr std::array<engine::Color, 5> TIER_BP_TINT = {engine::rgb_hex(0xffffff), engine::rgb_hex(0xf6fbff),
+                                                                engine::rgb_hex(0xfffbf4), engine::rgb_hex(0xfff9ef),
+                                                                engine::rgb_hex(0xfff7f0)};
 
   engine::Color cyan = engine::rgb_hex(0x84c6d4);
   engine::Color white = engine::rgb_hex(0xeff1ec);
@@ -131,13 +130,12 @@ class Hud {
   void centered_text(std::string_view value, glm::vec2 center, float size);
   void centered_text(std::string_view value, glm::vec2 center, float size, engine::Color colour);
   // Largest size from `size` down to `min_size` at which value fits max_width; clipped there.
-  void fitted_text_f(const engine::Font& with_font, std::string_view value, glm::vec2 pos, float max_width,
-                     float size, engine::Color colour, float min_size = 11.0f);
-  void fitted_right_text_f(const engine::Font& with_font, std::string_view value, float right_x,
-                           float baseline_y, float max_width, float size, engine::Color colour,
-                           float min_size = 11.0f);
-  std::vector<std::string> _wrap_dialogue_lines(const engine::Font& with_font, std::string_view value,
-                                                float max_width, float size) const;
+  void fitted_text_f(const engine::Font& with_font, std::string_view value, glm::vec2 pos, float max_width, float size,
+                     engine::Color colour, float min_size = 11.0f);
+  void fitted_right_text_f(const engine::Font& with_font, std::string_view value, float right_x, float baseline_y,
+                           float max_width, float size, engine::Color colour, float min_size = 11.0f);
+  std::vector<std::string> _wrap_dialogue_lines(const engine::Font& with_font, std::string_view value, float max_width,
+                                                float size) const;
   // The dark HUD panel frame with its eight corner ticks.
   void panel(const engine::Rect2& rect);
 

@@ -50,23 +50,16 @@ std::vector<HudLayer> Hud::visible_layers() const {
   layers.push_back(Flashes);
 
   switch (mode) {
-    case GameMode::Upgrade:
-      layers.push_back(UpgradeScreen);
-      break;
+    case GameMode::Upgrade: layers.push_back(UpgradeScreen); break;
     case GameMode::Ready:
       layers.push_back(HangarCallouts);
       layers.push_back(game.hangar_view_mode == HangarView::Home ? HomeScreen : HangarConsole);
       if (!game.workshop_open && !game.mobile_settings_open) layers.push_back(InspectBar);
       break;
     case GameMode::Won:
-    case GameMode::Lost:
-      layers.insert(layers.end(), {HangarCallouts, DebriefBuildCard, DebriefConsole});
-      break;
-    case GameMode::Pause:
-      layers.push_back(PauseDeck);
-      break;
-    case GameMode::Play:
-      break;
+    case GameMode::Lost: layers.insert(layers.end(), {HangarCallouts, DebriefBuildCard, DebriefConsole}); break;
+    case GameMode::Pause: layers.push_back(PauseDeck); break;
+    case GameMode::Play: break;
   }
   if (!game.mobile_settings_open && !game.workshop_open && mode != GameMode::Upgrade) {
     layers.push_back(SettingsGear);
@@ -91,12 +84,8 @@ void Hud::draw() {
 
 void Hud::draw_layer(HudLayer layer, const HudFrame& frame) {
   switch (layer) {
-    case HudLayer::ClearScreen:
-      _draw_clear_screen(frame);
-      break;
-    case HudLayer::FlightHeader:
-      _draw_flight_header(frame.screen_left, frame.screen_right);
-      break;
+    case HudLayer::ClearScreen: _draw_clear_screen(frame); break;
+    case HudLayer::FlightHeader: _draw_flight_header(frame.screen_left, frame.screen_right); break;
     case HudLayer::TopWidgets:
       _draw_combo_hud(frame.screen_right);
       _draw_overdrive_hud(frame.screen_left, frame.screen_right);
@@ -111,58 +100,26 @@ void Hud::draw_layer(HudLayer layer, const HudFrame& frame) {
       _draw_world_markers(frame);
       _draw_notice_line(frame);
       break;
-    case HudLayer::BountyHeader:
-      _draw_bounty_header(frame);
-      break;
-    case HudLayer::ResonanceBanner:
-      _draw_resonance_banner(frame);
-      break;
-    case HudLayer::BossHeader:
-      _draw_boss_header(frame);
-      break;
-    case HudLayer::BottomPanels:
-      _draw_bottom_panels(frame.screen_left);
-      break;
+    case HudLayer::BountyHeader: _draw_bounty_header(frame); break;
+    case HudLayer::ResonanceBanner: _draw_resonance_banner(frame); break;
+    case HudLayer::BossHeader: _draw_boss_header(frame); break;
+    case HudLayer::BottomPanels: _draw_bottom_panels(frame.screen_left); break;
     case HudLayer::TutorialGuidance:
       _draw_tutorial_spotlight_scrim(frame.screen_left, frame.screen_right);
       _draw_tutorial_spotlights(frame.screen_left, frame.screen_right);
       _draw_top_tactical_cue();
       break;
-    case HudLayer::TutorialSkipPill:
-      _draw_tutorial_skip_pill(frame.screen_right, frame.pointer);
-      break;
-    case HudLayer::ShipRings:
-      _draw_ship_rings(frame);
-      break;
-    case HudLayer::Flashes:
-      _draw_flashes(frame);
-      break;
-    case HudLayer::UpgradeScreen:
-      _draw_upgrade_screen(frame);
-      break;
-    case HudLayer::HangarCallouts:
-      _draw_hangar_callouts();
-      break;
-    case HudLayer::HomeScreen:
-      _draw_home_screen(frame.pointer, frame.screen_left);
-      break;
-    case HudLayer::HangarConsole:
-      _draw_hangar_console(frame.pointer, frame.screen_left);
-      break;
-    case HudLayer::InspectBar:
-      _draw_right_viewport_inspect_bar(frame.pointer);
-      break;
-    case HudLayer::DebriefBuildCard:
-      _draw_debrief_build_card();
-      break;
-    case HudLayer::DebriefConsole:
-      _draw_debrief_hangar_console(frame.pointer, frame.screen_left);
-      break;
-    case HudLayer::PauseDeck:
-      _draw_pause_deck(frame);
-      break;
-    case HudLayer::SettingsGear:
-      _draw_settings_gear(frame);
-      break;
+    case HudLayer::TutorialSkipPill: _draw_tutorial_skip_pill(frame.screen_right, frame.pointer); break;
+    case HudLayer::ShipRings: _draw_ship_rings(frame); break;
+    case HudLayer::Flashes: _draw_flashes(frame); break;
+    case HudLayer::UpgradeScreen: _draw_upgrade_screen(frame); break;
+    case HudLayer::HangarCallouts: _draw_hangar_callouts(); break;
+    case HudLayer::HomeScreen: _draw_home_screen(frame.pointer, frame.screen_left); break;
+    case HudLayer::HangarConsole: _draw_hangar_console(frame.pointer, frame.screen_left); break;
+    case HudLayer::InspectBar: _draw_right_viewport_inspect_bar(frame.pointer); break;
+    case HudLayer::DebriefBuildCard: _draw_debrief_build_card(); break;
+    case HudLayer::DebriefConsole: _draw_debrief_hangar_console(frame.pointer, frame.screen_left); break;
+    case HudLayer::PauseDeck: _draw_pause_deck(frame); break;
+    case HudLayer::SettingsGear: _draw_settings_gear(frame); break;
   }
 }

@@ -3,9 +3,8 @@
 // damage arc show in every mode, so they stay, frozen, under the pause deck and the draft.
 #include <algorithm>
 #include <cmath>
-#include <optional>
-
 #include <glm/geometric.hpp>
+#include <optional>
 
 #include "flight/flight.h"
 #include "ui/colour.h"

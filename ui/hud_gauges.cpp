@@ -113,8 +113,8 @@ float Hud::_draw_hud_keycap(glm::vec2 pos, std::string_view key_txt, bool active
     pulse_level = std::clamp(pulse, 0.0f, 1.0f) * (0.45f + 0.55f * swing);
   }
 
-  const engine::Color fill = active ? ui::faded(engine::rgb_hex(0x1e252d), 0.94f)
-                                    : ui::faded(engine::rgb_hex(0x11151a), 0.72f);
+  const engine::Color fill =
+      active ? ui::faded(engine::rgb_hex(0x1e252d), 0.94f) : ui::faded(engine::rgb_hex(0x11151a), 0.72f);
   engine::Color border = active ? engine::rgb_hex(0xc9ced3) : engine::rgb_hex(0x4a5058);
   if (pulse_level > 0.01f) {
     border = ui::blend(border, VERMILION, pulse_level);
@@ -128,7 +128,7 @@ float Hud::_draw_hud_keycap(glm::vec2 pos, std::string_view key_txt, bool active
                 ui::faded(engine::rgb_hex(0xffffff), 0.18f), 1.0f);
   }
   const engine::Color glyph = active ? KEY_INK : engine::rgb_hex(0x606870);
-  CeramicUI::draw_centered(canvas, CeramicUI::font_bold, key_txt,
-                           {cap.x + cap.w * 0.5f, cap.y + cap.h * 0.5f + 0.5f}, GLYPH_SIZE, glyph);
+  CeramicUI::draw_centered(canvas, CeramicUI::font_bold, key_txt, {cap.x + cap.w * 0.5f, cap.y + cap.h * 0.5f + 0.5f},
+                           GLYPH_SIZE, glyph);
   return width;
 }

@@ -118,7 +118,4 @@ engine::Rect2 Hud::tutorial_skip_rect(float screen_right) const {
   return {screen_right - 268, game.mode == GameMode::Upgrade ? 22.0f : 120.0f, 232, 34};
 }
 
-engine::Rect2 Hud::settings_button_rect() const {
-  return {ui::DESIGN_SIZE.x + horizontal_extent() - 88, 25, 56, 56};
-}
-
+engine::Rect2 Hud::settings_button_rect() const { return {ui::DESIGN_SIZE.x + horizontal_extent() - 88, 25, 56, 56}; }

@@ -57,7 +57,8 @@ class PausePainter {
     engine::Canvas& canvas = hud_.canvas;
     canvas.nine_slice(CeramicUI::style_deck, deck_);
     for (const float dx : {18.0f, deck_.w - 18.0f}) {
-      for (const float dy : {18.0f, deck_.h - 18.0f}) CeramicUI::draw_screw(canvas, {deck_.x + dx, deck_.y + dy}, 12.0f);
+      for (const float dy : {18.0f, deck_.h - 18.0f})
+        CeramicUI::draw_screw(canvas, {deck_.x + dx, deck_.y + dy}, 12.0f);
     }
   }
 
@@ -75,8 +76,9 @@ class PausePainter {
     CeramicUI::draw_led(canvas, {badge.x + 16.0f, middle}, true, 14.0f);
     const std::string label = ui::format_text("%s  //  %s", {game_.current_fighter().code, location()});
     const float text_x = badge.x + 30.0f;
-    hud_.fitted_text_f(CeramicUI::font_semi, label, {text_x, middle + 0.36f * 13.0f}, badge.x + badge.w - 10.0f - text_x,
-                       13.0f, game_.endless_mode ? ENDLESS_GOLD : BADGE_PALE, 10.0f);
+    hud_.fitted_text_f(CeramicUI::font_semi, label, {text_x, middle + 0.36f * 13.0f},
+                       badge.x + badge.w - 10.0f - text_x, 13.0f, game_.endless_mode ? ENDLESS_GOLD : BADGE_PALE,
+                       10.0f);
     if (CeramicUI::tex_grille) {
       canvas.texture_rect(*CeramicUI::tex_grille, {deck_.x + deck_.w - 34.0f - 96.0f, badge.y, 96.0f, badge.h});
     }
@@ -87,9 +89,9 @@ class PausePainter {
     const float width = deck_.w - 76.0f;
     hud_.fitted_text_f(CeramicUI::font_bold, "飞行已暂停", {left, deck_.y + 112.0f}, width, 34.0f, Hud::INK, 24.0f);
     const int installed = std::accumulate(game_.upgrade_stacks.begin(), game_.upgrade_stacks.end(), 0);
-    const std::string status = ui::format_text(
-        "得分 %07d  ·  装甲 %d/%d  ·  已装 %02d 模块",
-        {game_.score, std::lround(game_.health), static_cast<int>(game_.max_health), installed});
+    const std::string status =
+        ui::format_text("得分 %07d  ·  装甲 %d/%d  ·  已装 %02d 模块",
+                        {game_.score, std::lround(game_.health), static_cast<int>(game_.max_health), installed});
     hud_.fitted_text_f(CeramicUI::font_semi, status, {left, deck_.y + 142.0f}, width, 14.0f, Hud::INK_MUTED);
     CeramicUI::molded_seam_h(hud_.canvas, deck_.x + 30.0f, deck_.x + deck_.w - 30.0f, deck_.y + 160.0f);
     hud_.fitted_text_f(CeramicUI::font_regular, "选择下一步操作（上下键 / 手柄十字键导航 · ESC 立即恢复）",

@@ -29,6 +29,5 @@ void Hud::_draw_settings_gear(const HudFrame& frame) {
   const float width = CeramicUI::font_semi.width(label, LABEL_SIZE) + 24.0f;
   const engine::Rect2 tip{key.x + key.w - width + 8.0f, key.y + key.h + 10.0f, width, 26.0f};
   canvas.nine_slice(CeramicUI::style_key_white, tip);
-  CeramicUI::draw_centered(canvas, CeramicUI::font_semi, label, tip.position() + tip.size() * 0.5f,
-                           LABEL_SIZE, INK);
+  CeramicUI::draw_centered(canvas, CeramicUI::font_semi, label, tip.position() + tip.size() * 0.5f, LABEL_SIZE, INK);
 }

@@ -1,9 +1,8 @@
 // Hud: the marks turning around the player's ship in flight: the parry shield of the third
 // fighter, the fortress barrier, and the brackets of a perfect dodge or an overdrive burst.
 #include <algorithm>
-#include <optional>
-
 #include <glm/common.hpp>
+#include <optional>
 
 #include "flight/flight.h"
 #include "ui/colour.h"
@@ -28,7 +27,8 @@ void Hud::_draw_ship_rings(const HudFrame&) {
   const float clock = static_cast<float>(game.clock);
 
   if (game.selected_fighter == AEGIS_FIGHTER && game.aegis_shield_ready) {
-    ui::draw_segmented_ring(canvas, *ship_point, 44.0f, 6, 0.45f * clock, 0.28f, ui::faded(ui::AEGIS_CYAN, 0.85f), 2.0f);
+    ui::draw_segmented_ring(canvas, *ship_point, 44.0f, 6, 0.45f * clock, 0.28f, ui::faded(ui::AEGIS_CYAN, 0.85f),
+                            2.0f);
   }
   if (game.fortress_shield_ready) {
     ui::draw_segmented_ring(canvas, *ship_point, 52.0f, 4, -0.35f * clock, 0.34f, ui::faded(FORTRESS_GREEN, 0.8f),

@@ -7,8 +7,8 @@ namespace {
 
 struct Conversion {
   std::string conversion;  // "%05.1f" as parsed, rebuilt from checked parts only
-  char type = 0;     // 'd', 'f', 's' or '%'; 0 when the text at the "%" is no conversion
-  size_t length = 0;  // bytes of the pattern it covers
+  char type = 0;           // 'd', 'f', 's' or '%'; 0 when the text at the "%" is no conversion
+  size_t length = 0;       // bytes of the pattern it covers
 };
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
@@ -37,12 +37,16 @@ Conversion parse_conversion(std::string_view pattern, size_t at) {
 std::string format_number(const std::string& conversion, char type, const FormatArg& arg) {
   char buffer[64];
   if (const auto* whole = std::get_if<long long>(&arg.value())) {
-    if (type == 'd') std::snprintf(buffer, sizeof buffer, (conversion + "lld").c_str(), *whole);
-    else std::snprintf(buffer, sizeof buffer, (conversion + "f").c_str(), static_cast<double>(*whole));
+    if (type == 'd')
+      std::snprintf(buffer, sizeof buffer, (conversion + "lld").c_str(), *whole);
+    else
+      std::snprintf(buffer, sizeof buffer, (conversion + "f").c_str(), static_cast<double>(*whole));
   } else {
     const double real = std::get<double>(arg.value());
-    if (type == 'd') std::snprintf(buffer, sizeof buffer, (conversion + "lld").c_str(), static_cast<long long>(real));
-    else std::snprintf(buffer, sizeof buffer, (conversion + "f").c_str(), real);
+    if (type == 'd')
+      std::snprintf(buffer, sizeof buffer, (conversion + "lld").c_str(), static_cast<long long>(real));
+    else
+      std::snprintf(buffer, sizeof buffer, (conversion + "f").c_str(), real);
   }
   return buffer;
 }

@@ -15,8 +15,7 @@ namespace ui {
 class FormatArg {
  public:
   template <std::integral T>
-    requires(!std::same_as<T, bool>)
-  FormatArg(T value) : value_(static_cast<long long>(value)) {}
+  requires(!std::same_as<T, bool>) FormatArg(T value) : value_(static_cast<long long>(value)) {}
   template <std::floating_point T>
   FormatArg(T value) : value_(static_cast<double>(value)) {}
   FormatArg(std::string_view value) : value_(value) {}

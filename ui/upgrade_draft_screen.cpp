@@ -47,12 +47,9 @@ struct CardInks {
 
 CardInks inks_of(ShellFamily family) {
   switch (family) {
-    case ShellFamily::Dark:
-      return {NEAR_WHITE, engine::rgb_hex(0xc4c9ce), engine::rgb_hex(0x8a9098)};
-    case ShellFamily::Gold:
-      return {Hud::INK, DARK_BROWN, engine::rgb_hex(0x5a441a)};
-    case ShellFamily::Light:
-      break;
+    case ShellFamily::Dark: return {NEAR_WHITE, engine::rgb_hex(0xc4c9ce), engine::rgb_hex(0x8a9098)};
+    case ShellFamily::Gold: return {Hud::INK, DARK_BROWN, engine::rgb_hex(0x5a441a)};
+    case ShellFamily::Light: break;
   }
   return {Hud::INK, Hud::INK_SUB, Hud::INK_MUTED};
 }
@@ -145,7 +142,8 @@ class DraftPainter {
     look.focused = game_.gamepad_active && game_.upgrade_focus_index == index;
     look.raised = ui::contains(hud_.upgrade_card_rect(index), frame_.pointer) || look.focused;
     const float x = ROW_LEFT + CARD_PITCH * index;
-    look.body = look.raised ? engine::Rect2{x, 174.0f, CARD_WIDTH, 548.0f} : engine::Rect2{x, 192.0f, CARD_WIDTH, 532.0f};
+    look.body =
+        look.raised ? engine::Rect2{x, 174.0f, CARD_WIDTH, 548.0f} : engine::Rect2{x, 192.0f, CARD_WIDTH, 532.0f};
     look.family = family_of(look.tier);
     look.inks = inks_of(look.family);
     return look;
@@ -161,13 +159,14 @@ class DraftPainter {
       for (const float dy : {16.0f, body.h - 16.0f}) CeramicUI::draw_screw(canvas, {body.x + dx, body.y + dy}, 11.0f);
     }
     if (card.tier >= 3) paint_light_sweep(card);
-    if (card.raised) canvas.nine_slice(CeramicUI::style_latch, {body.x + body.w * 0.5f - 54.0f, body.y - 7.0f, 108.0f, 16.0f});
+    if (card.raised)
+      canvas.nine_slice(CeramicUI::style_latch, {body.x + body.w * 0.5f - 54.0f, body.y - 7.0f, 108.0f, 16.0f});
 
     paint_first_row(card);
 
     const float title_baseline = body.y + 104.0f;
-    hud_.fitted_text_f(CeramicUI::font_bold, game_.upgrade_title(card.id), {body.x + 24.0f, title_baseline}, 226.0f, 22.0f,
-                       card.inks.title, 16.0f);
+    hud_.fitted_text_f(CeramicUI::font_bold, game_.upgrade_title(card.id), {body.x + 24.0f, title_baseline}, 226.0f,
+                       22.0f, card.inks.title, 16.0f);
     const engine::Color number_ink = dark ? ui::faded(engine::rgb_hex(0xdfe3e6), 0.55f) : engine::rgb_hex(0x111316);
     hud_.fitted_right_text_f(CeramicUI::font_num, ui::format_text("0%d", {card.index + 1}), body.x + body.w - 24.0f,
                              title_baseline, 80.0f, 22.0f, number_ink);
@@ -232,9 +231,9 @@ class DraftPainter {
                           ui::faded(Hud::TIER_GOLD, strength), card.tier == 4 ? 2.0f : 1.2f);
     }
     if (const engine::Texture* blueprint = CeramicUI::blueprint_for_card(card.id, card.route)) {
-      canvas.texture_rect(*blueprint, fit_inside(*blueprint, {window.x + 14.0f, window.y + 14.0f, window.w - 28.0f,
-                                                              window.h - 28.0f}),
-                          Hud::TIER_BP_TINT[card.tier]);
+      canvas.texture_rect(
+          *blueprint, fit_inside(*blueprint, {window.x + 14.0f, window.y + 14.0f, window.w - 28.0f, window.h - 28.0f}),
+          Hud::TIER_BP_TINT[card.tier]);
     }
     paint_resonance_bar(card, window);
     if (desktop()) paint_key_hint(card, window);
@@ -285,7 +284,8 @@ class DraftPainter {
     // A dark backing keeps the hint clear of the window's corner marks.
     const std::string glyph = game_.input_glyph(action);
     const glm::vec2 cap{window.x + 18.0f, window.y + window.h - 42.0f};
-    hud_.canvas.rect({window.x + 8.0f, cap.y - 6.0f, window.w - 16.0f, 34.0f}, ui::faded(engine::rgb_hex(0x07090c), 0.9f));
+    hud_.canvas.rect({window.x + 8.0f, cap.y - 6.0f, window.w - 16.0f, 34.0f},
+                     ui::faded(engine::rgb_hex(0x07090c), 0.9f));
     const float cap_width = hud_._draw_hud_keycap(cap, glyph, true);
     CeramicUI::draw_left_vc(hud_.canvas, CeramicUI::font_semi, label, cap.x + cap_width + 8.0f, cap.y + 11.0f, 12.0f,
                             engine::rgb_hex(0xc9ced3));

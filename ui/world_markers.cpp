@@ -3,11 +3,10 @@
 // ring, and the heat and dash-cooldown bars under the ship.
 #include <algorithm>
 #include <cmath>
-#include <numbers>
-#include <optional>
-
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
+#include <numbers>
+#include <optional>
 
 #include "flight/flight.h"
 #include "ui/colour.h"
@@ -61,11 +60,11 @@ void draw_turret_mark(Hud& hud, glm::vec2 point, const BossTurretRecord& turret)
 
 void draw_core_lock(Hud& hud, glm::vec2 point) {
   const Flight& game = hud.game;
-  const double t = std::clamp(BOSS_CORE_EXPOSURE - game.boss_exposure, 0.0, CORE_LOCK_CLOSING_SECONDS) /
-                   CORE_LOCK_CLOSING_SECONDS;
+  const double t =
+      std::clamp(BOSS_CORE_EXPOSURE - game.boss_exposure, 0.0, CORE_LOCK_CLOSING_SECONDS) / CORE_LOCK_CLOSING_SECONDS;
   // Closes in with an ease-out, then breathes.
-  const float half = glm::mix(46.0f, 34.0f, static_cast<float>(t * (2.0 - t))) +
-                     0.8f * static_cast<float>(std::sin(7.0 * game.clock));
+  const float half =
+      glm::mix(46.0f, 34.0f, static_cast<float>(t * (2.0 - t))) + 0.8f * static_cast<float>(std::sin(7.0 * game.clock));
   ui::draw_corner_brackets(hud.canvas, point, half, 8.5f, ICE_BLUE, 1.8f);
   const float left = static_cast<float>(std::clamp(game.boss_exposure / BOSS_CORE_EXPOSURE, 0.0, 1.0));
   if (left > 0.0f) hud.canvas.arc(point, half - 10.0f, TOP, TOP + left * 2.0f * PI, 0, hud.cyan, 2.0f);

@@ -2,10 +2,9 @@
 // a world point to design units, rings drawn as evenly spaced arcs, and corner brackets.
 #pragma once
 
-#include <optional>
-
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <optional>
 
 #include "engine/canvas/canvas.h"
 

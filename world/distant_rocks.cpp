@@ -19,7 +19,8 @@ constexpr glm::vec3 PLACE_HIGH{-10.0f, -12.0f, -50.0f};
 void Flight::_build_distant_rocks() {
   const int count = mobile_controls ? DISTANT_ROCKS_TOUCH : DISTANT_ROCKS;
   for (int i = 0; i < count; ++i) {
-    engine::Node* rock = model(hazard_model(HazardKind::Meteor, i), scenery_rng.randf_range(ROCK_SIZE_MIN, ROCK_SIZE_MAX));
+    engine::Node* rock =
+        model(hazard_model(HazardKind::Meteor, i), scenery_rng.randf_range(ROCK_SIZE_MIN, ROCK_SIZE_MAX));
     _paint_hazard(*rock, HazardKind::Meteor);
     rock->set_meta("speed", scenery_rng.randf_range(SPEED_MIN, SPEED_MAX));
     glm::vec3 spin;

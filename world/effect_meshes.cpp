@@ -1,9 +1,8 @@
 #include "world/effect_meshes.h"
 
 #include <cmath>
-#include <numbers>
-
 #include <glm/geometric.hpp>
+#include <numbers>
 
 namespace {
 constexpr float TAU = 2.0f * std::numbers::pi_v<float>;
@@ -67,7 +66,7 @@ std::shared_ptr<engine::Mesh> plume_cone(const PlumeConeShape& shape) {
 std::shared_ptr<engine::Mesh> muzzle_star_mesh() {
   engine::MeshBuilder builder;
   const glm::vec2 uv[4] = {{0.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 1.0f}};
-  const auto quad = [&](const glm::vec3 (&corners)[4]) {
+  const auto quad = [&](const glm::vec3(&corners)[4]) {
     const glm::vec3 normal = glm::normalize(glm::cross(corners[1] - corners[0], corners[2] - corners[0]));
     for (int index : {0, 1, 2, 0, 2, 3}) add_vertex(builder, corners[index], uv[index], normal);
   };

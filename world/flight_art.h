@@ -2,10 +2,9 @@
 // surface and atmosphere shaders are loaded once and shared by every material made from them.
 #pragma once
 
+#include <glm/vec3.hpp>
 #include <memory>
 #include <string>
-
-#include <glm/vec3.hpp>
 
 #include "engine/mesh/material.h"
 #include "engine/scene/visual_nodes.h"

@@ -3,7 +3,6 @@
 // near star field that scrolls in its shader.
 #include <algorithm>
 #include <cmath>
-
 #include <glm/trigonometric.hpp>
 
 #include "engine/mesh/primitives.h"
@@ -154,8 +153,7 @@ void Flight::_build_space() {
   dome->culling_box = engine::Aabb{.position = glm::vec3(-3600.0f), .size = glm::vec3(7200.0f)};
   root.add_child(std::move(dome));
 
-  const auto planet_mesh =
-      engine::make_sphere({.radius = 1.0f, .height = 2.0f, .radial_segments = 128, .rings = 64});
+  const auto planet_mesh = engine::make_sphere({.radius = 1.0f, .height = 2.0f, .radial_segments = 128, .rings = 64});
   auto planet = sphere(BACKDROP_POSITION, glm::vec3(BACKDROP_RADIUS), FlightArt::planet_material());
   planet->name = "BackdropPlanet";
   planet->mesh = planet_mesh;
@@ -186,11 +184,12 @@ void Flight::_build_space() {
 
   _apply_stage_backdrop();
 
-  star_material = std::make_shared<engine::ShaderMaterial>(engine::Shader::from_source("near_star_field", NEAR_STAR_SHADER));
+  star_material =
+      std::make_shared<engine::ShaderMaterial>(engine::Shader::from_source("near_star_field", NEAR_STAR_SHADER));
   star_material->set_param("travel", 0.0f);
   engine::Rng unseeded;
-  auto near_field =
-      star_layer("NearStarField", shared_sphere, near_field_stars(touch ? NEAR_STARS_TOUCH : NEAR_STARS, unseeded), false);
+  auto near_field = star_layer("NearStarField", shared_sphere,
+                               near_field_stars(touch ? NEAR_STARS_TOUCH : NEAR_STARS, unseeded), false);
   near_field->material_override = star_material;
   near_field->culling_box = engine::Aabb{.position = {-180.0f, -90.0f, -260.0f}, .size = {360.0f, 170.0f, 350.0f}};
   star_field = near_field;

@@ -2,10 +2,9 @@
 // run (fixed seed), and the near field that scrolls toward the player in its shader.
 #pragma once
 
-#include <vector>
-
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
+#include <vector>
 
 namespace engine {
 class Rng;

@@ -1,7 +1,6 @@
 // The world helpers every 3D builder uses: cached materials by key, the shared sphere, model
 // fitting with its bounds cache, the bounds of a node tree and the hit flash overlay.
 #include "engine/mesh/primitives.h"
-
 #include "flight/flight.h"
 #include "world/model_fitting.h"
 

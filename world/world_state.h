@@ -28,8 +28,8 @@ struct WorldState : SoundState {
 
   // Caches of the world helpers; keyed by material key and asset name.
   std::map<std::string, std::shared_ptr<engine::StandardMaterial>> materials;
-  std::shared_ptr<engine::Mesh> shared_sphere;  // radius 1, 20 x 12, built by the first sphere()
-  engine::ModelCache model_cache;  // "assets/NAME.glb" by NAME, shared with the fighter loader
+  std::shared_ptr<engine::Mesh> shared_sphere;       // radius 1, 20 x 12, built by the first sphere()
+  engine::ModelCache model_cache;                    // "assets/NAME.glb" by NAME, shared with the fighter loader
   std::map<std::string, engine::Aabb> bounds_cache;  // the first instance's box, in its parent frame
   // The white flash laid over a hit hostile or rock.
   std::shared_ptr<engine::StandardMaterial> hit_overlay = make_hit_overlay_material();

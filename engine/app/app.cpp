@@ -96,20 +96,14 @@ void App::poll_events(FrameClient& client) {
   SDL_Event sdl;
   while (SDL_PollEvent(&sdl)) {
     switch (sdl.type) {
-      case SDL_QUIT:
-        quitting_ = true;
-        break;
+      case SDL_QUIT: quitting_ = true; break;
       case SDL_WINDOWEVENT:
         if (sdl.window.event == SDL_WINDOWEVENT_FOCUS_LOST) client.notify(AppNotice::FocusLost);
         if (sdl.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) client.notify(AppNotice::FocusGained);
         if (sdl.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) input_->set_window_size(width(), height());
         break;
-      case SDL_APP_WILLENTERBACKGROUND:
-        client.notify(AppNotice::Paused);
-        break;
-      case SDL_APP_DIDENTERFOREGROUND:
-        client.notify(AppNotice::Resumed);
-        break;
+      case SDL_APP_WILLENTERBACKGROUND: client.notify(AppNotice::Paused); break;
+      case SDL_APP_DIDENTERFOREGROUND: client.notify(AppNotice::Resumed); break;
       default:
         for (const InputEvent& event : input_->translate(sdl)) client.handle_input(event);
         break;

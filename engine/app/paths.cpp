@@ -24,8 +24,6 @@ std::filesystem::path data_root() {
 
 void set_data_root(const std::filesystem::path& folder) { overridden_root = folder; }
 
-std::filesystem::path resource_path(const std::filesystem::path& relative) {
-  return data_root() / relative;
-}
+std::filesystem::path resource_path(const std::filesystem::path& relative) { return data_root() / relative; }
 
 }  // namespace engine

@@ -18,9 +18,7 @@ AudioStream AudioStream::from_pcm16(std::vector<int16_t> interleaved, int channe
   return stream;
 }
 
-double AudioStream::length_seconds() const {
-  return data_ ? double(data_->frames) / double(data_->mix_rate) : 0.0;
-}
+double AudioStream::length_seconds() const { return data_ ? double(data_->frames) / double(data_->mix_rate) : 0.0; }
 
 void AudioStream::set_loop_forward(int64_t begin_frame, int64_t end_frame) {
   const int64_t frames = frame_count();

@@ -64,11 +64,11 @@ struct Pause {
 }  // namespace mix_command
 
 struct MixCommand {
-  using Action = std::variant<mix_command::AddBus, mix_command::SetBusGain, mix_command::AddEffect,
-                              mix_command::ReplaceEffect, mix_command::SetEffectParams, mix_command::AddVoice,
-                              mix_command::RemoveVoice, mix_command::SetStream, mix_command::SetGain,
-                              mix_command::SetRate, mix_command::SetBus, mix_command::Play, mix_command::Stop,
-                              mix_command::Pause>;
+  using Action =
+      std::variant<mix_command::AddBus, mix_command::SetBusGain, mix_command::AddEffect, mix_command::ReplaceEffect,
+                   mix_command::SetEffectParams, mix_command::AddVoice, mix_command::RemoveVoice,
+                   mix_command::SetStream, mix_command::SetGain, mix_command::SetRate, mix_command::SetBus,
+                   mix_command::Play, mix_command::Stop, mix_command::Pause>;
   Action action;
   uint32_t voice = 0;   // the player slot, for voice actions
   uint64_t serial = 0;  // the player's command count, for voice actions

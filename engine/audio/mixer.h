@@ -36,8 +36,8 @@ struct PlayerStatus;
 inline constexpr std::string_view MASTER_BUS = "Master";
 
 struct MixerConfig {
-  bool open_device = true;  // false: no device even when one exists (tests)
-  int mix_rate = 44100;     // frames per second; a device may choose another
+  bool open_device = true;         // false: no device even when one exists (tests)
+  int mix_rate = 44100;            // frames per second; a device may choose another
   int device_buffer_frames = 512;  // about 12 ms at 44.1 kHz
 };
 

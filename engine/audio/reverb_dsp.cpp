@@ -74,8 +74,7 @@ struct ReverbChannel {
 class ReverbDsp final : public EffectDsp {
  public:
   ReverbDsp(const Reverb& params, int mix_rate)
-      : left_(float(mix_rate) / REFERENCE_RATE, 0),
-        right_(float(mix_rate) / REFERENCE_RATE, RIGHT_CHANNEL_OFFSET) {
+      : left_(float(mix_rate) / REFERENCE_RATE, 0), right_(float(mix_rate) / REFERENCE_RATE, RIGHT_CHANNEL_OFFSET) {
     set_params(params);
   }
 

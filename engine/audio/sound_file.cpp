@@ -1,5 +1,7 @@
 #include "engine/audio/sound_file.h"
 
+#include <stb_vorbis.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
@@ -8,8 +10,6 @@
 #include <string>
 #include <system_error>
 #include <vector>
-
-#include <stb_vorbis.h>
 
 namespace engine {
 namespace {

@@ -38,8 +38,10 @@ class FrameReader {
   // wrapped, and outside the clip it is silence.
   Frame at(int64_t index, bool wrapped) const {
     if (loops_) {
-      if (index >= loop_end_) index = loop_begin_ + (index - loop_begin_) % (loop_end_ - loop_begin_);
-      else if (index < loop_begin_ && wrapped) index += loop_end_ - loop_begin_;
+      if (index >= loop_end_)
+        index = loop_begin_ + (index - loop_begin_) % (loop_end_ - loop_begin_);
+      else if (index < loop_begin_ && wrapped)
+        index += loop_end_ - loop_begin_;
     }
     if (index < 0 || index >= frames_) return {};
     return direct(index);
@@ -76,7 +78,8 @@ bool render_frames(StreamCursor& cursor, double step, float gain_from, float gai
     const float t = float(cursor.position - double(index));
     Frame f0, f1, f2, f3;
     if (index >= 1 && index + 2 < direct_limit) {
-      f0 = reader.direct(index - 1), f1 = reader.direct(index), f2 = reader.direct(index + 1), f3 = reader.direct(index + 2);
+      f0 = reader.direct(index - 1), f1 = reader.direct(index), f2 = reader.direct(index + 1),
+      f3 = reader.direct(index + 2);
     } else {
       f0 = reader.at(index - 1, cursor.wrapped), f1 = reader.at(index, cursor.wrapped);
       f2 = reader.at(index + 1, cursor.wrapped), f3 = reader.at(index + 2, cursor.wrapped);

@@ -117,8 +117,7 @@ int Canvas::auto_segments(float radius, float sweep) const {
   return std::clamp(static_cast<int>(std::ceil(length / 3.0f)), 8, 512);
 }
 
-void Canvas::arc_points(glm::vec2 center, float radius, float start_angle, float end_angle, int segments,
-                        bool closed) {
+void Canvas::arc_points(glm::vec2 center, float radius, float start_angle, float end_angle, int segments, bool closed) {
   scratch_points_.clear();
   const int count = closed ? segments : segments + 1;
   for (int i = 0; i < count; ++i) {
@@ -251,9 +250,12 @@ void Canvas::stroke(std::span<const glm::vec2> points, bool closed, Color color,
   for (size_t i = 0; i < count; ++i) {
     glm::vec2 offset;
     glm::vec2 p = points[i];
-    if (!closed && i == 0) offset = normals[0], p += start_along;
-    else if (!closed && i == count - 1) offset = normals[count - 2], p += end_along;
-    else offset = joint_offset(normals[(i + count - 1) % count], normals[i]);
+    if (!closed && i == 0)
+      offset = normals[0], p += start_along;
+    else if (!closed && i == count - 1)
+      offset = normals[count - 2], p += end_along;
+    else
+      offset = joint_offset(normals[(i + count - 1) % count], normals[i]);
     ring(p, offset, solid, clear);
   }
   for (size_t i = 0; i < segments; ++i) {
@@ -261,7 +263,8 @@ void Canvas::stroke(std::span<const glm::vec2> points, bool closed, Color color,
   }
   if (!closed) {
     bands(ring(points[0] - start_along, normals[0], clear, clear), first);
-    bands(first + static_cast<uint32_t>(count - 1) * 4, ring(points[count - 1] - end_along, normals[count - 2], clear, clear));
+    bands(first + static_cast<uint32_t>(count - 1) * 4,
+          ring(points[count - 1] - end_along, normals[count - 2], clear, clear));
   }
 }
 

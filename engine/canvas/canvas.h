@@ -10,13 +10,12 @@
 #pragma once
 
 #include <cstdint>
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <glm/vec2.hpp>
-#include <glm/vec4.hpp>
 
 #include "engine/canvas/font.h"
 #include "engine/canvas/nine_slice.h"
@@ -30,16 +29,15 @@ using Color = glm::vec4;  // straight (not premultiplied) RGBA, 0 to 1
 
 // 0xRRGGBB with an alpha in 0 to 1.
 constexpr Color rgb_hex(uint32_t rgb, float alpha = 1.0f) {
-  return Color{static_cast<float>((rgb >> 16) & 0xff) / 255.0f,
-               static_cast<float>((rgb >> 8) & 0xff) / 255.0f, static_cast<float>(rgb & 0xff) / 255.0f,
-               alpha};
+  return Color{static_cast<float>((rgb >> 16) & 0xff) / 255.0f, static_cast<float>((rgb >> 8) & 0xff) / 255.0f,
+               static_cast<float>(rgb & 0xff) / 255.0f, alpha};
 }
 
 struct TextOptions {
-  float clip_width = -1.0f;  // glyphs ending past this distance from the start are not drawn; < 0: none
+  float clip_width = -1.0f;    // glyphs ending past this distance from the start are not drawn; < 0: none
   float outline_width = 0.0f;  // canvas units; 0: no outline
   Color outline_color{0.0f, 0.0f, 0.0f, 1.0f};
-  glm::vec2 shadow_offset{0.0f, 0.0f};  // canvas units
+  glm::vec2 shadow_offset{0.0f, 0.0f};         // canvas units
   Color shadow_color{0.0f, 0.0f, 0.0f, 0.0f};  // alpha 0: no shadow
 };
 
@@ -49,19 +47,19 @@ enum class CanvasRecordKind { Rect, RectOutline, Line, Polyline, Arc, Circle, Di
 
 struct CanvasRecord {
   CanvasRecordKind kind = CanvasRecordKind::Rect;
-  Rect2 rect;                       // rect, outline, texture, nine-slice target; text: its extent
-  std::vector<glm::vec2> points;    // line ends, polyline and polygon points; arc/circle/disc: centre
-  Color color{1.0f};                // fill, stroke, tint or text colour (before opacity)
-  float width = 0.0f;               // stroke width
-  float radius = 0.0f;              // arcs, circles, discs
-  float start_angle = 0.0f;         // arcs
+  Rect2 rect;                     // rect, outline, texture, nine-slice target; text: its extent
+  std::vector<glm::vec2> points;  // line ends, polyline and polygon points; arc/circle/disc: centre
+  Color color{1.0f};              // fill, stroke, tint or text colour (before opacity)
+  float width = 0.0f;             // stroke width
+  float radius = 0.0f;            // arcs, circles, discs
+  float start_angle = 0.0f;       // arcs
   float end_angle = 0.0f;
-  std::string text;                 // text
-  std::string font;                 // text: the font's name
-  float size = 0.0f;                // text: font size
-  float clip_width = -1.0f;         // text
+  std::string text;                  // text
+  std::string font;                  // text: the font's name
+  float size = 0.0f;                 // text: font size
+  float clip_width = -1.0f;          // text
   const Texture* texture = nullptr;  // texture, nine-slice
-  float opacity = 1.0f;             // the canvas opacity when it was drawn
+  float opacity = 1.0f;              // the canvas opacity when it was drawn
 };
 
 // Geometry for the backend. Positions are window pixels; uv are 0 to 1 on the command's texture.
@@ -113,8 +111,7 @@ class Canvas {
   // --- images -----------------------------------------------------------------------------
   // source is in image pixels; an empty source (w or h <= 0) means the whole image. The texture
   // must outlive the frame's drawing.
-  void texture_rect(const Texture& texture, const Rect2& target, Color tint = Color{1.0f},
-                    const Rect2& source = {});
+  void texture_rect(const Texture& texture, const Rect2& target, Color tint = Color{1.0f}, const Rect2& source = {});
   void nine_slice(const NineSlice& box, const Rect2& target, Color tint = Color{1.0f});
 
   // --- text -------------------------------------------------------------------------------
@@ -146,8 +143,8 @@ class Canvas {
   void image_quad(const Rect2& target, const Rect2& uv, uint32_t color);
   void stroke(std::span<const glm::vec2> pixels, bool closed, Color color, float pixel_width);
   void fill_convex(std::span<const glm::vec2> pixels, std::span<const Color> colors);
-  void glyph_run(const Font& font, std::string_view value, glm::vec2 pos, float size, Color color,
-                 float clip_width, float outline_width);
+  void glyph_run(const Font& font, std::string_view value, glm::vec2 pos, float size, Color color, float clip_width,
+                 float outline_width);
 
   glm::vec2 offset_{0.0f};
   float scale_ = 1.0f;

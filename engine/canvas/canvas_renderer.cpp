@@ -1,12 +1,12 @@
 #include "engine/canvas/canvas_renderer.h"
 
+#include <epoxy/gl.h>
+
 #include <cstddef>
 #include <fstream>
 #include <optional>
 #include <sstream>
 #include <string>
-
-#include <epoxy/gl.h>
 
 #include "engine/app/paths.h"
 #include "engine/canvas/canvas.h"
@@ -88,7 +88,8 @@ std::unique_ptr<CanvasRenderer> CanvasRenderer::create() {
   glEnableVertexAttribArray(1);
   glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(CanvasVertex, uv)));
   glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(offsetof(CanvasVertex, color)));
+  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                        reinterpret_cast<void*>(offsetof(CanvasVertex, color)));
   glBindVertexArray(0);
   renderer->samplers_ = create_canvas_samplers();
   return renderer;

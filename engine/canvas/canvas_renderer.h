@@ -5,8 +5,8 @@
 // and keeps no per-frame state beyond its buffers.
 #pragma once
 
-#include <cstdint>
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 

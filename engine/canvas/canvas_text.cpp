@@ -27,8 +27,8 @@ void Canvas::glyph_run(const Font& font, std::string_view value, glm::vec2 pos, 
     const float whole = std::floor(pen_pixels);
     pen += advance;
 
-    const GlyphSlot& slot =
-        atlas.glyph(*resolved.face, resolved.glyph, pixel_size, pen_pixels - whole, resolved.embolden, outline_width * scale_);
+    const GlyphSlot& slot = atlas.glyph(*resolved.face, resolved.glyph, pixel_size, pen_pixels - whole,
+                                        resolved.embolden, outline_width * scale_);
     if (atlas.generation() != atlas_generation_) {
       // The atlas was emptied to make room: glyphs this canvas already placed are gone.
       atlas_generation_ = drew_glyphs_ ? 0 : atlas.generation();

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <array>
-
 #include <glm/vec2.hpp>
 
 namespace engine {

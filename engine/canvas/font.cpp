@@ -97,9 +97,7 @@ float Font::width(std::string_view text, float size) const {
 
 float Font::ascent(float size) const { return chain_ ? chain_->faces.front().face->ascent_em() * size : 0.0f; }
 
-float Font::descent(float size) const {
-  return chain_ ? chain_->faces.front().face->descent_em() * size : 0.0f;
-}
+float Font::descent(float size) const { return chain_ ? chain_->faces.front().face->descent_em() * size : 0.0f; }
 
 bool Font::has_glyph(char32_t character) const {
   return chain_ && font_detail::resolve_glyph(*chain_, character).glyph != 0;

@@ -56,7 +56,7 @@ struct ResolvedGlyph {
   const Face* face = nullptr;  // null only for an empty chain
   uint32_t glyph = 0;          // 0: the primary face's missing-glyph box
   float embolden = 0.0f;
-  float advance_em = 0.0f;     // including the emboldening
+  float advance_em = 0.0f;  // including the emboldening
 };
 
 // A Font: its faces in order of preference. The first face gives the metrics.

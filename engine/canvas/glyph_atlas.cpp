@@ -1,10 +1,10 @@
 #include "engine/canvas/glyph_atlas.h"
 
+#include <ft2build.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-
-#include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_GLYPH_H
 #include FT_OUTLINE_H
@@ -71,7 +71,8 @@ void GlyphAtlas::add_page() {
   page.width = PAGE_SIZE;
   page.height = PAGE_SIZE;
   page.coverage.assign(static_cast<size_t>(PAGE_SIZE) * PAGE_SIZE, 0);
-  for (int y = 0; y < WHITE_BLOCK; ++y) std::memset(&page.coverage[static_cast<size_t>(y) * PAGE_SIZE], 255, WHITE_BLOCK);
+  for (int y = 0; y < WHITE_BLOCK; ++y)
+    std::memset(&page.coverage[static_cast<size_t>(y) * PAGE_SIZE], 255, WHITE_BLOCK);
   page.version = ++last_version_;
   pages_.push_back(std::move(page));
   PagePacker packer;
@@ -111,8 +112,10 @@ bool GlyphAtlas::allocate(int w, int h, int& page, int& x, int& y) {
       return true;
     }
   }
-  if (static_cast<int>(pages_.size()) >= MAX_PAGES) reset();
-  else add_page();
+  if (static_cast<int>(pages_.size()) >= MAX_PAGES)
+    reset();
+  else
+    add_page();
   page = static_cast<int>(pages_.size()) - 1;
   return allocate_on(page, w, h, x, y);
 }

@@ -6,10 +6,9 @@
 #pragma once
 
 #include <cstdint>
+#include <glm/vec2.hpp>
 #include <unordered_map>
 #include <vector>
-
-#include <glm/vec2.hpp>
 
 #include "engine/canvas/rect2.h"
 
@@ -30,16 +29,16 @@ struct AtlasPage {
 struct GlyphKey {
   uint32_t face_id = 0;
   uint32_t glyph = 0;
-  uint16_t pixel_size_x2 = 0;   // pixel size in half pixels
-  uint8_t phase = 0;            // horizontal phase in quarter pixels, 0 to 3
+  uint16_t pixel_size_x2 = 0;  // pixel size in half pixels
+  uint8_t phase = 0;           // horizontal phase in quarter pixels, 0 to 3
   uint8_t embolden_x100 = 0;
-  uint16_t outline_x4 = 0;      // outline width in quarter pixels
+  uint16_t outline_x4 = 0;  // outline width in quarter pixels
   bool operator==(const GlyphKey&) const = default;
 };
 
 struct GlyphSlot {
   int page = 0;
-  Rect2 uv;               // 0 to 1 on the page; empty for glyphs with no ink (spaces)
+  Rect2 uv;                 // 0 to 1 on the page; empty for glyphs with no ink (spaces)
   glm::vec2 bearing{0.0f};  // bitmap top-left relative to the pen on the baseline, pixels, y down
   glm::vec2 size{0.0f};     // bitmap size in pixels
 };
@@ -55,8 +54,8 @@ class GlyphAtlas {
 
   // The glyph's slot, rasterising it on first use at rasterised_size(pixel_size); the caller
   // scales the quad by pixel_size / rasterised_size. phase is the pen's fraction of a pixel.
-  const GlyphSlot& glyph(const font_detail::Face& face, uint32_t glyph, float pixel_size, float phase,
-                         float embolden, float outline_width);
+  const GlyphSlot& glyph(const font_detail::Face& face, uint32_t glyph, float pixel_size, float phase, float embolden,
+                         float outline_width);
   // Pixel size a glyph is rasterised at for a requested size (half-pixel steps).
   static float rasterised_size(float pixel_size);
 

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <array>
-
 #include <glm/vec2.hpp>
 
 #include "engine/canvas/rect2.h"

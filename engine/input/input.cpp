@@ -8,15 +8,25 @@ namespace engine {
 namespace {
 
 constexpr GamepadButton kButtonOf[] = {
-    GamepadButton::A,           GamepadButton::B,            GamepadButton::X,
-    GamepadButton::Y,           GamepadButton::Back,         GamepadButton::Guide,
-    GamepadButton::Start,       GamepadButton::LeftStick,    GamepadButton::RightStick,
-    GamepadButton::LeftShoulder, GamepadButton::RightShoulder, GamepadButton::DpadUp,
-    GamepadButton::DpadDown,    GamepadButton::DpadLeft,     GamepadButton::DpadRight,
+    GamepadButton::A,
+    GamepadButton::B,
+    GamepadButton::X,
+    GamepadButton::Y,
+    GamepadButton::Back,
+    GamepadButton::Guide,
+    GamepadButton::Start,
+    GamepadButton::LeftStick,
+    GamepadButton::RightStick,
+    GamepadButton::LeftShoulder,
+    GamepadButton::RightShoulder,
+    GamepadButton::DpadUp,
+    GamepadButton::DpadDown,
+    GamepadButton::DpadLeft,
+    GamepadButton::DpadRight,
 };
 
 constexpr GamepadAxis kAxisOf[] = {
-    GamepadAxis::LeftX, GamepadAxis::LeftY, GamepadAxis::RightX,
+    GamepadAxis::LeftX,  GamepadAxis::LeftY,       GamepadAxis::RightX,
     GamepadAxis::RightY, GamepadAxis::TriggerLeft, GamepadAxis::TriggerRight,
 };
 
@@ -89,7 +99,7 @@ std::vector<InputEvent> Input::translate(const SDL_Event& sdl) {
       if (sdl.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
       event.type = InputEvent::Type::Touch;
       event.finger = int(sdl.tfinger.fingerId);
-      event.touch_phase = sdl.type == SDL_FINGERDOWN   ? InputEvent::TouchPhase::Press
+      event.touch_phase = sdl.type == SDL_FINGERDOWN ? InputEvent::TouchPhase::Press
                           : sdl.type == SDL_FINGERUP ? InputEvent::TouchPhase::Release
                                                      : InputEvent::TouchPhase::Drag;
       event.pressed = sdl.type != SDL_FINGERUP;
@@ -149,8 +159,7 @@ std::vector<InputEvent> Input::translate(const SDL_Event& sdl) {
       out.push_back(event);
       break;
     }
-    default:
-      break;
+    default: break;
   }
   for (const InputEvent& translated : out) apply(translated);
   return out;
@@ -181,12 +190,8 @@ void Input::apply(const InputEvent& event) {
         mouse_held_.erase(int(event.mouse_button));
       }
       break;
-    case InputEvent::Type::MouseMotion:
-      mouse_position_ = event.position;
-      break;
-    case InputEvent::Type::GamepadAdded:
-      pads_[event.device];
-      break;
+    case InputEvent::Type::MouseMotion: mouse_position_ = event.position; break;
+    case InputEvent::Type::GamepadAdded: pads_[event.device]; break;
     case InputEvent::Type::GamepadRemoved: {
       auto found = pads_.find(event.device);
       if (found == pads_.end()) break;
@@ -196,18 +201,13 @@ void Input::apply(const InputEvent& event) {
       pads_.erase(found);
       break;
     }
-    case InputEvent::Type::GamepadButton:
-      pads_[event.device].buttons[int(event.pad_button)] = event.pressed;
-      break;
-    case InputEvent::Type::GamepadAxis:
-      pads_[event.device].axes[int(event.pad_axis)] = event.axis_value;
-      break;
+    case InputEvent::Type::GamepadButton: pads_[event.device].buttons[int(event.pad_button)] = event.pressed; break;
+    case InputEvent::Type::GamepadAxis: pads_[event.device].axes[int(event.pad_axis)] = event.axis_value; break;
     case InputEvent::Type::Tilt:
       last_accelerometer_ = event.accelerometer;
       last_gyroscope_ = event.gyroscope;
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -251,8 +251,8 @@ void Input::rumble(int device, float weak, float strong, int duration_ms) {
   if (found == pads_.end() || !found->second.controller || duration_ms <= 0) return;
   const auto motor = [](float amplitude) { return Uint16(std::clamp(amplitude, 0.0f, 1.0f) * 65535.0f); };
   // SDL's low-frequency motor is the strong (heavy) one.
-  SDL_GameControllerRumble(static_cast<SDL_GameController*>(found->second.controller), motor(strong),
-                           motor(weak), Uint32(duration_ms));
+  SDL_GameControllerRumble(static_cast<SDL_GameController*>(found->second.controller), motor(strong), motor(weak),
+                           Uint32(duration_ms));
 }
 
 }  // namespace engine

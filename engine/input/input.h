@@ -55,7 +55,10 @@ class Input {
   // Rumbles one pad; amplitudes 0..1. Does nothing for an unknown device.
   void rumble(int device, float weak, float strong, int duration_ms);
   // Phones vibrate; a desktop has nothing to vibrate.
-  void vibrate_handheld(int duration_ms, float amplitude) { (void)duration_ms; (void)amplitude; }
+  void vibrate_handheld(int duration_ms, float amplitude) {
+    (void)duration_ms;
+    (void)amplitude;
+  }
 
  private:
   void apply(const InputEvent& event);

@@ -6,16 +6,29 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
-
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <string>
 
 namespace engine {
 
 enum class GamepadButton : int {
-  A, B, X, Y, Back, Guide, Start, LeftStick, RightStick, LeftShoulder, RightShoulder,
-  DpadUp, DpadDown, DpadLeft, DpadRight, Count
+  A,
+  B,
+  X,
+  Y,
+  Back,
+  Guide,
+  Start,
+  LeftStick,
+  RightStick,
+  LeftShoulder,
+  RightShoulder,
+  DpadUp,
+  DpadDown,
+  DpadLeft,
+  DpadRight,
+  Count
 };
 
 enum class GamepadAxis : int { LeftX, LeftY, RightX, RightY, TriggerLeft, TriggerRight, Count };
@@ -27,15 +40,15 @@ enum KeyModifier : unsigned { ModShift = 1, ModCtrl = 2, ModAlt = 4, ModMeta = 8
 
 struct InputEvent {
   enum class Type {
-    Key,            // keycode / scancode, pressed, echo, modifiers
-    MouseButton,    // mouse_button, pressed, position
-    MouseMotion,    // position, relative
-    GamepadButton,  // device, pad_button, pressed
-    GamepadAxis,    // device, pad_axis, axis_value in -1..1 (triggers 0..1)
-    Touch,          // finger, touch_phase, position (window pixels)
-    Tilt,           // accelerometer (m/s^2) and gyroscope (rad/s)
-    GamepadAdded,   // device
-    GamepadRemoved, // device
+    Key,             // keycode / scancode, pressed, echo, modifiers
+    MouseButton,     // mouse_button, pressed, position
+    MouseMotion,     // position, relative
+    GamepadButton,   // device, pad_button, pressed
+    GamepadAxis,     // device, pad_axis, axis_value in -1..1 (triggers 0..1)
+    Touch,           // finger, touch_phase, position (window pixels)
+    Tilt,            // accelerometer (m/s^2) and gyroscope (rad/s)
+    GamepadAdded,    // device
+    GamepadRemoved,  // device
   };
   enum class TouchPhase { Press, Drag, Release, Cancel };
 

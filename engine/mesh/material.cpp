@@ -19,16 +19,26 @@ std::string trim(const std::string& text) {
 }
 
 void apply_render_mode(const std::string& token, DrawState& state) {
-  if (token == "unshaded") state.unshaded = true;
-  else if (token == "blend_mix") state.blended = true, state.blend = BlendMode::Mix;
-  else if (token == "blend_add") state.blended = true, state.blend = BlendMode::Add;
-  else if (token == "cull_disabled") state.cull = CullMode::Disabled;
-  else if (token == "cull_front") state.cull = CullMode::Front;
-  else if (token == "cull_back") state.cull = CullMode::Back;
-  else if (token == "depth_draw_never") state.depth_write = false;
-  else if (token == "depth_test_disabled") state.depth_test = false;
-  else if (token == "billboard") state.billboard = BillboardMode::Enabled;
-  else if (token == "billboard_particles") state.billboard = BillboardMode::Particles;
+  if (token == "unshaded")
+    state.unshaded = true;
+  else if (token == "blend_mix")
+    state.blended = true, state.blend = BlendMode::Mix;
+  else if (token == "blend_add")
+    state.blended = true, state.blend = BlendMode::Add;
+  else if (token == "cull_disabled")
+    state.cull = CullMode::Disabled;
+  else if (token == "cull_front")
+    state.cull = CullMode::Front;
+  else if (token == "cull_back")
+    state.cull = CullMode::Back;
+  else if (token == "depth_draw_never")
+    state.depth_write = false;
+  else if (token == "depth_test_disabled")
+    state.depth_test = false;
+  else if (token == "billboard")
+    state.billboard = BillboardMode::Enabled;
+  else if (token == "billboard_particles")
+    state.billboard = BillboardMode::Particles;
 }
 
 }  // namespace
@@ -43,9 +53,7 @@ Material& Material::operator=(const Material& other) {
   return *this;
 }
 
-std::shared_ptr<StandardMaterial> StandardMaterial::copy() const {
-  return std::make_shared<StandardMaterial>(*this);
-}
+std::shared_ptr<StandardMaterial> StandardMaterial::copy() const { return std::make_shared<StandardMaterial>(*this); }
 
 DrawState StandardMaterial::draw_state() const {
   DrawState state;
@@ -89,9 +97,7 @@ std::shared_ptr<const Shader> Shader::from_source(std::string name, std::string 
 ShaderMaterial::ShaderMaterial(std::shared_ptr<const Shader> shader)
     : Material(MaterialKind::Shader), shader_(std::move(shader)) {}
 
-std::shared_ptr<ShaderMaterial> ShaderMaterial::copy() const {
-  return std::make_shared<ShaderMaterial>(*this);
-}
+std::shared_ptr<ShaderMaterial> ShaderMaterial::copy() const { return std::make_shared<ShaderMaterial>(*this); }
 
 DrawState ShaderMaterial::draw_state() const { return shader_ ? shader_->draw_state() : DrawState{}; }
 

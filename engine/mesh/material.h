@@ -8,13 +8,12 @@
 #pragma once
 
 #include <cstdint>
+#include <glm/glm.hpp>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <variant>
-
-#include <glm/glm.hpp>
 
 namespace engine {
 
@@ -78,7 +77,7 @@ class StandardMaterial : public Material {
   float roughness = 1.0f;
   std::shared_ptr<Texture> metallic_texture;   // blue channel, as glTF packs it
   std::shared_ptr<Texture> roughness_texture;  // green channel
-  bool emission_enabled = false;  // adds emission * energy to the colour, lit or unshaded (HDR: glows)
+  bool emission_enabled = false;               // adds emission * energy to the colour, lit or unshaded (HDR: glows)
   glm::vec3 emission{0.0f};
   float emission_energy = 1.0f;
   Shading shading = Shading::Lit;

@@ -7,10 +7,9 @@
 #pragma once
 
 #include <cstdint>
+#include <glm/glm.hpp>
 #include <memory>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "engine/mesh/aabb.h"
 #include "engine/mesh/material.h"

@@ -109,8 +109,10 @@ std::shared_ptr<Mesh> make_cylinder(const CylinderShape& shape) {
       }
       for (int i = 0; i < segments; ++i) {
         const uint32_t a = center + 1 + uint32_t(i), b = a + 1;
-        if (cap == 0) writer.surface.indices.insert(writer.surface.indices.end(), {center, a, b});
-        else writer.surface.indices.insert(writer.surface.indices.end(), {center, b, a});
+        if (cap == 0)
+          writer.surface.indices.insert(writer.surface.indices.end(), {center, a, b});
+        else
+          writer.surface.indices.insert(writer.surface.indices.end(), {center, b, a});
       }
     }
   }

@@ -3,9 +3,8 @@
 // unit sphere and a quad faces +z.
 #pragma once
 
-#include <memory>
-
 #include <glm/glm.hpp>
+#include <memory>
 
 #include "engine/mesh/mesh.h"
 

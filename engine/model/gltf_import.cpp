@@ -35,7 +35,8 @@ struct Importer {
     if (components <= 0 || size <= 0) return false;
     const size_t stride = view.byteStride ? view.byteStride : size_t(components * size);
     const size_t at = view.byteOffset + accessor.byteOffset + index * stride;
-    if (at + size_t(components * size) > data.size() || at + size_t(components * size) > view.byteOffset + view.byteLength)
+    if (at + size_t(components * size) > data.size() ||
+        at + size_t(components * size) > view.byteOffset + view.byteLength)
       return false;
     for (int c = 0; c < std::min(components, wanted); ++c) {
       const unsigned char* p = &data[at + size_t(c * size)];
@@ -82,7 +83,8 @@ struct Importer {
     if (image.component <= 0 || image.image.size() < pixels * size_t(image.component)) return nullptr;
     std::vector<uint8_t> rgba(pixels * 4, 255);
     for (size_t i = 0; i < pixels; ++i)
-      for (int c = 0; c < std::min(image.component, 4); ++c) rgba[i * 4 + size_t(c)] = image.image[i * size_t(image.component) + size_t(c)];
+      for (int c = 0; c < std::min(image.component, 4); ++c)
+        rgba[i * 4 + size_t(c)] = image.image[i * size_t(image.component) + size_t(c)];
     if (image.component < 3)  // grey (and alpha): spread the grey over RGB
       for (size_t i = 0; i < pixels; ++i) rgba[i * 4 + 1] = rgba[i * 4 + 2] = rgba[i * 4];
     if (image.component == 2)
@@ -171,7 +173,8 @@ struct Importer {
       const uint32_t a = surface.indices.empty() ? uint32_t(i) : surface.indices[i];
       const uint32_t b = surface.indices.empty() ? uint32_t(i + 1) : surface.indices[i + 1];
       const uint32_t c = surface.indices.empty() ? uint32_t(i + 2) : surface.indices[i + 2];
-      const glm::vec3 face = glm::cross(surface.positions[b] - surface.positions[a], surface.positions[c] - surface.positions[a]);
+      const glm::vec3 face =
+          glm::cross(surface.positions[b] - surface.positions[a], surface.positions[c] - surface.positions[a]);
       surface.normals[a] += face;
       surface.normals[b] += face;
       surface.normals[c] += face;
@@ -198,8 +201,10 @@ struct Importer {
     --budget;
     const auto& source = gltf.nodes[size_t(index)];
     std::shared_ptr<Node> out;
-    if (auto shown = mesh(source.mesh)) out = std::make_shared<MeshInstanceNode>(source.name, shown);
-    else out = std::make_shared<Node>(source.name);
+    if (auto shown = mesh(source.mesh))
+      out = std::make_shared<MeshInstanceNode>(source.name, shown);
+    else
+      out = std::make_shared<Node>(source.name);
     if (source.matrix.size() == 16) {
       glm::mat4 matrix;
       for (int i = 0; i < 16; ++i) matrix[i / 4][i % 4] = float(source.matrix[size_t(i)]);

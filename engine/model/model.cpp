@@ -34,9 +34,7 @@ std::shared_ptr<const Model> Model::load(const std::filesystem::path& file) {
   return model;
 }
 
-std::shared_ptr<Node> Model::instantiate() const {
-  return root_ ? copy_tree(*root_) : std::make_shared<Node>();
-}
+std::shared_ptr<Node> Model::instantiate() const { return root_ ? copy_tree(*root_) : std::make_shared<Node>(); }
 
 std::shared_ptr<const Model> ModelCache::get(const std::string& asset) {
   const auto found = models_.find(asset);

@@ -137,7 +137,8 @@ struct Collector {
     if (live == 0) return;
     const auto& mesh = emitter.settings.mesh ? emitter.settings.mesh : default_particle_mesh();
     if (mesh->surface_count() == 0) return;
-    std::shared_ptr<Material> material = emitter.settings.material ? emitter.settings.material : mesh->surface_material(0);
+    std::shared_ptr<Material> material =
+        emitter.settings.material ? emitter.settings.material : mesh->surface_material(0);
     if (!material) material = default_material();
     const DrawState state = material->draw_state();
 
@@ -170,10 +171,18 @@ struct Collector {
       const glm::mat3 basis = particle_basis(emitter, *p.particle, p.position, p.velocity, state.billboard);
       const glm::vec4 color = emitter.color_of(*p.particle);
       const float slot = float(p.particle - emitter.particles().data()) / slots;
-      const float values[INSTANCE_FLOATS] = {
-          basis[0].x, basis[0].y, basis[0].z, 0, basis[1].x, basis[1].y, basis[1].z, 0,
-          basis[2].x, basis[2].y, basis[2].z, 0, p.position.x, p.position.y, p.position.z, 1,
-          color.r, color.g, color.b, color.a, p.particle->roll, emitter.life_fraction(*p.particle), p.particle->seed, slot};
+      const float values[INSTANCE_FLOATS] = {basis[0].x,       basis[0].y,
+                                             basis[0].z,       0,
+                                             basis[1].x,       basis[1].y,
+                                             basis[1].z,       0,
+                                             basis[2].x,       basis[2].y,
+                                             basis[2].z,       0,
+                                             p.position.x,     p.position.y,
+                                             p.position.z,     1,
+                                             color.r,          color.g,
+                                             color.b,          color.a,
+                                             p.particle->roll, emitter.life_fraction(*p.particle),
+                                             p.particle->seed, slot};
       floats->insert(floats->end(), values, values + INSTANCE_FLOATS);
       low = glm::min(low, p.position);
       high = glm::max(high, p.position);
@@ -209,8 +218,8 @@ struct Collector {
       }
       case NodeKind::DirectionalLight: {
         const auto& light = *node.as<DirectionalLightNode>();
-        list.directional_lights.push_back({glm::normalize(-glm::vec3(world[2])), srgb_to_linear(light.color) * light.energy * PI,
-                                           light.shadow_enabled});
+        list.directional_lights.push_back({glm::normalize(-glm::vec3(world[2])),
+                                           srgb_to_linear(light.color) * light.energy * PI, light.shadow_enabled});
         break;
       }
       default: break;
@@ -240,8 +249,12 @@ DrawList collect_draw_list(const Node& root, const CameraNode& camera, float asp
   const glm::mat4 camera_world = camera.global_transform();
   glm::mat3 camera_basis(camera_world);
   for (int axis = 0; axis < 3; ++axis) camera_basis[axis] = glm::normalize(camera_basis[axis]);
-  Collector collector{camera, Frustum(camera.projection_matrix(aspect) * camera.view_matrix()),
-                      glm::vec3(camera_world[3]), camera.forward(), camera_basis, {}};
+  Collector collector{camera,
+                      Frustum(camera.projection_matrix(aspect) * camera.view_matrix()),
+                      glm::vec3(camera_world[3]),
+                      camera.forward(),
+                      camera_basis,
+                      {}};
   collector.visit(root, glm::mat4(1.0f));
   if (auto* node = find_first_of_kind<EnvironmentNode>(root); node && node->environment)
     collector.list.environment = *node->environment;

@@ -2,10 +2,9 @@
 // visible surface with its material and transform, the lights and the environment. No GL here.
 #pragma once
 
+#include <glm/glm.hpp>
 #include <memory>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "engine/mesh/mesh.h"
 #include "engine/scene/scene.h"
@@ -20,7 +19,7 @@ struct DrawItem {
   size_t surface = 0;
   std::shared_ptr<Material> material;  // null: the default material
   DrawState state;
-  glm::mat4 model{1.0f};         // Mesh items
+  glm::mat4 model{1.0f};  // Mesh items
   const MultiMeshNode* multimesh = nullptr;
   std::shared_ptr<std::vector<float>> particle_instances;  // INSTANCE_FLOATS per particle
   size_t instance_count = 1;

@@ -91,9 +91,15 @@ int GlProgram::sampler_unit(const std::string& name) const {
 
 void GlProgram::set(const std::string& name, float value) const { glUniform1f(location(name), value); }
 void GlProgram::set(const std::string& name, int value) const { glUniform1i(location(name), value); }
-void GlProgram::set(const std::string& name, glm::vec2 value) const { glUniform2fv(location(name), 1, glm::value_ptr(value)); }
-void GlProgram::set(const std::string& name, glm::vec3 value) const { glUniform3fv(location(name), 1, glm::value_ptr(value)); }
-void GlProgram::set(const std::string& name, glm::vec4 value) const { glUniform4fv(location(name), 1, glm::value_ptr(value)); }
+void GlProgram::set(const std::string& name, glm::vec2 value) const {
+  glUniform2fv(location(name), 1, glm::value_ptr(value));
+}
+void GlProgram::set(const std::string& name, glm::vec3 value) const {
+  glUniform3fv(location(name), 1, glm::value_ptr(value));
+}
+void GlProgram::set(const std::string& name, glm::vec4 value) const {
+  glUniform4fv(location(name), 1, glm::value_ptr(value));
+}
 void GlProgram::set(const std::string& name, const glm::mat4& value) const {
   glUniformMatrix4fv(location(name), 1, GL_FALSE, glm::value_ptr(value));
 }

@@ -1,12 +1,11 @@
 // engine/render (internal): a linked GL program with cached uniform locations.
 #pragma once
 
+#include <glm/glm.hpp>
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 namespace engine {
 

@@ -18,8 +18,18 @@ GpuSurface upload(const Surface& surface) {
     const glm::vec3 n = i < surface.normals.size() ? surface.normals[i] : glm::vec3(0, 1, 0);
     const glm::vec2 uv = i < surface.uvs.size() ? surface.uvs[i] : glm::vec2(0);
     const glm::vec4 c = i < surface.colors.size() ? surface.colors[i] : glm::vec4(1);
-    const float values[VERTEX_FLOATS] = {surface.positions[i].x, surface.positions[i].y, surface.positions[i].z,
-                                         n.x, n.y, n.z, uv.x, uv.y, c.r, c.g, c.b, c.a};
+    const float values[VERTEX_FLOATS] = {surface.positions[i].x,
+                                         surface.positions[i].y,
+                                         surface.positions[i].z,
+                                         n.x,
+                                         n.y,
+                                         n.z,
+                                         uv.x,
+                                         uv.y,
+                                         c.r,
+                                         c.g,
+                                         c.b,
+                                         c.a};
     std::copy(values, values + VERTEX_FLOATS, v);
   }
   glGenVertexArrays(1, &gpu.vao);
@@ -39,8 +49,8 @@ GpuSurface upload(const Surface& surface) {
   if (!surface.indices.empty()) {
     glGenBuffers(1, &gpu.index_buffer);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.index_buffer);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(surface.indices.size() * sizeof(uint32_t)),
-                 surface.indices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(surface.indices.size() * sizeof(uint32_t)), surface.indices.data(),
+                 GL_STATIC_DRAW);
     gpu.indexed = true;
   }
   glBindVertexArray(0);

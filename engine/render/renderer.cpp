@@ -4,9 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
-
 #include <glm/gtc/matrix_transform.hpp>
+#include <unordered_map>
 
 #include "engine/render/draw_list.h"
 #include "engine/render/frame_targets.h"
@@ -47,8 +46,10 @@ void apply_draw_state(const DrawState& state, bool depth_only) {
     glEnable(GL_CULL_FACE);
     glCullFace(state.cull == CullMode::Back ? GL_BACK : GL_FRONT);
   }
-  if (state.depth_test) glEnable(GL_DEPTH_TEST);
-  else glDisable(GL_DEPTH_TEST);
+  if (state.depth_test)
+    glEnable(GL_DEPTH_TEST);
+  else
+    glDisable(GL_DEPTH_TEST);
   glDepthMask(state.depth_write || depth_only ? GL_TRUE : GL_FALSE);
   if (!state.blended || depth_only) {
     glDisable(GL_BLEND);
@@ -131,7 +132,8 @@ void Renderer::advance(double frame_delta) { impl_->time += frame_delta; }
 bool Renderer::prepare(const Material& material) {
   if (!impl_->ok) return false;
   const bool color = impl_->programs.program_for(material, SurfacePass::Color) != nullptr;
-  const bool depth = material.draw_state().blended || impl_->programs.program_for(material, SurfacePass::DepthOnly) != nullptr;
+  const bool depth =
+      material.draw_state().blended || impl_->programs.program_for(material, SurfacePass::DepthOnly) != nullptr;
   return color && depth;
 }
 const RenderStats& Renderer::stats() const { return impl_->stats; }
@@ -161,8 +163,9 @@ void Renderer::Impl::set_frame_uniforms(const GlProgram& program, const FrameVie
   program.set_array("u_directional_color", colors, count);
   program.set("u_shadow_light", frame.shadow_light);
   program.set("u_shadow_matrix", frame.shadow_matrix);
-  program.set("u_fog", environment.fog_enabled ? glm::vec4(srgb_to_linear(environment.fog_color), environment.fog_density)
-                                               : glm::vec4(0.0f));
+  program.set("u_fog", environment.fog_enabled
+                           ? glm::vec4(srgb_to_linear(environment.fog_color), environment.fog_density)
+                           : glm::vec4(0.0f));
 }
 
 void Renderer::Impl::set_material_uniforms(const GlProgram& program, const Material& material, const FrameView& frame) {
@@ -173,9 +176,8 @@ void Renderer::Impl::set_material_uniforms(const GlProgram& program, const Mater
     program.set("use_vertex_color", standard->vertex_color_as_albedo ? 1 : 0);
     program.set("metallic", standard->metallic);
     program.set("roughness", standard->roughness);
-    program.set("emission", standard->emission_enabled
-                                ? srgb_to_linear(standard->emission) * standard->emission_energy
-                                : glm::vec3(0.0f));
+    program.set("emission", standard->emission_enabled ? srgb_to_linear(standard->emission) * standard->emission_energy
+                                                       : glm::vec3(0.0f));
     program.set("alpha_scissor",
                 standard->transparency == Transparency::AlphaScissor ? standard->alpha_scissor_threshold : 0.0f);
     if (standard->albedo_texture) textures["albedo_texture"] = standard->albedo_texture->gl_id();
@@ -199,9 +201,12 @@ void Renderer::Impl::set_material_uniforms(const GlProgram& program, const Mater
   }
   for (const auto& sampler : program.samplers()) {
     unsigned id = white_texture;
-    if (sampler.name == "SCREEN_TEXTURE") id = targets.screen_copy().texture;
-    else if (sampler.name == "u_shadow_map") id = targets.shadow_texture();
-    else if (const auto found = textures.find(sampler.name); found != textures.end()) id = found->second;
+    if (sampler.name == "SCREEN_TEXTURE")
+      id = targets.screen_copy().texture;
+    else if (sampler.name == "u_shadow_map")
+      id = targets.shadow_texture();
+    else if (const auto found = textures.find(sampler.name); found != textures.end())
+      id = found->second;
     glActiveTexture(GLenum(GL_TEXTURE0 + sampler.unit));
     glBindTexture(GL_TEXTURE_2D, id);
   }
@@ -237,7 +242,8 @@ void Renderer::Impl::draw_item(const DrawItem& item, const FrameView& frame, Sur
   if (depth_only) glDisable(GL_CULL_FACE);  // thin and open meshes still cast
   set_material_uniforms(*program, *item.material, frame);
   // Particles are placed facing the camera on the CPU already.
-  program->set("u_billboard", item.source != DrawSource::Particles && item.state.billboard != BillboardMode::Disabled ? 1 : 0);
+  program->set("u_billboard",
+               item.source != DrawSource::Particles && item.state.billboard != BillboardMode::Disabled ? 1 : 0);
   if (!depth_only) {
     program->set("u_additive", item.state.blended && item.state.blend == BlendMode::Add ? 1 : 0);
     if (!item.state.unshaded) set_item_lights(*program, item, frame);
@@ -247,14 +253,14 @@ void Renderer::Impl::draw_item(const DrawItem& item, const FrameView& frame, Sur
   glBindVertexArray(surface.vao);
   switch (item.source) {
     case DrawSource::Mesh: GpuMeshes::set_constant_instance(item.model, glm::vec4(1.0f), glm::vec4(0.0f)); break;
-    case DrawSource::MultiMesh:
-      GpuMeshes::bind_instances(meshes.instances(*item.multimesh));
-      break;
+    case DrawSource::MultiMesh: GpuMeshes::bind_instances(meshes.instances(*item.multimesh)); break;
     case DrawSource::Particles: GpuMeshes::bind_instances(meshes.stream(*item.particle_instances)); break;
   }
   const GLsizei instances = GLsizei(item.instance_count);
-  if (surface.indexed) glDrawElementsInstanced(surface.mode, surface.count, GL_UNSIGNED_INT, nullptr, instances);
-  else glDrawArraysInstanced(surface.mode, 0, surface.count, instances);
+  if (surface.indexed)
+    glDrawElementsInstanced(surface.mode, surface.count, GL_UNSIGNED_INT, nullptr, instances);
+  else
+    glDrawArraysInstanced(surface.mode, 0, surface.count, instances);
   ++stats.draw_calls;
   if (item.source != DrawSource::Mesh) GpuMeshes::unbind_instances();
   glBindVertexArray(0);
@@ -281,7 +287,8 @@ void Renderer::Impl::draw_shadows(const DrawList& list, const CameraNode& camera
     for (const DrawItem& item : list.items)
       if (item.cast_shadow && !item.state.blended) draw_item(item, light_frame, SurfacePass::DepthOnly);
     glDisable(GL_POLYGON_OFFSET_FILL);
-    const glm::mat4 bias = glm::translate(glm::mat4(1.0f), glm::vec3(0.5f)) * glm::scale(glm::mat4(1.0f), glm::vec3(0.5f));
+    const glm::mat4 bias =
+        glm::translate(glm::mat4(1.0f), glm::vec3(0.5f)) * glm::scale(glm::mat4(1.0f), glm::vec3(0.5f));
     frame.shadow_matrix = bias * light * frame.inv_view;
     frame.shadow_light = int(i);
     ++frame_serial;
@@ -379,7 +386,8 @@ void Renderer::draw(const Node& root, const CameraNode& camera, int width, int h
   frame.projection = camera.projection_matrix(aspect);
   frame.viewport = glm::vec2(scene_width, scene_height);
   frame.list = &list;
-  for (const auto& light : list.omni_lights) frame.omni_view_positions.push_back(glm::vec3(frame.view * glm::vec4(light.position, 1.0f)));
+  for (const auto& light : list.omni_lights)
+    frame.omni_view_positions.push_back(glm::vec3(frame.view * glm::vec4(light.position, 1.0f)));
   r.draw_shadows(list, camera, aspect, frame);
 
   glBindFramebuffer(GL_FRAMEBUFFER, r.targets.scene_framebuffer());
@@ -393,15 +401,19 @@ void Renderer::draw(const Node& root, const CameraNode& camera, int width, int h
   std::vector<const DrawItem*> opaque, blended, additive;
   bool reads_screen = false;
   for (const DrawItem& item : list.items) {
-    if (!item.state.blended) opaque.push_back(&item);
-    else if (item.state.blend == BlendMode::Mix) blended.push_back(&item);
-    else additive.push_back(&item);
+    if (!item.state.blended)
+      opaque.push_back(&item);
+    else if (item.state.blend == BlendMode::Mix)
+      blended.push_back(&item);
+    else
+      additive.push_back(&item);
     reads_screen = reads_screen || item.state.reads_screen;
   }
   // Opaque near to far, so the depth test spares hidden pixels (fill rate is what software GL
   // runs out of first); blended far to near (priority first); additive after everything, since
   // their order does not change the sum.
-  std::sort(opaque.begin(), opaque.end(), [](const DrawItem* a, const DrawItem* b) { return a->view_depth < b->view_depth; });
+  std::sort(opaque.begin(), opaque.end(),
+            [](const DrawItem* a, const DrawItem* b) { return a->view_depth < b->view_depth; });
   const auto far_to_near = [](const DrawItem* a, const DrawItem* b) {
     if (a->material->render_priority != b->material->render_priority)
       return a->material->render_priority < b->material->render_priority;

@@ -62,9 +62,9 @@ std::string without_function(const std::string& body, const std::string& name) {
 
 bool SurfacePrograms::load(std::string& error) {
   std::string standard;
-  if (!read_engine_shader("surface.vert", vertex_template_) || !read_engine_shader("surface.frag", fragment_template_) ||
-      !read_engine_shader("common.glsl", common_) || !read_engine_shader("standard.glsl", standard) ||
-      !read_engine_shader("fullscreen.vert", fullscreen_vertex_)) {
+  if (!read_engine_shader("surface.vert", vertex_template_) ||
+      !read_engine_shader("surface.frag", fragment_template_) || !read_engine_shader("common.glsl", common_) ||
+      !read_engine_shader("standard.glsl", standard) || !read_engine_shader("fullscreen.vert", fullscreen_vertex_)) {
     error = "engine shaders missing from " + resource_path("shaders/engine").string();
     return false;
   }

@@ -26,7 +26,8 @@ std::shared_ptr<Texture> Texture::decode(const uint8_t* bytes, size_t size, Text
   return from_pixels(width, height, std::move(rgba), options);
 }
 
-std::shared_ptr<Texture> Texture::from_pixels(int width, int height, std::vector<uint8_t> rgba, TextureOptions options) {
+std::shared_ptr<Texture> Texture::from_pixels(int width, int height, std::vector<uint8_t> rgba,
+                                              TextureOptions options) {
   auto texture = std::shared_ptr<Texture>(new Texture());
   texture->options_ = options;
   if (!texture->set_pixels(width, height, std::move(rgba))) return nullptr;

@@ -5,14 +5,13 @@
 #pragma once
 
 #include <cstdint>
+#include <glm/glm.hpp>
 #include <memory>
 #include <set>
 #include <string>
 #include <unordered_map>
 #include <variant>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 namespace engine {
 
@@ -54,9 +53,13 @@ class Node : public std::enable_shared_from_this<Node> {
   uint64_t id() const { return id_; }
   // Downcast by kind; null when the node is of another kind.
   template <class T>
-  T* as() { return dynamic_cast<T*>(this); }
+  T* as() {
+    return dynamic_cast<T*>(this);
+  }
   template <class T>
-  const T* as() const { return dynamic_cast<const T*>(this); }
+  const T* as() const {
+    return dynamic_cast<const T*>(this);
+  }
 
   // Tree
   Node* parent() const { return parent_; }

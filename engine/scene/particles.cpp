@@ -26,16 +26,18 @@ V sample_points(const std::vector<P>& points, float offset, V fallback, auto val
 
 float Curve::sample(float offset) const {
   const bool smooth = interpolation == Interpolation::Smooth;
-  return sample_points(points, offset, 1.0f, [](const Point& p) { return p.value; },
-                       [smooth](float a, float b, float t) {
-                         const float eased = smooth ? t * t * (3.0f - 2.0f * t) : t;
-                         return a + (b - a) * eased;
-                       });
+  return sample_points(
+      points, offset, 1.0f, [](const Point& p) { return p.value; },
+      [smooth](float a, float b, float t) {
+        const float eased = smooth ? t * t * (3.0f - 2.0f * t) : t;
+        return a + (b - a) * eased;
+      });
 }
 
 glm::vec4 ColorRamp::sample(float offset) const {
-  return sample_points(points, offset, glm::vec4(1.0f), [](const Point& p) { return p.color; },
-                       [](glm::vec4 a, glm::vec4 b, float t) { return a + (b - a) * t; });
+  return sample_points(
+      points, offset, glm::vec4(1.0f), [](const Point& p) { return p.color; },
+      [](glm::vec4 a, glm::vec4 b, float t) { return a + (b - a) * t; });
 }
 
 ParticleEmitterNode::ParticleEmitterNode(std::string node_name, ParticleSettings particle_settings)
@@ -87,11 +89,12 @@ void ParticleEmitterNode::spawn(Particle& particle, float excess, const glm::mat
   if (settings.emission_sphere_radius > 0.0f) {
     const float z = range(-1.0f, 1.0f), phi = range(0.0f, 6.2831853f);
     const float r = std::sqrt(std::max(0.0f, 1.0f - z * z));
-    offset = glm::vec3(r * std::cos(phi), z, r * std::sin(phi)) * settings.emission_sphere_radius *
-             std::cbrt(random01());
+    offset =
+        glm::vec3(r * std::cos(phi), z, r * std::sin(phi)) * settings.emission_sphere_radius * std::cbrt(random01());
   }
   // A uniform direction inside the spread cone around the emission direction.
-  const glm::vec3 axis = glm::length(settings.direction) > 0.0f ? glm::normalize(settings.direction) : glm::vec3(1, 0, 0);
+  const glm::vec3 axis =
+      glm::length(settings.direction) > 0.0f ? glm::normalize(settings.direction) : glm::vec3(1, 0, 0);
   const float cos_spread = std::cos(std::clamp(settings.spread_degrees, 0.0f, 180.0f) * DEGREES);
   const float cos_theta = range(cos_spread, 1.0f);
   const float sin_theta = std::sqrt(std::max(0.0f, 1.0f - cos_theta * cos_theta));
@@ -149,8 +152,7 @@ void ParticleEmitterNode::simulate(float delta, const glm::mat4& emitter_world) 
       // A step longer than a lifetime skips the births that would already be dead.
       while (birth >= 0.0 && birth <= until) birth += lifetime;
     }
-    if (settings.one_shot &&
-        std::all_of(next_birth_.begin(), next_birth_.end(), [](double t) { return t < 0.0; }))
+    if (settings.one_shot && std::all_of(next_birth_.begin(), next_birth_.end(), [](double t) { return t < 0.0; }))
       emitting_ = false;
   }
   clock_ = until;

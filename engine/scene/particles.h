@@ -6,10 +6,9 @@
 #pragma once
 
 #include <cstdint>
+#include <glm/glm.hpp>
 #include <memory>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "engine/mesh/mesh.h"
 #include "engine/scene/node.h"
@@ -54,11 +53,11 @@ struct ParticleSettings {
   float scale_min = 1.0f, scale_max = 1.0f;
   Curve scale_curve{};  // multiplies the scale over life
   glm::vec4 color{1.0f};
-  ColorRamp color_ramp{};  // multiplies the colour over life
+  ColorRamp color_ramp{};                                  // multiplies the colour over life
   float roll_min_degrees = 0.0f, roll_max_degrees = 0.0f;  // initial roll about the view axis
   float spin_min_degrees = 0.0f, spin_max_degrees = 0.0f;  // degrees per second
-  bool align_y_to_velocity = false;  // the mesh's long (y) axis follows the velocity
-  bool local_coords = false;         // particles move with the emitter when true
+  bool align_y_to_velocity = false;                        // the mesh's long (y) axis follows the velocity
+  bool local_coords = false;                               // particles move with the emitter when true
   std::shared_ptr<Mesh> mesh{};
   std::shared_ptr<Material> material{};  // overrides the mesh's own
 };

@@ -4,9 +4,7 @@
 
 namespace engine {
 
-glm::vec3 DirectionalLightNode::direction() const {
-  return glm::normalize(-glm::vec3(global_transform()[2]));
-}
+glm::vec3 DirectionalLightNode::direction() const { return glm::normalize(-glm::vec3(global_transform()[2])); }
 
 glm::mat4 CameraNode::view_matrix() const {
   glm::mat4 world = global_transform();

@@ -5,9 +5,8 @@
 //   EnvironmentNode       background, ambient light, fog, glow and tone mapping of the scene
 #pragma once
 
-#include <memory>
-
 #include <glm/glm.hpp>
+#include <memory>
 
 #include "engine/scene/node.h"
 

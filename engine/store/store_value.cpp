@@ -1,6 +1,6 @@
-#include "engine/store/store.h"
-
 #include <algorithm>
+
+#include "engine/store/store.h"
 
 namespace engine {
 

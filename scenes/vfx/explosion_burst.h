@@ -7,10 +7,9 @@
 // is up. The destruction effect reads `age` and `heavy` for its budgets.
 #pragma once
 
+#include <glm/glm.hpp>
 #include <memory>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "engine/mesh/material.h"
 #include "engine/scene/particles.h"
@@ -19,10 +18,10 @@
 
 // One scheduled breach of the cook-off cascade.
 struct CookoffEventRecord {
-  double at = 0.0;        // burst age at which it fires, s
-  glm::vec3 offset{0.0f}; // from the burst centre, world axes, not scaled
-  glm::vec3 dir{0.0f, 1.0f, 0.0f}; // unit direction of the plasma jet
-  bool blue = false;               // blue-hot colours, else orange
+  double at = 0.0;                  // burst age at which it fires, s
+  glm::vec3 offset{0.0f};           // from the burst centre, world axes, not scaled
+  glm::vec3 dir{0.0f, 1.0f, 0.0f};  // unit direction of the plasma jet
+  bool blue = false;                // blue-hot colours, else orange
   bool fired = false;
 };
 
@@ -31,49 +30,45 @@ enum class SubFxKind { Jet, Core, Flare };
 // One live piece of a fired breach.
 struct SubFxRecord {
   SubFxKind kind = SubFxKind::Core;
-  engine::Handle<engine::MeshInstanceNode> node; // a child of the burst
+  engine::Handle<engine::MeshInstanceNode> node;  // a child of the burst
   std::shared_ptr<engine::ShaderMaterial> mat;
   double age = 0.0;
   double life = 0.0;
 };
 
 class ExplosionBurst : public engine::Node {
-public:
-  static constexpr const char *GROUP = "explosion_burst_vfx";
+ public:
+  static constexpr const char* GROUP = "explosion_burst_vfx";
   static constexpr int COOKOFF_COUNT = 5;
 
   ExplosionBurst();
   // Before the burst enters the scene: heavy overrides compact and always
   // cascades.
-  void configure(bool is_heavy, bool is_mobile, bool cascade = false,
-                 bool is_compact = false);
+  void configure(bool is_heavy, bool is_mobile, bool cascade = false, bool is_compact = false);
   void on_frame(double frame_delta) override;
 
-  double age = 0.0;       // s since it entered the scene
-  double duration = 1.25; // s
+  double age = 0.0;        // s since it entered the scene
+  double duration = 1.25;  // s
   double base_scale = 1.0;
   bool heavy = false;
   bool compact = false;
   bool mobile_mode = false;
   bool cascade_enabled = false;
-  bool built = false; // layers exist (from the first frame on)
-  bool headless_display =
-      false; // read from the effect root when the layers are built
+  bool built = false;             // layers exist (from the first frame on)
+  bool headless_display = false;  // read from the effect root when the layers are built
 
   engine::Handle<engine::MeshInstanceNode> flare_mesh;
   std::shared_ptr<engine::ShaderMaterial> flare_mat;
   engine::Handle<engine::MeshInstanceNode> core_mesh;
   std::shared_ptr<engine::ShaderMaterial> core_mat;
-  engine::Handle<engine::MeshInstanceNode>
-      refr_mesh; // absent when compact, on touch or headless
+  engine::Handle<engine::MeshInstanceNode> refr_mesh;  // absent when compact, on touch or headless
   std::shared_ptr<engine::ShaderMaterial> refr_mat;
-  engine::Handle<engine::OmniLightNode> flash_light; // absent when compact
-  std::vector<engine::Handle<engine::ParticleEmitterNode>>
-      emitters; // the burst's own four (or two)
+  engine::Handle<engine::OmniLightNode> flash_light;                  // absent when compact
+  std::vector<engine::Handle<engine::ParticleEmitterNode>> emitters;  // the burst's own four (or two)
   std::vector<CookoffEventRecord> cookoff_events;
   std::vector<SubFxRecord> active_sub_fx;
 
-private:
+ private:
   void build_layers();
   void build_emitters();
   void schedule_cookoff();

@@ -5,8 +5,8 @@
 
 #include "engine/scene/node.h"
 
-inline constexpr const char *HEADLESS_DISPLAY_META = "headless_display";
+inline constexpr const char* HEADLESS_DISPLAY_META = "headless_display";
 
 // True when an ancestor of `effect` (its effect root) is marked for a headless
 // display.
-bool effect_display_headless(const engine::Node &effect);
+bool effect_display_headless(const engine::Node& effect);

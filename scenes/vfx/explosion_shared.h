@@ -12,8 +12,7 @@ struct ExplosionShared {
   std::shared_ptr<engine::Mesh> unit_quad;
   std::shared_ptr<engine::Mesh> fireball_sphere;
   std::shared_ptr<engine::Mesh> refraction_sphere;
-  std::shared_ptr<engine::Mesh>
-      crossed_jet; // two upright quads crossed about y, base 0 to tip 1
+  std::shared_ptr<engine::Mesh> crossed_jet;  // two upright quads crossed about y, base 0 to tip 1
   std::shared_ptr<engine::Mesh> armour_shard;
   std::shared_ptr<engine::Mesh> needle_quad;
   std::shared_ptr<engine::Mesh> ember_quad;
@@ -25,7 +24,7 @@ struct ExplosionShared {
   std::shared_ptr<engine::ShaderMaterial> shrapnel_mat;
 };
 
-const ExplosionShared &explosion_shared();
+const ExplosionShared& explosion_shared();
 
 // A new material of the needle-spark shader and texture at that brightness.
 std::shared_ptr<engine::ShaderMaterial> make_spark_material(float hdr_boost);

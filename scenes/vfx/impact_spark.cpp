@@ -14,28 +14,21 @@ constexpr float kFlashAlpha = 0.85f;
 constexpr float kLightEnergy = 1.9f;
 
 struct SparkShared {
-  std::shared_ptr<engine::Mesh> kinetic_needle =
-      engine::make_quad({.size = {0.04f, 0.42f}});
-  std::shared_ptr<engine::Mesh> missile_needle =
-      engine::make_quad({.size = {0.056f, 0.68f}});
-  std::shared_ptr<engine::Texture> flash_tex =
-      game_texture("assets/textures/vfx_spark_streak.png");
-  std::shared_ptr<engine::ShaderMaterial> kinetic_mat =
-      make_spark_material(1.95f);
-  std::shared_ptr<engine::ShaderMaterial> missile_mat =
-      make_spark_material(2.35f);
+  std::shared_ptr<engine::Mesh> kinetic_needle = engine::make_quad({.size = {0.04f, 0.42f}});
+  std::shared_ptr<engine::Mesh> missile_needle = engine::make_quad({.size = {0.056f, 0.68f}});
+  std::shared_ptr<engine::Texture> flash_tex = game_texture("assets/textures/vfx_spark_streak.png");
+  std::shared_ptr<engine::ShaderMaterial> kinetic_mat = make_spark_material(1.95f);
+  std::shared_ptr<engine::ShaderMaterial> missile_mat = make_spark_material(2.35f);
 };
 
-const SparkShared &spark_shared() {
+const SparkShared& spark_shared() {
   static const SparkShared shared;
   return shared;
 }
 
-} // namespace
+}  // namespace
 
-ImpactSpark::ImpactSpark() : engine::Node("ImpactSpark") {
-  add_to_group(GROUP);
-}
+ImpactSpark::ImpactSpark() : engine::Node("ImpactSpark") { add_to_group(GROUP); }
 
 void ImpactSpark::configure(glm::vec4 tint, bool missile_hit, bool is_mobile) {
   color = tint;
@@ -46,7 +39,7 @@ void ImpactSpark::configure(glm::vec4 tint, bool missile_hit, bool is_mobile) {
 
 void ImpactSpark::build() {
   built = true;
-  const SparkShared &shared = spark_shared();
+  const SparkShared& shared = spark_shared();
   flash_mat = std::make_shared<engine::StandardMaterial>();
   flash_mat->shading = engine::Shading::Unshaded;
   flash_mat->transparency = engine::Transparency::Alpha;
@@ -58,13 +51,11 @@ void ImpactSpark::build() {
   flash_mat->emission = glm::vec3(color);
   flash_mat->emission_energy = is_missile ? 2.0f : 1.35f;
   // The flash shares the explosions' unit quad.
-  auto flash = std::make_shared<engine::MeshInstanceNode>(
-      "Flash", explosion_shared().unit_quad);
+  auto flash = std::make_shared<engine::MeshInstanceNode>("Flash", explosion_shared().unit_quad);
   flash->material_override = flash_mat;
   flash->cast_shadow = false;
   flash->scale = glm::vec3(is_missile ? 0.56f : 0.3f);
-  flash_quad =
-      engine::Handle<engine::MeshInstanceNode>(add_child(std::move(flash)));
+  flash_quad = engine::Handle<engine::MeshInstanceNode>(add_child(std::move(flash)));
 
   if (is_missile) {
     auto light = std::make_shared<engine::OmniLightNode>("SparkLight");
@@ -72,16 +63,14 @@ void ImpactSpark::build() {
     light->energy = kLightEnergy;
     light->range = 5.0f;
     light->cast_shadow = false;
-    spark_light =
-        engine::Handle<engine::OmniLightNode>(add_child(std::move(light)));
+    spark_light = engine::Handle<engine::OmniLightNode>(add_child(std::move(light)));
   }
 
-  if (!effect_display_headless(*this))
-    build_needles();
+  if (!effect_display_headless(*this)) build_needles();
 }
 
 void ImpactSpark::build_needles() {
-  const SparkShared &shared = spark_shared();
+  const SparkShared& shared = spark_shared();
   engine::ParticleSettings settings;
   settings.amount = is_missile ? (mobile_mode ? 4 : 5) : (mobile_mode ? 2 : 3);
   settings.lifetime = float(0.86 * duration);
@@ -98,33 +87,28 @@ void ImpactSpark::build_needles() {
   settings.scale_max = is_missile ? 1.05f : 0.88f;
   settings.align_y_to_velocity = true;
   const glm::vec3 tint(color);
-  settings.color_ramp = {{{0.0f, {1.0f, 0.98f, 0.92f, 0.95f}},
-                          {0.4f, glm::vec4(tint, 0.72f)},
-                          {1.0f, glm::vec4(tint, 0.0f)}}};
+  settings.color_ramp = {
+      {{0.0f, {1.0f, 0.98f, 0.92f, 0.95f}}, {0.4f, glm::vec4(tint, 0.72f)}, {1.0f, glm::vec4(tint, 0.0f)}}};
   settings.mesh = is_missile ? shared.missile_needle : shared.kinetic_needle;
   settings.material = is_missile ? shared.missile_mat : shared.kinetic_mat;
-  auto emitter = std::make_shared<engine::ParticleEmitterNode>(
-      "Needles", std::move(settings));
+  auto emitter = std::make_shared<engine::ParticleEmitterNode>("Needles", std::move(settings));
   emitter->cast_shadow = false;
-  needles = engine::Handle<engine::ParticleEmitterNode>(
-      add_child(std::move(emitter)));
+  needles = engine::Handle<engine::ParticleEmitterNode>(add_child(std::move(emitter)));
 }
 
 void ImpactSpark::on_frame(double frame_delta) {
-  if (!built)
-    build();
+  if (!built) build();
   age += frame_delta;
-  if (auto *flash = flash_quad.get()) {
+  if (auto* flash = flash_quad.get()) {
     const double ft = std::clamp(age / (is_missile ? 0.085 : 0.048), 0.0, 1.0);
     flash_mat->albedo_color.a = float(kFlashAlpha * (1.0 - ft));
     const double from = is_missile ? 0.56 : 0.3, to = is_missile ? 0.84 : 0.44;
     flash->scale = glm::vec3(float(from + (to - from) * ft));
     flash->visible = ft < 0.99;
   }
-  if (auto *light = spark_light.get()) {
+  if (auto* light = spark_light.get()) {
     const double lt = std::clamp(age / 0.11, 0.0, 1.0);
     light->energy = float(kLightEnergy * std::pow(1.0 - lt, 2.2));
   }
-  if (age >= duration)
-    free_now();
+  if (age >= duration) free_now();
 }

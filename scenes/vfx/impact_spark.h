@@ -6,9 +6,8 @@
 // the group for its budget.
 #pragma once
 
-#include <memory>
-
 #include <glm/glm.hpp>
+#include <memory>
 
 #include "engine/mesh/material.h"
 #include "engine/scene/particles.h"
@@ -16,8 +15,8 @@
 #include "engine/scene/world_nodes.h"
 
 class ImpactSpark : public engine::Node {
-public:
-  static constexpr const char *GROUP = "impact_spark_vfx";
+ public:
+  static constexpr const char* GROUP = "impact_spark_vfx";
 
   ImpactSpark();
   // Before the spark enters the scene.
@@ -25,20 +24,18 @@ public:
   void on_frame(double frame_delta) override;
 
   double age = 0.0;
-  double duration = 0.14; // s; 0.24 for a missile hit
+  double duration = 0.14;  // s; 0.24 for a missile hit
   glm::vec4 color{1.0f, 0.859f, 0.549f, 1.0f};
   bool is_missile = false;
   bool mobile_mode = false;
-  bool built = false; // from the first frame on
+  bool built = false;  // from the first frame on
 
   engine::Handle<engine::MeshInstanceNode> flash_quad;
-  std::shared_ptr<engine::StandardMaterial>
-      flash_mat; // its own: alpha and tint are per spark
-  engine::Handle<engine::OmniLightNode> spark_light; // missile hits only
-  engine::Handle<engine::ParticleEmitterNode>
-      needles; // absent on a headless display
+  std::shared_ptr<engine::StandardMaterial> flash_mat;  // its own: alpha and tint are per spark
+  engine::Handle<engine::OmniLightNode> spark_light;    // missile hits only
+  engine::Handle<engine::ParticleEmitterNode> needles;  // absent on a headless display
 
-private:
+ private:
   void build();
   void build_needles();
 };

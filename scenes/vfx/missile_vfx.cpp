@@ -92,8 +92,7 @@ void MissileVFX::setup(bool is_mobile, bool is_headless) {
   mobile_mode = is_mobile;
   const Looks& looks = shared_looks();
   const auto part = [this](const char* name, const std::shared_ptr<engine::Mesh>& mesh,
-                           const std::shared_ptr<engine::Material>& material, glm::vec3 position,
-                           glm::vec3 rotation) {
+                           const std::shared_ptr<engine::Material>& material, glm::vec3 position, glm::vec3 rotation) {
     auto node = std::make_shared<engine::MeshInstanceNode>(name, mesh);
     node->material_override = material;
     node->position = position;

@@ -19,7 +19,8 @@ struct FlashLook {
 constexpr float IDLE_INTENSITY = 1.5f;
 constexpr float FULL_LIGHT_ENERGY = 0.55f;
 
-const FlashLook NORMAL_LOOK{.tint = {0.78f, 0.9f, 1.0f}, .intensity = 1.45f, .light_color = "edf6ff", .light_energy = 0.55f};
+const FlashLook NORMAL_LOOK{
+    .tint = {0.78f, 0.9f, 1.0f}, .intensity = 1.45f, .light_color = "edf6ff", .light_energy = 0.55f};
 const FlashLook OVERDRIVE_LOOK{
     .tint = {1.0f, 0.86f, 0.56f}, .intensity = 2.0f, .light_color = "ffe0a8", .light_energy = 0.85f};
 

@@ -2,9 +2,8 @@
 // bolts and hostile lances: a white-hot core fading to the outer colour, scaled by hdr_boost.
 #pragma once
 
-#include <memory>
-
 #include <glm/glm.hpp>
+#include <memory>
 
 #include "engine/mesh/material.h"
 

@@ -3,9 +3,8 @@
 // the trident squashed), lit by the game's key and rim lights and seen from the chase camera's
 // angle. Writes contact_sheet_<family>.png into the build folder; look at them. Each tile must
 // show its model against the background.
-#include <gtest/gtest.h>
-
 #include <epoxy/gl.h>
+#include <gtest/gtest.h>
 #include <stb_image_write.h>
 
 #include <cmath>
@@ -43,19 +42,35 @@ struct Family {
 std::vector<Family> families() {
   return {
       {"fighters",
-       {{"falcon_interceptor", {}, glm::vec3(1.0f), false}, {"vanguard_assault", {}, glm::vec3(1.0f), false},
-        {"aegis_escort", {}, glm::vec3(1.0f), false}, {"falcon_interceptor_exploded", {}, glm::vec3(1.0f), false, true},
+       {{"falcon_interceptor", {}, glm::vec3(1.0f), false},
+        {"vanguard_assault", {}, glm::vec3(1.0f), false},
+        {"aegis_escort", {}, glm::vec3(1.0f), false},
+        {"falcon_interceptor_exploded", {}, glm::vec3(1.0f), false, true},
         {"vanguard_assault_exploded", {}, glm::vec3(1.0f), false, true},
         {"aegis_escort_exploded", {}, glm::vec3(1.0f), false, true}}},
       {"hostiles",
-       {{"enemy_razor"}, {"enemy_flanker_k12"}, {"enemy_bastion"}, {"enemy_escort_e07"}, {"enemy_drone_v04"},
-        {"enemy_elite_aegis"}, {"enemy_shield_pod"}}},
+       {{"enemy_razor"},
+        {"enemy_flanker_k12"},
+        {"enemy_bastion"},
+        {"enemy_escort_e07"},
+        {"enemy_drone_v04"},
+        {"enemy_elite_aegis"},
+        {"enemy_shield_pod"}}},
       {"bosses",
-       {{"boss_rift"}, {"boss_kronos", {PI * 0.5f, 0.0f, 0.0f}}, {"boss_trident", {}, {1.0f, 0.62f, 1.0f}}, {"boss_neptune"},
+       {{"boss_rift"},
+        {"boss_kronos", {PI * 0.5f, 0.0f, 0.0f}},
+        {"boss_trident", {}, {1.0f, 0.62f, 1.0f}},
+        {"boss_neptune"},
         {"rift_turret"}}},
       {"rocks",
-       {{"hazard_asteroid_a"}, {"hazard_asteroid_b"}, {"hazard_asteroid_c"}, {"hazard_ice_a"}, {"hazard_ice_b"},
-        {"hazard_crystal_a"}, {"hazard_crystal_b"}, {"satelliteDish_detailed"}}},
+       {{"hazard_asteroid_a"},
+        {"hazard_asteroid_b"},
+        {"hazard_asteroid_c"},
+        {"hazard_ice_a"},
+        {"hazard_ice_b"},
+        {"hazard_crystal_a"},
+        {"hazard_crystal_b"},
+        {"satelliteDish_detailed"}}},
   };
 }
 
@@ -65,7 +80,8 @@ std::vector<uint8_t> read_window(int width, int height) {
   glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
   std::vector<uint8_t> top_first(rows.size());
   for (int y = 0; y < height; ++y) {
-    std::copy_n(&rows[size_t(height - 1 - y) * size_t(width) * 4], size_t(width) * 4, &top_first[size_t(y) * size_t(width) * 4]);
+    std::copy_n(&rows[size_t(height - 1 - y) * size_t(width) * 4], size_t(width) * 4,
+                &top_first[size_t(y) * size_t(width) * 4]);
   }
   return top_first;
 }

@@ -141,23 +141,23 @@ struct PartPoint {
 std::vector<PartPoint> part_points() {
   constexpr float kPlume = 0.15f, kLabel = 0.35f;
   return {
-      {0, "Part_Nozzle_L", {-1.28f, 0.12f, 3.45f}, kPlume},   {0, "Part_Nozzle_R", {1.28f, 0.12f, 3.45f}, kPlume},
-      {1, "Part_Nozzle_L", {-1.24f, 0.1f, 3.42f}, kPlume},    {1, "Part_Nozzle_L", {-1.9f, 0.1f, 3.36f}, kPlume},
-      {1, "Part_Nozzle_R", {1.24f, 0.1f, 3.42f}, kPlume},     {1, "Part_Nozzle_R", {1.9f, 0.1f, 3.36f}, kPlume},
-      {2, "Part_Nozzle_L", {-1.28f, 0.08f, 3.42f}, kPlume},   {2, "Part_Nozzle_R", {1.28f, 0.08f, 3.42f}, kPlume},
-      {2, "Part_CoreFuselage", {0.0f, 0.06f, 3.54f}, kPlume},
-      {0, "Part_Canopy", {0.0f, 0.65f, -2.55f}, kLabel},      {0, "Part_FusionCore", {0.0f, 0.22f, 0.65f}, kLabel},
-      {0, "Part_NoseFairing", {0.0f, 0.22f, -4.85f}, kLabel}, {0, "Part_Wing_R", {3.15f, 0.14f, 0.95f}, kLabel},
-      {0, "Part_Wing_L", {-3.15f, 0.14f, 0.95f}, kLabel},     {0, "Part_Ordnance_L", {-2.65f, -0.4f, 0.8f}, kLabel},
-      {0, "Part_Ordnance_R", {2.65f, -0.4f, 0.8f}, kLabel},   {0, "Part_Nozzle_R", {1.28f, 0.12f, 3.45f}, kLabel},
-      {1, "Part_Canopy", {0.0f, 0.72f, -1.95f}, kLabel},      {1, "Part_FusionCore", {0.0f, 0.22f, 0.6f}, kLabel},
-      {1, "Part_NoseFairing", {0.7f, 0.16f, -4.85f}, kLabel}, {1, "Part_DorsalSpine", {0.0f, 0.72f, 0.75f}, kLabel},
-      {1, "Part_Ordnance_L", {-2.88f, -0.44f, 0.82f}, kLabel}, {1, "Part_Ordnance_R", {2.88f, -0.44f, 0.82f}, kLabel},
-      {1, "Part_Nozzle_R", {1.58f, 0.1f, 3.3f}, kLabel},      {2, "Part_Canopy", {0.0f, 0.66f, -1.75f}, kLabel},
-      {2, "Part_FusionCore", {0.0f, 0.2f, 0.62f}, kLabel},    {2, "Part_Canard_R", {0.62f, 0.14f, -4.55f}, kLabel},
-      {2, "Part_Canard_L", {-0.62f, 0.14f, -4.55f}, kLabel},  {2, "Part_Wing_R", {3.25f, 0.12f, -0.45f}, kLabel},
-      {2, "Part_Wing_L", {-3.25f, 0.12f, -0.45f}, kLabel},    {2, "Part_Ordnance_L", {-2.15f, -0.28f, 0.35f}, kLabel},
-      {2, "Part_Ordnance_R", {2.15f, -0.28f, 0.35f}, kLabel}, {2, "Part_Nozzle_R", {1.28f, 0.08f, 3.35f}, kLabel},
+      {0, "Part_Nozzle_L", {-1.28f, 0.12f, 3.45f}, kPlume},    {0, "Part_Nozzle_R", {1.28f, 0.12f, 3.45f}, kPlume},
+      {1, "Part_Nozzle_L", {-1.24f, 0.1f, 3.42f}, kPlume},     {1, "Part_Nozzle_L", {-1.9f, 0.1f, 3.36f}, kPlume},
+      {1, "Part_Nozzle_R", {1.24f, 0.1f, 3.42f}, kPlume},      {1, "Part_Nozzle_R", {1.9f, 0.1f, 3.36f}, kPlume},
+      {2, "Part_Nozzle_L", {-1.28f, 0.08f, 3.42f}, kPlume},    {2, "Part_Nozzle_R", {1.28f, 0.08f, 3.42f}, kPlume},
+      {2, "Part_CoreFuselage", {0.0f, 0.06f, 3.54f}, kPlume},  {0, "Part_Canopy", {0.0f, 0.65f, -2.55f}, kLabel},
+      {0, "Part_FusionCore", {0.0f, 0.22f, 0.65f}, kLabel},    {0, "Part_NoseFairing", {0.0f, 0.22f, -4.85f}, kLabel},
+      {0, "Part_Wing_R", {3.15f, 0.14f, 0.95f}, kLabel},       {0, "Part_Wing_L", {-3.15f, 0.14f, 0.95f}, kLabel},
+      {0, "Part_Ordnance_L", {-2.65f, -0.4f, 0.8f}, kLabel},   {0, "Part_Ordnance_R", {2.65f, -0.4f, 0.8f}, kLabel},
+      {0, "Part_Nozzle_R", {1.28f, 0.12f, 3.45f}, kLabel},     {1, "Part_Canopy", {0.0f, 0.72f, -1.95f}, kLabel},
+      {1, "Part_FusionCore", {0.0f, 0.22f, 0.6f}, kLabel},     {1, "Part_NoseFairing", {0.7f, 0.16f, -4.85f}, kLabel},
+      {1, "Part_DorsalSpine", {0.0f, 0.72f, 0.75f}, kLabel},   {1, "Part_Ordnance_L", {-2.88f, -0.44f, 0.82f}, kLabel},
+      {1, "Part_Ordnance_R", {2.88f, -0.44f, 0.82f}, kLabel},  {1, "Part_Nozzle_R", {1.58f, 0.1f, 3.3f}, kLabel},
+      {2, "Part_Canopy", {0.0f, 0.66f, -1.75f}, kLabel},       {2, "Part_FusionCore", {0.0f, 0.2f, 0.62f}, kLabel},
+      {2, "Part_Canard_R", {0.62f, 0.14f, -4.55f}, kLabel},    {2, "Part_Canard_L", {-0.62f, 0.14f, -4.55f}, kLabel},
+      {2, "Part_Wing_R", {3.25f, 0.12f, -0.45f}, kLabel},      {2, "Part_Wing_L", {-3.25f, 0.12f, -0.45f}, kLabel},
+      {2, "Part_Ordnance_L", {-2.15f, -0.28f, 0.35f}, kLabel}, {2, "Part_Ordnance_R", {2.15f, -0.28f, 0.35f}, kLabel},
+      {2, "Part_Nozzle_R", {1.28f, 0.08f, 3.35f}, kLabel},
   };
 }
 
@@ -181,9 +181,12 @@ TEST(ModelAssets, FighterMaterialsFallInTheLiveryClassesTheirNamesPromise) {
       ASSERT_TRUE(model.loaded) << name;
       int light = 0, dark = 0, accent = 0;
       for (const MaterialView& m : model.materials) {
-        LiverySurfaceClass c = classify_livery_surface({.material_name = m.name, .object_name = "Hull_Mesh",
-                                                        .albedo = m.albedo, .emission_enabled = m.emissive,
-                                                        .has_albedo_texture = false, .transparent = m.transparent});
+        LiverySurfaceClass c = classify_livery_surface({.material_name = m.name,
+                                                        .object_name = "Hull_Mesh",
+                                                        .albedo = m.albedo,
+                                                        .emission_enabled = m.emissive,
+                                                        .has_albedo_texture = false,
+                                                        .transparent = m.transparent});
         const std::string lower = lower_case(m.name);
         const bool lamp = lower.find("emitter") != std::string::npos || lower.find("glow") != std::string::npos;
         EXPECT_EQ(c == LiverySurfaceClass::Emitter, lamp) << name << " " << m.name;

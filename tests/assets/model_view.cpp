@@ -47,7 +47,7 @@ ModelView load_model_view(const std::string& asset_name) {
     return known[material.get()] = int(view.materials.size() - 1);
   };
   std::function<void(const engine::Node&, int, const glm::mat4&)> walk = [&](const engine::Node& node, int parent,
-                                                                            const glm::mat4& parent_transform) {
+                                                                             const glm::mat4& parent_transform) {
     NodeView out;
     out.name = node.name;
     out.parent = parent;

@@ -2,12 +2,11 @@
 // frame (node positions and the boxes of the meshes below each node) and its materials.
 #pragma once
 
+#include <glm/glm.hpp>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 struct BoxView {
   glm::vec3 min{1e30f};
@@ -35,11 +34,11 @@ struct MaterialView {
 
 struct NodeView {
   std::string name;
-  int parent = -1;          // index in ModelView::nodes; −1 for the root
-  glm::mat4 transform{1.0f};  // in the model's frame, the root's own transform included
-  int surfaces = 0;         // primitives of its mesh; 0 without a mesh
+  int parent = -1;             // index in ModelView::nodes; −1 for the root
+  glm::mat4 transform{1.0f};   // in the model's frame, the root's own transform included
+  int surfaces = 0;            // primitives of its mesh; 0 without a mesh
   std::vector<int> materials;  // per surface
-  BoxView box;              // its own mesh, in the model's frame
+  BoxView box;                 // its own mesh, in the model's frame
 };
 
 struct ModelView {

@@ -18,13 +18,13 @@ struct NineSliceContract {
 
 std::vector<NineSliceContract> nine_slice_contracts() {
   std::vector<NineSliceContract> list = {
-      {"deck_shell_9s.png", 44, 44, 44, 46},     {"header_shell_9s.png", 24, 24, 24, 26},
-      {"well_recess_9s.png", 29, 29, 29, 29},    {"tray_shallow_9s.png", 22, 22, 22, 22},
-      {"plaque_flush_9s.png", 13, 13, 13, 13},   {"plaque_obsidian_9s.png", 13, 13, 13, 13},
-      {"oled_screen_9s.png", 30, 30, 30, 30},    {"oled_badge_9s.png", 14, 13, 14, 13},
-      {"slider_groove_9s.png", 18, 12, 18, 12},  {"key_white_9s.png", 23, 23, 23, 28},
-      {"key_white_hover_9s.png", 23, 23, 23, 28}, {"key_dark_9s.png", 23, 23, 23, 28},
-      {"latch_vermilion_9s.png", 12, 10, 12, 11}, {"tiers/tray_titanium_9s.png", 22, 22, 22, 22},
+      {"deck_shell_9s.png", 44, 44, 44, 46},          {"header_shell_9s.png", 24, 24, 24, 26},
+      {"well_recess_9s.png", 29, 29, 29, 29},         {"tray_shallow_9s.png", 22, 22, 22, 22},
+      {"plaque_flush_9s.png", 13, 13, 13, 13},        {"plaque_obsidian_9s.png", 13, 13, 13, 13},
+      {"oled_screen_9s.png", 30, 30, 30, 30},         {"oled_badge_9s.png", 14, 13, 14, 13},
+      {"slider_groove_9s.png", 18, 12, 18, 12},       {"key_white_9s.png", 23, 23, 23, 28},
+      {"key_white_hover_9s.png", 23, 23, 23, 28},     {"key_dark_9s.png", 23, 23, 23, 28},
+      {"latch_vermilion_9s.png", 12, 10, 12, 11},     {"tiers/tray_titanium_9s.png", 22, 22, 22, 22},
       {"tiers/tray_obsidian_9s.png", 22, 22, 22, 22}, {"tiers/tray_gold_9s.png", 22, 22, 22, 22},
       {"tiers/key_titanium_9s.png", 23, 23, 23, 28},  {"tiers/key_obsidian_9s.png", 23, 23, 23, 28},
       {"tiers/key_gold_9s.png", 23, 23, 23, 28},
@@ -53,10 +53,10 @@ std::vector<std::string> plain_textures() {
       "assets/textures/vfx_explosion/vfx_explosion_flipbook_8x8.png",
       "assets/textures/vfx_explosion/vfx_spark_needle.png",
   };
-  for (const char* file : {"fader_cap.png", "toggle_off.png", "toggle_on.png", "led_on.png", "led_off.png",
-                           "screw_metal.png", "speaker_grille.png", "bp_bullets.png", "bp_missile.png",
-                           "bp_electric.png", "bp_general.png", "avionics/hud_combo_dial.png",
-                           "avionics/hud_overdrive_scale.png", "avionics/hud_overdrive_flare.png"}) {
+  for (const char* file :
+       {"fader_cap.png", "toggle_off.png", "toggle_on.png", "led_on.png", "led_off.png", "screw_metal.png",
+        "speaker_grille.png", "bp_bullets.png", "bp_missile.png", "bp_electric.png", "bp_general.png",
+        "avionics/hud_combo_dial.png", "avionics/hud_overdrive_scale.png", "avionics/hud_overdrive_flare.png"}) {
     list.push_back(std::string("assets/textures/ui_ceramic/") + file);
   }
   for (int tier = 0; tier < 5; ++tier) {

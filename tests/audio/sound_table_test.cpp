@@ -13,10 +13,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char* const EVERY_TAG[] = {"beam", "electric", "hit", "power", "explosion", "explosion_heavy", "explosion_boss",
-                                 "shield_parry", "reactive_blast", "bomb_emp", "ui_click", "phase_dash",
-                                 "perfect_dodge", "resonance_unlock", "rail_nova", "bounty_alert", "metal",
-                                 "electric_hit", "stone", "penetrate"};
+const char* const EVERY_TAG[] = {
+    "beam",         "electric",       "hit",      "power",        "explosion",  "explosion_heavy", "explosion_boss",
+    "shield_parry", "reactive_blast", "bomb_emp", "ui_click",     "phase_dash", "perfect_dodge",   "resonance_unlock",
+    "rail_nova",    "bounty_alert",   "metal",    "electric_hit", "stone",      "penetrate"};
 
 struct SoundTableTest : ::testing::Test {
   fs::path data = fs::temp_directory_path() / ("rovavedur_sound_" + std::to_string(::getpid()));
@@ -56,8 +56,8 @@ TEST_F(SoundTableTest, WithNoFilesEveryTagHasItsFallback) {
     const char* tag;
     const char* from;
   } borrows[] = {{"explosion_heavy", "explosion"}, {"explosion_boss", "explosion"}, {"bomb_emp", "explosion"},
-                 {"shield_parry", "power"},        {"ui_click", "power"},         {"phase_dash", "power"},
-                 {"perfect_dodge", "power"},       {"rail_nova", "explosion"},    {"bounty_alert", "power"}};
+                 {"shield_parry", "power"},        {"ui_click", "power"},           {"phase_dash", "power"},
+                 {"perfect_dodge", "power"},       {"rail_nova", "explosion"},      {"bounty_alert", "power"}};
   for (const Borrow& b : borrows) EXPECT_TRUE(tag(b.tag).same_data(tag(b.from))) << b.tag;
   EXPECT_FALSE(tag("metal").same_data(tag("stone")));
   EXPECT_EQ(tag("penetrate").frame_count(), 3969);
@@ -68,12 +68,12 @@ TEST_F(SoundTableTest, WithNoFilesEveryTagHasItsFallback) {
 }
 
 TEST_F(SoundTableTest, EveryTagPlaysItsFileWhenPresent) {
-  const char* files[] = {"sfx_beam_loop.wav", "sfx_electric_loop.wav", "sfx_hit_player.wav", "sfx_power.wav",
-                         "sfx_explosion_small.wav", "sfx_explosion_heavy.wav", "sfx_explosion_boss.wav",
-                         "sfx_shield_parry.wav", "sfx_reactive_blast.wav", "sfx_bomb_emp.wav", "sfx_ui_click.wav",
-                         "sfx_phase_dash.wav", "sfx_perfect_dodge.wav", "sfx_resonance_unlock.wav",
-                         "sfx_rail_nova.wav", "sfx_bounty_alert.wav", "sfx_impact_metal.wav",
-                         "sfx_impact_electric.wav", "sfx_impact_stone.wav", "sfx_impact_penetrate.wav"};
+  const char* files[] = {
+      "sfx_beam_loop.wav",       "sfx_electric_loop.wav",    "sfx_hit_player.wav",     "sfx_power.wav",
+      "sfx_explosion_small.wav", "sfx_explosion_heavy.wav",  "sfx_explosion_boss.wav", "sfx_shield_parry.wav",
+      "sfx_reactive_blast.wav",  "sfx_bomb_emp.wav",         "sfx_ui_click.wav",       "sfx_phase_dash.wav",
+      "sfx_perfect_dodge.wav",   "sfx_resonance_unlock.wav", "sfx_rail_nova.wav",      "sfx_bounty_alert.wav",
+      "sfx_impact_metal.wav",    "sfx_impact_electric.wav",  "sfx_impact_stone.wav",   "sfx_impact_penetrate.wav"};
   for (int i = 0; i < 20; ++i) sfx_file(files[i], 100 + i);
   build();
   for (int i = 0; i < 20; ++i) EXPECT_EQ(tag(EVERY_TAG[i]).frame_count(), 100 + i) << EVERY_TAG[i];

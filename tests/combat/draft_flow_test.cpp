@@ -10,7 +10,7 @@ namespace {
 
 using DraftFlowTest = FlightTest;
 
-void press(Flight &game, int32_t keycode) {
+void press(Flight& game, int32_t keycode) {
   engine::InputEvent event;
   event.type = engine::InputEvent::Type::Key;
   event.keycode = keycode;
@@ -19,14 +19,13 @@ void press(Flight &game, int32_t keycode) {
 }
 
 // Fills the experience bar and runs frames until the draft opens.
-void level_up(Flight &game) {
+void level_up(Flight& game) {
   game.upgrade_xp = game.upgrade_xp_needed;
-  for (int frame = 0; frame < 10 && game.mode == GameMode::Play; ++frame)
-    game.process(1.0 / 60.0);
+  for (int frame = 0; frame < 10 && game.mode == GameMode::Play; ++frame) game.process(1.0 / 60.0);
 }
 
 TEST_F(DraftFlowTest, LevelUpsOpenDraftsThatTheKeysClose) {
-  Flight &game = boot();
+  Flight& game = boot();
   game.start();
   ASSERT_EQ(game.mode, GameMode::Play);
 
@@ -41,8 +40,7 @@ TEST_F(DraftFlowTest, LevelUpsOpenDraftsThatTheKeysClose) {
 
   level_up(game);
   ASSERT_EQ(game.mode, GameMode::Upgrade);
-  const std::set<int> first_offer(game.upgrade_options.begin(),
-                                  game.upgrade_options.end());
+  const std::set<int> first_offer(game.upgrade_options.begin(), game.upgrade_options.end());
   EXPECT_EQ(first_offer.size(), 3u);
   const int rerolls = game.rerolls;
   ASSERT_GT(rerolls, 0);
@@ -57,4 +55,4 @@ TEST_F(DraftFlowTest, LevelUpsOpenDraftsThatTheKeysClose) {
   EXPECT_EQ(game.upgrade_stacks[size_t(taken)], stacks_before + 1);
 }
 
-} // namespace
+}  // namespace

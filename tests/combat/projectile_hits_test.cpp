@@ -162,7 +162,7 @@ namespace {
 
 TEST_F(CombatTest, HostileRoundsNearTheShipAreCountedOnThePlane) {
   glm::vec3 ship = game->ship_position();
-  game->shoot(ship + glm::vec3{3.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f}, false);   // 9
+  game->shoot(ship + glm::vec3{3.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f}, false);    // 9
   game->shoot(ship + glm::vec3{0.0f, 0.0f, -12.0f}, {0.0f, 0.0f, 1.0f}, false);  // 144
   game->shoot(ship + glm::vec3{1.0f, 0.0f, 0.0f}, {0.0f, 0.0f, -1.0f}, true);    // friendly
   EXPECT_EQ(game->_hostile_rounds_near_ship(120.0), 1);

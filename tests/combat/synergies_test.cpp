@@ -33,7 +33,7 @@ TEST_F(SynergyTest, SecondCardOfAPairCompletesItWithTheBanner) {
   EXPECT_DOUBLE_EQ(game->pickup_flash, 0.65);
 
   game->resonance_banner_time = 0.0;
-  take(16); // the pair is already whole
+  take(16);  // the pair is already whole
   EXPECT_DOUBLE_EQ(game->resonance_banner_time, 0.0);
   EXPECT_EQ(game->synergy_completed_by(16), nullptr);
 }
@@ -52,15 +52,13 @@ TEST_F(SynergyTest, QueriesFollowTheTableOrder) {
   EXPECT_TRUE(info->ready_now);
   EXPECT_FALSE(info->active);
 
-  for (int card : {25, 26, 28})
-    game->upgrade_stacks[size_t(card)] = 1;
+  for (int card : {25, 26, 28}) game->upgrade_stacks[size_t(card)] = 1;
   info = game->synergy_partner_info(25);
   EXPECT_FALSE(info->ready_now);
   EXPECT_TRUE(info->active);
   std::vector<std::string_view> active;
-  for (const SynergyDef &synergy : game->active_synergy_list())
-    active.push_back(synergy.id);
+  for (const SynergyDef& synergy : game->active_synergy_list()) active.push_back(synergy.id);
   EXPECT_EQ(active, (std::vector<std::string_view>{"ric_storm", "full_salvo"}));
 }
 
-} // namespace
+}  // namespace

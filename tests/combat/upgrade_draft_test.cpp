@@ -24,13 +24,10 @@ struct DraftTest : CombatTest {
   }
 
   bool eligible(int card) const {
-    return game->upgrade_available(card) && !game->upgrade_at_cap(card) &&
-           game->upgrade_useful_now(card);
+    return game->upgrade_available(card) && !game->upgrade_at_cap(card) && game->upgrade_useful_now(card);
   }
 
-  std::set<int> offer() const {
-    return {game->upgrade_options.begin(), game->upgrade_options.end()};
-  }
+  std::set<int> offer() const { return {game->upgrade_options.begin(), game->upgrade_options.end()}; }
 };
 
 TEST_F(DraftTest, FirstOfferOfARunIsTheThreeRoutesInOrderWhateverTheProtocols) {
@@ -44,7 +41,7 @@ TEST_F(DraftTest, FirstOfferOfARunIsTheThreeRoutesInOrderWhateverTheProtocols) {
   EXPECT_EQ(game->upgrade_title(9), "电弧进化");
   EXPECT_EQ(game->upgrade_title(4), "导弹进化");
   EXPECT_EQ(game->upgrade_title(1), "机炮进化");
-  game->reroll_upgrades(); // the route choice cannot be rerolled
+  game->reroll_upgrades();  // the route choice cannot be rerolled
   EXPECT_EQ(game->upgrade_options, (std::array<int, 3>{9, 4, 1}));
   EXPECT_EQ(game->rerolls, 1);
 
@@ -55,23 +52,23 @@ TEST_F(DraftTest, FirstOfferOfARunIsTheThreeRoutesInOrderWhateverTheProtocols) {
 }
 
 TEST_F(DraftTest, OffersAreThreeDistinctEligibleCardsOverManyLoadouts) {
-  const std::vector<std::function<void(Flight &)>> loadouts = {
-      [](Flight &) {},
-      [](Flight &g) {
+  const std::vector<std::function<void(Flight&)>> loadouts = {
+      [](Flight&) {},
+      [](Flight& g) {
         g.upgrade_stacks[4] = 2;
         g.evolution_route = "missile";
       },
-      [](Flight &g) {
+      [](Flight& g) {
         g.upgrade_stacks[9] = 1;
         g.upgrade_stacks[10] = 1;
         g.upgrade_stacks[30] = 1;
       },
-      [](Flight &g) {
+      [](Flight& g) {
         g.health = 40.0;
         g.heat = 50.0;
         g.bombs = 0;
       },
-      [](Flight &g) {
+      [](Flight& g) {
         g.upgrade_stacks[23] = 1;
         g.upgrade_stacks[27] = 1;
         g.recent_upgrades = {1, 3};
@@ -82,78 +79,61 @@ TEST_F(DraftTest, OffersAreThreeDistinctEligibleCardsOverManyLoadouts) {
     for (int roll = 0; roll < 200; ++roll) {
       game->roll_upgrades();
       EXPECT_EQ(offer().size(), 3u) << "loadout " << index;
-      for (int card : game->upgrade_options)
-        EXPECT_TRUE(eligible(card)) << "loadout " << index << " card " << card;
+      for (int card : game->upgrade_options) EXPECT_TRUE(eligible(card)) << "loadout " << index << " card " << card;
     }
   }
 }
 
 TEST_F(DraftTest, WeightedDrawFollowsTheWeights) {
   const std::vector<int> pool = {0, 4, 6, 23};
-  game->upgrade_stacks[4] =
-      1; // card 6 needs card 4 only for the offer, not for its weight
+  game->upgrade_stacks[4] = 1;  // card 6 needs card 4 only for the offer, not for its weight
   std::map<int, int> drawn;
   constexpr int kDraws = 40000;
-  for (int draw = 0; draw < kDraws; ++draw)
-    ++drawn[game->weighted_upgrade(pool)];
+  for (int draw = 0; draw < kDraws; ++draw) ++drawn[game->weighted_upgrade(pool)];
   double total = 0.0;
-  for (int card : pool)
-    total += game->upgrade_weight(card);
+  for (int card : pool) total += game->upgrade_weight(card);
   for (int card : pool) {
-    EXPECT_NEAR(double(drawn[card]) / kDraws,
-                game->upgrade_weight(card) / total, 0.01)
-        << "card " << card;
+    EXPECT_NEAR(double(drawn[card]) / kDraws, game->upgrade_weight(card) / total, 0.01) << "card " << card;
   }
 }
 
 TEST_F(DraftTest, WeightFactors) {
   struct Case {
-    const char *name;
-    std::function<void(Flight &)> setup;
+    const char* name;
+    std::function<void(Flight&)> setup;
     int card;
     double weight;
   };
   const std::vector<Case> cases = {
-      {"own route, N", [](Flight &) {}, 13, 1.45 * 0.82},
-      {"general card", [](Flight &) {}, 0, 1.1 * 1.05},
-      {"plain other route", [](Flight &) {}, 5, 1.0 * 0.82},
-      {"electric seed held", [](Flight &g) { g.upgrade_stacks[9] = 1; }, 5,
-       1.2 * 0.82},
+      {"own route, N", [](Flight&) {}, 13, 1.45 * 0.82},
+      {"general card", [](Flight&) {}, 0, 1.1 * 1.05},
+      {"plain other route", [](Flight&) {}, 5, 1.0 * 0.82},
+      {"electric seed held", [](Flight& g) { g.upgrade_stacks[9] = 1; }, 5, 1.2 * 0.82},
       {"one missile rack is no seed",
-       [](Flight &g) {
+       [](Flight& g) {
          g.evolution_route = "electric";
          g.upgrade_stacks[4] = 1;
        },
        8, 1.0 * 0.82},
       {"two missile racks seed the route",
-       [](Flight &g) {
+       [](Flight& g) {
          g.evolution_route = "electric";
          g.upgrade_stacks[4] = 2;
        },
        8, 1.2 * 0.82},
-      {"P-02 level 2 on SR", [](Flight &g) { g.meta_protocols[1] = 2; }, 3,
-       1.45 * 0.46 * 1.36},
-      {"P-02 leaves R alone", [](Flight &g) { g.meta_protocols[1] = 3; }, 1,
-       1.45 * 0.82},
-      {"UR in phase 0", [](Flight &) {}, 23, 1.45 * 0.065 * 0.4},
-      {"UR in phase 1", [](Flight &g) { g.run_upgrades = 3; }, 23,
-       1.45 * 0.065 * 0.75},
-      {"split rounds in phase 2", [](Flight &g) { g.run_upgrades = 8; }, 26,
-       1.45 * 0.24 * 1.15},
-      {"bounty draft on SSR", [](Flight &g) { g.bounty_draft_active = true; },
-       25, 1.45 * 0.24 * 2.6},
-      {"completes a synergy", [](Flight &g) { g.upgrade_stacks[16] = 1; }, 17,
-       1.1 * 0.46 * 1.85},
-      {"fusion warhead stacks", [](Flight &g) { g.upgrade_stacks[6] = 2; }, 6,
-       1.0 * 0.065 * 0.4 / 1.7},
-      {"extra missile bay stacks", [](Flight &g) { g.upgrade_stacks[7] = 2; },
-       7, 1.0 * 0.24 * 1.1 / 2.0},
-      {"recent route card", [](Flight &g) { g.recent_upgrades = {13}; }, 13,
-       1.45 * 0.82 * 0.2},
-      {"recent general card", [](Flight &g) { g.recent_upgrades = {0}; }, 0,
-       1.1 * 1.05},
+      {"P-02 level 2 on SR", [](Flight& g) { g.meta_protocols[1] = 2; }, 3, 1.45 * 0.46 * 1.36},
+      {"P-02 leaves R alone", [](Flight& g) { g.meta_protocols[1] = 3; }, 1, 1.45 * 0.82},
+      {"UR in phase 0", [](Flight&) {}, 23, 1.45 * 0.065 * 0.4},
+      {"UR in phase 1", [](Flight& g) { g.run_upgrades = 3; }, 23, 1.45 * 0.065 * 0.75},
+      {"split rounds in phase 2", [](Flight& g) { g.run_upgrades = 8; }, 26, 1.45 * 0.24 * 1.15},
+      {"bounty draft on SSR", [](Flight& g) { g.bounty_draft_active = true; }, 25, 1.45 * 0.24 * 2.6},
+      {"completes a synergy", [](Flight& g) { g.upgrade_stacks[16] = 1; }, 17, 1.1 * 0.46 * 1.85},
+      {"fusion warhead stacks", [](Flight& g) { g.upgrade_stacks[6] = 2; }, 6, 1.0 * 0.065 * 0.4 / 1.7},
+      {"extra missile bay stacks", [](Flight& g) { g.upgrade_stacks[7] = 2; }, 7, 1.0 * 0.24 * 1.1 / 2.0},
+      {"recent route card", [](Flight& g) { g.recent_upgrades = {13}; }, 13, 1.45 * 0.82 * 0.2},
+      {"recent general card", [](Flight& g) { g.recent_upgrades = {0}; }, 0, 1.1 * 1.05},
   };
-  for (const Case &c : cases) {
+  for (const Case& c : cases) {
     SetUp();
     c.setup(*game);
     EXPECT_NEAR(game->upgrade_weight(c.card), c.weight, 1e-9) << c.name;
@@ -165,8 +145,7 @@ TEST_F(DraftTest, BountyDraftOffersOnlyHighTiersAndSkipsTheGuarantee) {
   game->meta_protocols[5] = 3;
   for (int roll = 0; roll < 200; ++roll) {
     game->roll_upgrades();
-    for (int card : game->upgrade_options)
-      EXPECT_GE(game->upgrade_rarity(card), 2) << card;
+    for (int card : game->upgrade_options) EXPECT_GE(game->upgrade_rarity(card), 2) << card;
   }
 }
 
@@ -175,9 +154,8 @@ TEST_F(DraftTest, ProtocolSixGuaranteesARareOrBetterCard) {
     game->meta_protocols[5] = level;
     for (int roll = 0; roll < 300; ++roll) {
       game->roll_upgrades();
-      EXPECT_TRUE(std::any_of(
-          game->upgrade_options.begin(), game->upgrade_options.end(),
-          [&](int card) { return game->upgrade_rarity(card) >= 1; }))
+      EXPECT_TRUE(std::any_of(game->upgrade_options.begin(), game->upgrade_options.end(),
+                              [&](int card) { return game->upgrade_rarity(card) >= 1; }))
           << "level " << level << " roll " << roll;
     }
   }
@@ -186,56 +164,48 @@ TEST_F(DraftTest, ProtocolSixGuaranteesARareOrBetterCard) {
 TEST_F(DraftTest, InstantEffectsOfAPick) {
   struct Case {
     int card;
-    std::function<void(Flight &)> setup;
-    std::function<void(const Flight &)> check;
+    std::function<void(Flight&)> setup;
+    std::function<void(const Flight&)> check;
   };
   const std::vector<Case> cases = {
-      {0, [](Flight &) {},
-       [](const Flight &g) { EXPECT_DOUBLE_EQ(g.damage_multiplier, 1.02); }},
+      {0, [](Flight&) {}, [](const Flight& g) { EXPECT_DOUBLE_EQ(g.damage_multiplier, 1.02); }},
       {2,
-       [](Flight &g) {
+       [](Flight& g) {
          g.health = 90.0;
          g.bombs = 0;
        },
-       [](const Flight &g) {
+       [](const Flight& g) {
          EXPECT_DOUBLE_EQ(g.health, 100.0);
          EXPECT_EQ(g.bombs, 1);
        }},
       {2,
-       [](Flight &g) {
+       [](Flight& g) {
          g.health = 50.0;
          g.bombs = 2;
        },
-       [](const Flight &g) {
+       [](const Flight& g) {
          EXPECT_DOUBLE_EQ(g.health, 70.0);
          EXPECT_EQ(g.bombs, 2);
        }},
-      {4, [](Flight &g) { g.missile_timer = 3.0; },
-       [](const Flight &g) { EXPECT_EQ(g.missile_timer, 0.0); }},
-      {9, [](Flight &) {},
-       [](const Flight &g) {
+      {4, [](Flight& g) { g.missile_timer = 3.0; }, [](const Flight& g) { EXPECT_EQ(g.missile_timer, 0.0); }},
+      {9, [](Flight&) {},
+       [](const Flight& g) {
          EXPECT_EQ(g.attack_type, "laser");
          EXPECT_TRUE(g.laser_tutorial_seen);
        }},
-      {9, [](Flight &g) { g.overheated = true; },
-       [](const Flight &g) { EXPECT_EQ(g.attack_type, "bullets"); }},
-      {15, [](Flight &g) { g.health = 80.0; },
-       [](const Flight &g) { EXPECT_DOUBLE_EQ(g.health, 100.0); }},
-      {16, [](Flight &) {},
-       [](const Flight &g) { EXPECT_DOUBLE_EQ(g.defense, 15.0); }},
-      {17, [](Flight &g) { g.health = 95.0; },
-       [](const Flight &g) {
+      {9, [](Flight& g) { g.overheated = true; }, [](const Flight& g) { EXPECT_EQ(g.attack_type, "bullets"); }},
+      {15, [](Flight& g) { g.health = 80.0; }, [](const Flight& g) { EXPECT_DOUBLE_EQ(g.health, 100.0); }},
+      {16, [](Flight&) {}, [](const Flight& g) { EXPECT_DOUBLE_EQ(g.defense, 15.0); }},
+      {17, [](Flight& g) { g.health = 95.0; },
+       [](const Flight& g) {
          EXPECT_DOUBLE_EQ(g.max_health, 120.0);
          EXPECT_DOUBLE_EQ(g.health, 115.0);
        }},
-      {18, [](Flight &g) { g.health = 50.0; },
-       [](const Flight &g) { EXPECT_DOUBLE_EQ(g.health, 62.0); }},
-      {20, [](Flight &g) { g.heat = 10.0; },
-       [](const Flight &g) { EXPECT_EQ(g.heat, 0.0); }},
-      {20, [](Flight &g) { g.heat = 60.0; },
-       [](const Flight &g) { EXPECT_DOUBLE_EQ(g.heat, 35.0); }},
+      {18, [](Flight& g) { g.health = 50.0; }, [](const Flight& g) { EXPECT_DOUBLE_EQ(g.health, 62.0); }},
+      {20, [](Flight& g) { g.heat = 10.0; }, [](const Flight& g) { EXPECT_EQ(g.heat, 0.0); }},
+      {20, [](Flight& g) { g.heat = 60.0; }, [](const Flight& g) { EXPECT_DOUBLE_EQ(g.heat, 35.0); }},
   };
-  for (const Case &c : cases) {
+  for (const Case& c : cases) {
     SCOPED_TRACE("card " + std::to_string(c.card));
     SetUp();
     c.setup(*game);
@@ -245,14 +215,13 @@ TEST_F(DraftTest, InstantEffectsOfAPick) {
     EXPECT_EQ(game->mode, GameMode::Play);
     EXPECT_EQ(game->run_upgrades, 1);
     EXPECT_GE(game->invulnerable, 1.5);
-    EXPECT_EQ(game->notice,
-              "已安装 / " + std::string(UPGRADES[size_t(c.card)].name));
+    EXPECT_EQ(game->notice, "已安装 / " + std::string(UPGRADES[size_t(c.card)].name));
   }
 }
 
 TEST_F(DraftTest, CappedCardInTheFirstOfferFixesTheRouteButAddsNothing) {
   game->evolution_route = "";
-  game->upgrade_stacks[9] = 1; // a fighter that starts with the electric arc
+  game->upgrade_stacks[9] = 1;  // a fighter that starts with the electric arc
   game->roll_upgrades();
   game->choose_upgrade(0);
   EXPECT_EQ(game->evolution_route, "electric");
@@ -270,19 +239,16 @@ TEST_F(DraftTest, PicksOutsideTheDraftOrSlotsAreIgnored) {
   game->mode = GameMode::Play;
   game->choose_upgrade(0);
   game->mode = GameMode::Upgrade;
-  game->upgrade_options = {6, 0, 0}; // needs a missile rack first
+  game->upgrade_options = {6, 0, 0};  // needs a missile rack first
   game->choose_upgrade(0);
   EXPECT_EQ(game->run_upgrades, 0);
   EXPECT_EQ(game->upgrades_pending, 1);
-  EXPECT_TRUE(std::all_of(game->upgrade_stacks.begin(),
-                          game->upgrade_stacks.end(),
-                          [](int s) { return s == 0; }));
+  EXPECT_TRUE(std::all_of(game->upgrade_stacks.begin(), game->upgrade_stacks.end(), [](int s) { return s == 0; }));
 }
 
 TEST_F(DraftTest, RecentListKeepsTheLastTwoPicks) {
   game->upgrades_pending = 3;
-  for (int card : {13, 14, 19})
-    take(card);
+  for (int card : {13, 14, 19}) take(card);
   EXPECT_EQ(game->recent_upgrades, (std::vector<int>{14, 19}));
 }
 
@@ -297,8 +263,7 @@ TEST_F(DraftTest, MultiPickSequenceRerollsAndCapturesTheCheckpointAtTheEnd) {
   EXPECT_EQ(game->upgrade_focus_index, 1);
   EXPECT_TRUE(game->checkpoint_pending);
   EXPECT_FALSE(game->stage_checkpoint.has_value());
-  for (int card : game->upgrade_options)
-    EXPECT_GE(game->upgrade_rarity(card), 2);
+  for (int card : game->upgrade_options) EXPECT_GE(game->upgrade_rarity(card), 2);
 
   take(14);
   EXPECT_EQ(game->mode, GameMode::Play);
@@ -349,7 +314,7 @@ TEST_F(DraftTest, ExperienceNeededGrowsForFourteenPicks) {
     bool short_mission;
     double xp;
   };
-  for (const Case &c : std::vector<Case>{{0, false, 28.0},
+  for (const Case& c : std::vector<Case>{{0, false, 28.0},
                                          {1, false, 35.0},
                                          {14, false, 126.0},
                                          {30, false, 126.0},
@@ -358,8 +323,7 @@ TEST_F(DraftTest, ExperienceNeededGrowsForFourteenPicks) {
                                          {20, true, 63.0}}) {
     game->run_upgrades = c.picks;
     game->short_mission = c.short_mission;
-    EXPECT_DOUBLE_EQ(game->next_upgrade_xp(), c.xp)
-        << c.picks << " picks, short " << c.short_mission;
+    EXPECT_DOUBLE_EQ(game->next_upgrade_xp(), c.xp) << c.picks << " picks, short " << c.short_mission;
   }
   game->short_mission = false;
   game->run_upgrades = 0;
@@ -368,8 +332,7 @@ TEST_F(DraftTest, ExperienceNeededGrowsForFourteenPicks) {
 }
 
 TEST_F(DraftTest, GrowthPhasesByPickCount) {
-  for (auto [picks, phase] : std::vector<std::pair<int, int>>{
-           {0, 0}, {2, 0}, {3, 1}, {7, 1}, {8, 2}, {40, 2}}) {
+  for (auto [picks, phase] : std::vector<std::pair<int, int>>{{0, 0}, {2, 0}, {3, 1}, {7, 1}, {8, 2}, {40, 2}}) {
     game->run_upgrades = picks;
     EXPECT_EQ(game->growth_phase(), phase) << picks;
   }
@@ -396,8 +359,7 @@ TEST_F(DraftTest, CardRulesAndCaps) {
   // At full hull with a charge in hand, repairs and the supply card help
   // nothing.
   game->bombs = 1;
-  for (int card : {2, 15, 18})
-    EXPECT_FALSE(game->upgrade_useful_now(card)) << card;
+  for (int card : {2, 15, 18}) EXPECT_FALSE(game->upgrade_useful_now(card)) << card;
   game->bombs = 0;
   EXPECT_TRUE(game->upgrade_useful_now(2));
   EXPECT_FALSE(game->upgrade_useful_now(20));
@@ -405,4 +367,4 @@ TEST_F(DraftTest, CardRulesAndCaps) {
   EXPECT_TRUE(game->upgrade_useful_now(20));
 }
 
-} // namespace
+}  // namespace

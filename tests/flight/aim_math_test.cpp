@@ -14,9 +14,9 @@ TEST(AimMath, StickDeadZoneAndResponseCurve) {
     glm::vec2 raw;
     float expected_length;
   } cases[] = {
-      {{0.15f, 0.0f}, 0.0f},                  // inside the dead zone
-      {{0.0f, 0.16f}, 0.0f},                  // on its edge
-      {{0.58f, 0.0f}, std::pow(0.5f, 1.35f)}, // half the range -> ~0.39
+      {{0.15f, 0.0f}, 0.0f},                   // inside the dead zone
+      {{0.0f, 0.16f}, 0.0f},                   // on its edge
+      {{0.58f, 0.0f}, std::pow(0.5f, 1.35f)},  // half the range -> ~0.39
       {{1.0f, 0.0f}, 1.0f},
       {{0.9f, 0.9f}, 1.0f},  // beyond full deflection is clamped
   };
@@ -49,9 +49,14 @@ TEST(AimMath, MovementSourcePrecedence) {
       {"d-pad over keys", {.keys = keys, .dpad = dpad}, dpad},
       {"stick over d-pad", {.stick = stick, .dpad = dpad}, stick},
       {"held pointer over everything",
-       {.keys = keys, .stick = stick, .dpad = dpad, .pointer_steering = true, .pointer = pointer}, pointer * 0.85f},
+       {.keys = keys, .stick = stick, .dpad = dpad, .pointer_steering = true, .pointer = pointer},
+       pointer * 0.85f},
       {"touch devices read the touch stick only",
-       {.keys = keys, .touch_controls = true, .touch = touch, .stick = stick, .pointer_steering = true,
+       {.keys = keys,
+        .touch_controls = true,
+        .touch = touch,
+        .stick = stick,
+        .pointer_steering = true,
         .pointer = pointer},
        touch},
   };
@@ -69,11 +74,10 @@ TEST(AimMath, CannonTurnsOnlyWithTouchAim) {
     float sensitivity;
     float expected_degrees;
   } cases[] = {
-      {false, {1.0f, 0.0f}, 1.0f, 0.0f},   // desktop always fires ahead
-      {true, {0.1f, 0.0f}, 1.0f, 0.0f},    // below 0.12 of deflection
-      {true, {1.0f, 0.0f}, 1.0f, 14.04f},  // full right at sensitivity 1
-      {true, {1.0f, 0.0f}, 1.5f, 20.56f},
-      {true, {0.0f, 1.0f}, 1.0f, 0.0f},  // only the sideways part counts
+      {false, {1.0f, 0.0f}, 1.0f, 0.0f},                                     // desktop always fires ahead
+      {true, {0.1f, 0.0f}, 1.0f, 0.0f},                                      // below 0.12 of deflection
+      {true, {1.0f, 0.0f}, 1.0f, 14.04f},                                    // full right at sensitivity 1
+      {true, {1.0f, 0.0f}, 1.5f, 20.56f}, {true, {0.0f, 1.0f}, 1.0f, 0.0f},  // only the sideways part counts
   };
   for (const Case& c : cases) {
     const glm::vec3 dir = aim_cannon_direction(c.touch, c.aim, c.sensitivity);

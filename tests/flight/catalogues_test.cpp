@@ -1,8 +1,8 @@
+#include "flight/catalogues.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
-
-#include "flight/catalogues.h"
 
 TEST(Catalogues, CardTableHoldsEveryTierInItsCount) {
   std::array<int, RARITY_COUNT> per_tier{};

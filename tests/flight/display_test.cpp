@@ -52,7 +52,8 @@ TEST_F(FlightTest, BootsInAWindowAndDrawsTheHangarOrTheFirstStage) {
     GameMode mode;
     const char* png;
   };
-  for (const Case& c : {Case{false, GameMode::Ready, "flight_hangar.png"}, Case{true, GameMode::Play, "flight_stage1.png"}}) {
+  for (const Case& c :
+       {Case{false, GameMode::Ready, "flight_hangar.png"}, Case{true, GameMode::Play, "flight_stage1.png"}}) {
     const std::vector<uint8_t> picture = boot_in_window_and_capture(c.autotest, c.mode, c.png);
     if (picture.empty()) GTEST_SKIP() << "no GL window with the offscreen driver";
     EXPECT_GT(distinct_colours(picture), 20u) << c.png << " is (nearly) one flat colour";

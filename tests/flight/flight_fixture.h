@@ -18,8 +18,8 @@
 class FlightTest : public ::testing::Test {
  protected:
   FlightTest() {
-    data_dir_ = std::filesystem::temp_directory_path() /
-                ("rovavedur_flight_test_" + std::to_string(std::random_device{}()));
+    data_dir_ =
+        std::filesystem::temp_directory_path() / ("rovavedur_flight_test_" + std::to_string(std::random_device{}()));
     std::filesystem::create_directories(data_dir_);
     engine::set_user_data_dir_for_tests(data_dir_);
   }

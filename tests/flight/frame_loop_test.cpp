@@ -167,11 +167,11 @@ TEST_F(FrameLoopTest, DashHintWaitsForCloseHostileRoundsOrFourteenSeconds) {
     bool raised;
   };
   const Case cases[] = {
-      {4, 10.0f, 6.0, true},    // 100 < 120
-      {3, 10.0f, 6.0, false},   // too few
-      {4, 11.5f, 6.0, false},   // 132 is outside
-      {0, 0.0f, 14.5, true},    // raised by time alone
-      {4, 10.0f, 4.0, false},   // not before 5 s
+      {4, 10.0f, 6.0, true},   // 100 < 120
+      {3, 10.0f, 6.0, false},  // too few
+      {4, 11.5f, 6.0, false},  // 132 is outside
+      {0, 0.0f, 14.5, true},   // raised by time alone
+      {4, 10.0f, 4.0, false},  // not before 5 s
   };
   for (const Case& c : cases) {
     Flight& game = flying();

@@ -29,7 +29,11 @@ TEST_F(HangarFlowTest, RowsFollowModeViewSaveAndTouch) {
     Rows rows;
   };
   const Case cases[] = {
-      {"home", GameMode::Ready, HangarView::Home, 2, false,
+      {"home",
+       GameMode::Ready,
+       HangarView::Home,
+       2,
+       false,
        {"home_sortie", "home_workshop", "home_tutorial", "home_settings"}},
       {"prep without a save", GameMode::Ready, HangarView::Prep, 0, false, {"fighter", "stage", "launch"}},
       {"prep with a save", GameMode::Ready, HangarView::Prep, 2, false, {"fighter", "stage", "launch", "secondary"}},
@@ -71,9 +75,8 @@ TEST_F(HangarFlowTest, StageSelectorStepsOverTheStagesAndNeverReachesTheTutorial
     bool endless_unlocked;
     int to;
   };
-  const Case cases[] = {{4, 1, false, 1}, {4, 1, true, 5}, {5, 1, true, 1}, {1, -1, false, 4},
-                        {1, -1, true, 5}, {0, 1, false, 1}, {0, -1, false, 4}, {0, -1, true, 5},
-                        {2, 1, false, 3}};
+  const Case cases[] = {{4, 1, false, 1}, {4, 1, true, 5},   {5, 1, true, 1},  {1, -1, false, 4}, {1, -1, true, 5},
+                        {0, 1, false, 1}, {0, -1, false, 4}, {0, -1, true, 5}, {2, 1, false, 3}};
   for (const Case& c : cases) {
     Flight& game = boot_returning();
     game.endless_best_cycle = c.endless_unlocked ? 1 : 0;
@@ -233,8 +236,8 @@ TEST_F(HangarFlowTest, LaunchKindsStartTheirRuns) {
     int stage;
     bool is_short;
   };
-  const Case cases[] = {{"continue", 3, 3, false}, {"short", 2, 2, true}, {"new", 3, 1, false},
-                        {"unknown", 2, 2, false}};
+  const Case cases[] = {
+      {"continue", 3, 3, false}, {"short", 2, 2, true}, {"new", 3, 1, false}, {"unknown", 2, 2, false}};
   for (const Case& c : cases) {
     Flight& game = boot_returning();
     game.selected_start_stage = c.selected;

@@ -1,4 +1,5 @@
 #include "flight/haptics.h"
+
 #include "flight_fixture.h"
 
 TEST(PadPulse, DurationAndMotorsAreClamped) {

@@ -73,8 +73,8 @@ class InputDispatchTest : public FlightTest {
 };
 
 TEST_F(InputDispatchTest, KeysActByModeAndOverlayFirstMatchWins) {
-  constexpr auto Ready = GameMode::Ready, Play = GameMode::Play, Pause = GameMode::Pause,
-                 Lost = GameMode::Lost, Upgrade = GameMode::Upgrade;
+  constexpr auto Ready = GameMode::Ready, Play = GameMode::Play, Pause = GameMode::Pause, Lost = GameMode::Lost,
+                 Upgrade = GameMode::Upgrade;
   constexpr auto Home = HangarView::Home, Prep = HangarView::Prep;
   struct Case {
     Situation before;
@@ -108,7 +108,8 @@ TEST_F(InputDispatchTest, KeysActByModeAndOverlayFirstMatchWins) {
       {{"main Enter retries from the debrief", Lost}, SDLK_RETURN, false, {Play, Home, false}},
   };
   for (const Case& c : cases) {
-    expect_outcome(c.before, [&](Flight& game) { key(game, c.keycode, c.echo); }, c.after);
+    expect_outcome(
+        c.before, [&](Flight& game) { key(game, c.keycode, c.echo); }, c.after);
   }
 }
 
@@ -204,7 +205,8 @@ TEST_F(InputDispatchTest, PadButtonsActByModeAndPressesOnly) {
       {{"Y opens statistics in pause", Pause}, GamepadButton::Y, true, {Pause, Home, true}},
   };
   for (const Case& c : cases) {
-    expect_outcome(c.before, [&](Flight& game) { pad(game, c.button, c.pressed); }, c.after);
+    expect_outcome(
+        c.before, [&](Flight& game) { pad(game, c.button, c.pressed); }, c.after);
   }
 }
 
@@ -234,8 +236,8 @@ TEST_F(InputDispatchTest, RightTriggerLatchClosesAboveTheDashMarkAndOpensBelowTh
     float value;
     bool latched;
   };
-  const Step pull_and_release[] = {{0.3f, false}, {0.5f, true}, {1.0f, true}, {0.3f, true}, {0.22f, true},
-                                   {0.21f, false}, {0.46f, true}};
+  const Step pull_and_release[] = {{0.3f, false}, {0.5f, true},   {1.0f, true}, {0.3f, true},
+                                   {0.22f, true}, {0.21f, false}, {0.46f, true}};
   for (const Step& step : pull_and_release) {
     trigger(game, step.value);
     EXPECT_EQ(game._rt_dash_latch, step.latched) << step.value;

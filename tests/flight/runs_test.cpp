@@ -14,8 +14,8 @@ TEST_F(RunsTest, StartAtStageClampsAndOffersTheOpeningDrafts) {
     int stage;
     GameMode mode;
     int pending;
-  } cases[] = {{0, 1, GameMode::Play, 0}, {1, 1, GameMode::Play, 0}, {3, 3, GameMode::Upgrade, 3},
-               {9, 4, GameMode::Upgrade, 4}};
+  } cases[] = {
+      {0, 1, GameMode::Play, 0}, {1, 1, GameMode::Play, 0}, {3, 3, GameMode::Upgrade, 3}, {9, 4, GameMode::Upgrade, 4}};
   for (const Case& c : cases) {
     game.stage_checkpoint.reset();
     game.start_at_stage(c.target);
@@ -67,7 +67,7 @@ TEST_F(RunsTest, RingStormWindowFollowsTheMissionLength) {
     bool is_short;
     double elapsed;
     bool storm;
-  } cases[] = {{2, false, 39.9, false}, {2, false, 40.0, true}, {2, false, 69.9, true}, {2, false, 70.0, false},
+  } cases[] = {{2, false, 39.9, false}, {2, false, 40.0, true}, {2, false, 69.9, true},  {2, false, 70.0, false},
                {2, true, 20.0, true},   {2, true, 35.0, false}, {1, false, 50.0, false}, {3, false, 50.0, false}};
   for (const Case& c : cases) {
     game.stage = c.stage;
@@ -101,7 +101,7 @@ TEST_F(RunsTest, RetryAfterALossRestoresTheStageCheckpoint) {
   EXPECT_EQ(game.score, 0);
   EXPECT_EQ(game.health, 100.0);
   EXPECT_EQ(game.upgrade_stacks[13], 0);
-  EXPECT_EQ(game.upgrades_pending, 0);  // no draft on a retry
+  EXPECT_EQ(game.upgrades_pending, 0);    // no draft on a retry
   EXPECT_EQ(game.next_upgrade_at, 44.0);  // from the restored run time, not the failed attempt's
 }
 

@@ -1,6 +1,7 @@
+#include "flight/settings.h"
+
 #include <cmath>
 
-#include "flight/settings.h"
 #include "flight_fixture.h"
 
 using SettingsTest = FlightTest;
@@ -40,7 +41,7 @@ TEST_F(SettingsTest, PopulationCapNeverDropsBelowEight) {
     std::array<int, 3> by_difficulty;
   };
   const Case cases[] = {
-      {0, 1, {8, 10, 12}}, {0, 4, {10, 13, 15}}, {1, 2, {10, 14, 16}}, {1, 3, {11, 14, 17}},
+      {0, 1, {8, 10, 12}},  {0, 4, {10, 13, 15}}, {1, 2, {10, 14, 16}}, {1, 3, {11, 14, 17}},
       {2, 1, {13, 17, 20}}, {5, 3, {14, 19, 22}}, {9, 4, {15, 20, 23}},
   };
   Flight& game = boot();

@@ -31,7 +31,7 @@ TEST_F(SortieEndTest, GradeTable) {
   } cases[] = {
       {true, 0, 30, 2, 9, true, "S", "王牌飞官", {"击毁黄金补给舰", "极限闪避 ×2", "最高连击 30×", "零伤完美通航"}},
       {true, 3, 30, 2, 0, true, "S", "王牌飞官", {"击毁黄金补给舰", "极限闪避 ×2", "最高连击 30×"}},
-      {true, 1, 15, 0, 0, false, "A", "精锐突击", {"最高连击 15×"}},  // 50 + 20 + 8 = 78
+      {true, 1, 15, 0, 0, false, "A", "精锐突击", {"最高连击 15×"}},             // 50 + 20 + 8 = 78
       {true, 3, 9, 1, 5, false, "B", "合格出击", {"极限闪避 ×1", "擦弹 5 次"}},  // 50 + 10 = 60
       {true, 5, 9, 0, 0, false, "C", "惊险生还", {}},
       {false, 0, 0, 0, 5, false, "D", "任务中断", {"擦弹 5 次"}},
@@ -86,8 +86,7 @@ TEST_F(SortieEndTest, WinningStageTwoGradesRecordsAndSavesTheClear) {
 
   engine::StoreFile profile = read_profile();
   EXPECT_EQ(*profile.get("score", "best"), engine::StoreValue(7777));
-  EXPECT_EQ(*profile.get("progress", "best_stage_ranks"),
-            engine::StoreValue(engine::StoreList{"S", "A", "", ""}));
+  EXPECT_EQ(*profile.get("progress", "best_stage_ranks"), engine::StoreValue(engine::StoreList{"S", "A", "", ""}));
 
   // A second call in the same sortie grades nothing again.
   game.stage_hits_taken = 0;
@@ -151,8 +150,7 @@ TEST_F(SortieEndTest, ALossKeepsTheStartRecordAndEarlierProgress) {
   engine::StoreFile profile = read_profile();
   EXPECT_EQ(*profile.get("progress", "cleared_stages"),
             engine::StoreValue(engine::StoreList{true, true, false, false}));
-  EXPECT_EQ(*profile.get("progress", "best_stage_ranks"),
-            engine::StoreValue(engine::StoreList{"A", "S", "", ""}));
+  EXPECT_EQ(*profile.get("progress", "best_stage_ranks"), engine::StoreValue(engine::StoreList{"A", "S", "", ""}));
 }
 
 }  // namespace

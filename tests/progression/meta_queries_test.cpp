@@ -9,8 +9,8 @@ TEST_F(MetaQueriesTest, OpeningDraftsByStageAndAirdropLevel) {
     int drafts;
   };
   const Case cases[] = {
-      {0, 3, 0}, {-1, 0, 0}, {1, 0, 0}, {1, 1, 1}, {1, 2, 1}, {1, 3, 2},
-      {2, 3, 2}, {3, 0, 3}, {4, 0, 4}, {ENDLESS_STAGE_CODE, 3, 8},
+      {0, 3, 0}, {-1, 0, 0}, {1, 0, 0}, {1, 1, 1}, {1, 2, 1},
+      {1, 3, 2}, {2, 3, 2},  {3, 0, 3}, {4, 0, 4}, {ENDLESS_STAGE_CODE, 3, 8},
   };
   Flight& game = boot();
   for (const Case& c : cases) {

@@ -13,15 +13,10 @@
 
 struct EffectSceneTest : ::testing::Test {
   engine::Scene scene;
-  engine::Node *vfx_root = nullptr;
+  engine::Node* vfx_root = nullptr;
 
-  void SetUp() override {
-    vfx_root =
-        scene.root().add_child(std::make_shared<engine::Node>("VfxRoot"));
-  }
-  void use_headless_display() {
-    vfx_root->set_meta(HEADLESS_DISPLAY_META, true);
-  }
+  void SetUp() override { vfx_root = scene.root().add_child(std::make_shared<engine::Node>("VfxRoot")); }
+  void use_headless_display() { vfx_root->set_meta(HEADLESS_DISPLAY_META, true); }
 
   template <class Effect>
   engine::Handle<Effect> add(std::shared_ptr<Effect> effect) {
@@ -30,16 +25,13 @@ struct EffectSceneTest : ::testing::Test {
     return handle;
   }
 
-  static std::vector<engine::Node *> children_named(const engine::Node &parent,
-                                                    const std::string &name) {
-    std::vector<engine::Node *> found;
-    for (const auto &child : parent.children())
-      if (child->name == name)
-        found.push_back(child.get());
+  static std::vector<engine::Node*> children_named(const engine::Node& parent, const std::string& name) {
+    std::vector<engine::Node*> found;
+    for (const auto& child : parent.children())
+      if (child->name == name) found.push_back(child.get());
     return found;
   }
-  static float float_param(const engine::ShaderMaterial &material,
-                           const char *name) {
+  static float float_param(const engine::ShaderMaterial& material, const char* name) {
     return std::get<float>(*material.param(name));
   }
 };

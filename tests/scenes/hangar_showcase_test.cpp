@@ -107,9 +107,10 @@ TEST_F(ShowcaseFixture, PartsTravelOnTheirOwnWindows) {
     const char* part;
     float expected;
   };
-  for (const Case& row : {Case{"Part_CoreFuselage", 0.997f}, Case{"Part_FusionCore", 0.81f}, Case{"Part_Nozzle_L", 0.79f}}) {
+  for (const Case& row :
+       {Case{"Part_CoreFuselage", 0.997f}, Case{"Part_FusionCore", 0.81f}, Case{"Part_Nozzle_L", 0.79f}}) {
     const ExplodePart& motion = *std::find_if(EXPLODE_SPEC.begin(), EXPLODE_SPEC.end(),
-                                            [&](const ExplodePart& p) { return std::string(p.part) == row.part; });
+                                              [&](const ExplodePart& p) { return std::string(p.part) == row.part; });
     const float travelled = glm::length(part(row.part)->position - showcase->part_rest_pos.at(row.part));
     EXPECT_NEAR(travelled / glm::length(motion.offset), row.expected, 0.01f) << row.part;
     EXPECT_NEAR(eased(0.5f, motion.start, motion.end), row.expected, 0.01f) << row.part;

@@ -8,8 +8,7 @@
 namespace {
 
 struct ImpactSparkTest : EffectSceneTest {
-  engine::Handle<ImpactSpark> spark(const char *tint, bool missile,
-                                    bool mobile) {
+  engine::Handle<ImpactSpark> spark(const char* tint, bool missile, bool mobile) {
     auto made = std::make_shared<ImpactSpark>();
     made->configure(hex_rgba(tint), missile, mobile);
     return add(std::move(made));
@@ -18,12 +17,11 @@ struct ImpactSparkTest : EffectSceneTest {
 
 TEST_F(ImpactSparkTest, AMissileHitOnATouchDeviceFlashesLightsAndSprays) {
   auto made = spark("ff9f4d", true, true);
-  scene.advance(0.0425); // half the flash's 0.085 s
+  scene.advance(0.0425);  // half the flash's 0.085 s
   EXPECT_NEAR(made->flash_quad->scale.x, 0.70f, 1e-4f);
   EXPECT_NEAR(made->flash_mat->albedo_color.a, 0.425f, 1e-4f);
   ASSERT_TRUE(made->spark_light.alive());
-  EXPECT_NEAR(made->spark_light->energy,
-              float(1.9 * std::pow(1.0 - 0.0425 / 0.11, 2.2)), 1e-4f);
+  EXPECT_NEAR(made->spark_light->energy, float(1.9 * std::pow(1.0 - 0.0425 / 0.11, 2.2)), 1e-4f);
   ASSERT_TRUE(made->needles.alive());
   EXPECT_EQ(made->needles->settings.amount, 4);
   EXPECT_NEAR(made->needles->settings.lifetime, 0.2064f, 1e-6f);
@@ -32,7 +30,7 @@ TEST_F(ImpactSparkTest, AMissileHitOnATouchDeviceFlashesLightsAndSprays) {
   EXPECT_FALSE(made->flash_quad->visible);
   scene.advance(0.07);
   EXPECT_FLOAT_EQ(made->spark_light->energy, 0.0f);
-  scene.advance(0.08); // 0.235 s
+  scene.advance(0.08);  // 0.235 s
   EXPECT_TRUE(made.alive());
   scene.advance(0.01);
   EXPECT_FALSE(made.alive());
@@ -71,12 +69,10 @@ TEST_F(ImpactSparkTest, EachSparkKeepsItsTintWhileNeedlesShareTheirLook) {
   EXPECT_EQ(glm::vec3(stone->flash_mat->emission), hex_rgb("c8b49b"));
   EXPECT_NE(electric->flash_mat, stone->flash_mat);
   EXPECT_EQ(electric->needles->settings.mesh, stone->needles->settings.mesh);
-  EXPECT_EQ(electric->needles->settings.material,
-            stone->needles->settings.material);
+  EXPECT_EQ(electric->needles->settings.material, stone->needles->settings.material);
   // The ramp cools from white into each spark's own tint.
-  EXPECT_EQ(glm::vec3(electric->needles->settings.color_ramp.sample(1.0f)),
-            hex_rgb("7cefff"));
+  EXPECT_EQ(glm::vec3(electric->needles->settings.color_ramp.sample(1.0f)), hex_rgb("7cefff"));
   EXPECT_FLOAT_EQ(electric->needles->settings.color_ramp.sample(1.0f).a, 0.0f);
 }
 
-} // namespace
+}  // namespace

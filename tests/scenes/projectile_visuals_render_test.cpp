@@ -65,7 +65,7 @@ TEST(ProjectileVisualsRender, EveryProjectileGlowsWhereItIs) {
     auto missile = std::make_shared<MissileVFX>();
     missile->setup(false);
     const glm::vec3 shown[] = {
-        place(cyan, {-3.0f, 0.0f, -6.0f}), place(amber, {-1.0f, 0.0f, -6.0f}), place(orb, {1.0f, 0.0f, -6.0f}),
+        place(cyan, {-3.0f, 0.0f, -6.0f}), place(amber, {-1.0f, 0.0f, -6.0f}),   place(orb, {1.0f, 0.0f, -6.0f}),
         place(lance, {3.0f, 0.0f, -6.0f}), place(missile, {0.0f, 0.0f, -10.0f}),
     };
     for (int frame = 0; frame < 20; ++frame) app->run_frame(game, 1.0 / 60.0);

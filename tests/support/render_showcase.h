@@ -1,7 +1,8 @@
 // One scene that uses every feature of the renderer, for the render test and the frame-time
 // benchmark: lit and shadowed shapes, omni lights, additive billboards, a multi-instance field
 // with custom data, two particle emitters, fog, glow, custom shaders (one from a file), a line
-// mesh, a ribbon rebuilt every step, a refraction sphere and an overlay (hit flash) on the torus. Header-only so both programs share it.
+// mesh, a ribbon rebuilt every step, a refraction sphere and an overlay (hit flash) on the torus. Header-only so both
+// programs share it.
 #pragma once
 
 #include <cmath>
@@ -59,7 +60,8 @@ inline std::shared_ptr<Texture> checker_texture() {
   for (int y = 0; y < 256; ++y)
     for (int x = 0; x < 256; ++x) {
       const bool light = ((x / 32) + (y / 32)) % 2 == 0;
-      pixels.insert(pixels.end(), {uint8_t(light ? 230 : 70), uint8_t(light ? 230 : 80), uint8_t(light ? 220 : 95), 255});
+      pixels.insert(pixels.end(),
+                    {uint8_t(light ? 230 : 70), uint8_t(light ? 230 : 80), uint8_t(light ? 220 : 95), 255});
     }
   return Texture::from_pixels(256, 256, std::move(pixels));
 }
@@ -123,7 +125,8 @@ struct Showcase {
 inline MultiMeshNode* add_field(Node& root) {
   // 2,400 instances with colours and custom data, in one draw.
   auto field_material = std::make_shared<ShaderMaterial>(Shader::from_source("field", FIELD_SHADER));
-  auto* field = root.add_child(std::make_shared<MultiMeshNode>("CelestialField", make_sphere({.radius = 0.09f, .height = 0.18f, .radial_segments = 8, .rings = 4})));
+  auto* field = root.add_child(std::make_shared<MultiMeshNode>(
+      "CelestialField", make_sphere({.radius = 0.09f, .height = 0.18f, .radial_segments = 8, .rings = 4})));
   field->material_override = field_material;
   field->culling_box = {{-30, -5, -40}, {60, 30, 50}};
   field->cast_shadow = false;
@@ -148,22 +151,22 @@ inline void add_emitters(Showcase& show, Node& root, const std::shared_ptr<Stand
   // Meshes are made before the settings: a call that may throw inside the designated
   // initializer trips a false -Wmaybe-uninitialized in GCC 12.
   const auto needle = make_quad({.size = {0.12f, 0.7f}}), puff = make_quad();
-  auto* fountain = root.add_child(std::make_shared<ParticleEmitterNode>(
-      "Fountain", ParticleSettings{.amount = 160 * crowd,
-                                   .lifetime = 1.4f,
-                                   .emission_sphere_radius = 0.2f,
-                                   .direction = {0, 1, 0},
-                                   .spread_degrees = 25,
-                                   .initial_speed_min = 5,
-                                   .initial_speed_max = 8,
-                                   .damping_min = 0.5f,
-                                   .damping_max = 1.0f,
-                                   .gravity = {0, -6, 0},
-                                   .scale_min = 0.4f,
-                                   .scale_max = 0.7f,
-                                   .align_y_to_velocity = true,
-                                   .mesh = needle,
-                                   .material = spark_material}));
+  auto* fountain =
+      root.add_child(std::make_shared<ParticleEmitterNode>("Fountain", ParticleSettings{.amount = 160 * crowd,
+                                                                                        .lifetime = 1.4f,
+                                                                                        .emission_sphere_radius = 0.2f,
+                                                                                        .direction = {0, 1, 0},
+                                                                                        .spread_degrees = 25,
+                                                                                        .initial_speed_min = 5,
+                                                                                        .initial_speed_max = 8,
+                                                                                        .damping_min = 0.5f,
+                                                                                        .damping_max = 1.0f,
+                                                                                        .gravity = {0, -6, 0},
+                                                                                        .scale_min = 0.4f,
+                                                                                        .scale_max = 0.7f,
+                                                                                        .align_y_to_velocity = true,
+                                                                                        .mesh = needle,
+                                                                                        .material = spark_material}));
   fountain->position = {2.5f, -0.5f, 2.0f};
   auto smoke_material = std::make_shared<StandardMaterial>();
   smoke_material->shading = Shading::Unshaded;
@@ -190,11 +193,11 @@ inline void add_emitters(Showcase& show, Node& root, const std::shared_ptr<Stand
                                   .mesh = puff,
                                   .material = smoke_material};
   smoke_settings.scale_curve.points = {{0, 0.4f}, {0.3f, 1.0f}, {1, 1.4f}};
-  smoke_settings.color_ramp.points = {{0, {0.9f, 0.85f, 0.8f, 0.0f}}, {0.15f, {0.8f, 0.8f, 0.85f, 0.7f}}, {1, {0.3f, 0.3f, 0.4f, 0.0f}}};
+  smoke_settings.color_ramp.points = {
+      {0, {0.9f, 0.85f, 0.8f, 0.0f}}, {0.15f, {0.8f, 0.8f, 0.85f, 0.7f}}, {1, {0.3f, 0.3f, 0.4f, 0.0f}}};
   auto* smoke = root.add_child(std::make_shared<ParticleEmitterNode>("Smoke", smoke_settings));
   smoke->position = {-1.0f, 0.5f, 3.0f};
   show.emitters = {fountain, smoke};
-
 }
 
 // `crowd` multiplies the particles and the omni lights (the benchmark's heavy variant).
@@ -242,7 +245,9 @@ inline std::unique_ptr<Showcase> build(std::shared_ptr<const Shader> ring_shader
   } shapes[] = {
       {make_box({.size = {2, 2, 2}}), {-6, 0, -2}, {0.84f, 0.24f, 0.13f}},
       {make_sphere({.radius = 1.2f, .height = 2.4f}), {-2.5f, 0.2f, -1}, {0.9f, 0.9f, 0.95f}},
-      {make_cylinder({.top_radius = 0.3f, .bottom_radius = 1.0f, .height = 2.2f}), {1.5f, 0.1f, -2}, {0.3f, 0.75f, 0.4f}},
+      {make_cylinder({.top_radius = 0.3f, .bottom_radius = 1.0f, .height = 2.2f}),
+       {1.5f, 0.1f, -2},
+       {0.3f, 0.75f, 0.4f}},
       {make_torus({.inner_radius = 0.6f, .outer_radius = 1.3f}), {5.5f, 0.5f, -1}, {0.95f, 0.75f, 0.2f}},
   };
   auto flash = std::make_shared<StandardMaterial>();  // the hit flash laid over a mesh's own look
@@ -263,7 +268,8 @@ inline std::unique_ptr<Showcase> build(std::shared_ptr<const Shader> ring_shader
   rings->set_param("ring_color", glm::vec3(0.2f, 1.0f, 0.7f));
   rings->set_param("hdr_boost", 2.4f);
   show->ring_node = root.add_child(std::make_shared<MeshInstanceNode>(
-      "Rings", make_cylinder({.top_radius = 0.7f, .bottom_radius = 0.7f, .height = 3.0f, .radial_segments = 32, .rings = 24})));
+      "Rings",
+      make_cylinder({.top_radius = 0.7f, .bottom_radius = 0.7f, .height = 3.0f, .radial_segments = 32, .rings = 24})));
   show->ring_node->material_override = rings;
   show->ring_node->position = {8.5f, 0.5f, -4};
 
@@ -287,7 +293,8 @@ inline std::unique_ptr<Showcase> build(std::shared_ptr<const Shader> ring_shader
   for (int i = 0; i < light_count; ++i) {
     const float angle = 6.2831853f * float(i) / float(light_count);
     const float radius = 8.0f + float(i % 3);
-    const glm::vec3 color = {0.5f + 0.5f * std::cos(angle), 0.5f + 0.5f * std::cos(angle + 2.1f), 0.5f + 0.5f * std::cos(angle + 4.2f)};
+    const glm::vec3 color = {0.5f + 0.5f * std::cos(angle), 0.5f + 0.5f * std::cos(angle + 2.1f),
+                             0.5f + 0.5f * std::cos(angle + 4.2f)};
     auto* light = root.add_child(std::make_shared<OmniLightNode>("Omni"));
     light->position = {std::cos(angle) * radius, 0.2f, -3.0f + std::sin(angle) * radius * 0.6f};
     light->color = color;

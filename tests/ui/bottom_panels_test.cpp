@@ -96,8 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
         PanelTextCase{"hull_below_zero_shows_zero", [](Flight& g) { g.health = -12.0; }, "装甲 0 / 100",
                       engine::rgb_hex(0xeff1ec)},
         PanelTextCase{"overdrive_longer_than_the_gauge", [](Flight& g) { g.overdrive_time = 8.0; }, "8.0s", GOLD},
-        PanelTextCase{"break_gauge_filling", [](Flight& g) { g.break_gauge = 42.7; }, "42%",
-                      engine::rgb_hex(0xbfeaf2)},
+        PanelTextCase{"break_gauge_filling", [](Flight& g) { g.break_gauge = 42.7; }, "42%", engine::rgb_hex(0xbfeaf2)},
         PanelTextCase{"laser_overheated",
                       [](Flight& g) {
                         g.attack_type = "laser";
@@ -130,12 +129,14 @@ INSTANTIATE_TEST_SUITE_P(
                         g.upgrade_stacks[4] = 1;
                       },
                       "[C] 属性 · 模块 03", IVORY},
-        PanelTextCase{"refused_dash_value", [](Flight& g) {
+        PanelTextCase{"refused_dash_value",
+                      [](Flight& g) {
                         g.phase_dash_cd = 2.04;
                         g.phase_dash_reject_time = 0.3;
                       },
                       "冷却 2.0s", Hud::VERMILION},
-        PanelTextCase{"refused_dash_label", [](Flight& g) {
+        PanelTextCase{"refused_dash_label",
+                      [](Flight& g) {
                         g.phase_dash_cd = 2.0;
                         g.phase_dash_reject_time = 0.3;
                       },
@@ -241,7 +242,8 @@ TEST_F(TouchBottomPanels, NoAbilityPanelKeyCapsOrStatsPrompt) {
   EXPECT_FALSE(drew_text(hud.canvas, "相位闪避"));
   EXPECT_FALSE(drew_text(hud.canvas, "EMP 冲击波"));
   const auto all = texts(hud.canvas);
-  EXPECT_TRUE(std::none_of(all.begin(), all.end(), [](const std::string& t) { return t.find('[') != std::string::npos; }));
+  EXPECT_TRUE(
+      std::none_of(all.begin(), all.end(), [](const std::string& t) { return t.find('[') != std::string::npos; }));
   // Two panels, each one filled frame.
   const auto rects = hud_recording::of_kind(hud.canvas, engine::CanvasRecordKind::Rect);
   EXPECT_EQ(std::count_if(rects.begin(), rects.end(), [](const auto& r) { return r.color == Hud::HUD_BG; }), 2);

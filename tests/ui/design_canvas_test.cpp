@@ -1,8 +1,8 @@
 #include "ui/design_canvas.h"
 
-#include <cmath>
-
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 
@@ -30,15 +30,14 @@ TEST_P(DesignCanvasTable, ScalesCentresAndOverflows) {
   EXPECT_NEAR(back.y, design.y, 1e-3f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Windows, DesignCanvasTable,
-    ::testing::Values(CanvasCase{"design_size", {1440, 900}, 1.0f, {0, 0}, 0.0f},
-                      CanvasCase{"double_wide", {2880, 900}, 1.0f, {720, 0}, 720.0f},
-                      CanvasCase{"tall", {1440, 1800}, 1.0f, {0, 450}, 0.0f},
-                      CanvasCase{"small", {720, 450}, 0.5f, {0, 0}, 0.0f},
-                      CanvasCase{"touch_phone", {2400, 1080}, 1.2f, {336, 0}, 280.0f},
-                      CanvasCase{"ultrawide", {2560, 1080}, 1.2f, {416, 0}, 346.6666667f}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Windows, DesignCanvasTable,
+                         ::testing::Values(CanvasCase{"design_size", {1440, 900}, 1.0f, {0, 0}, 0.0f},
+                                           CanvasCase{"double_wide", {2880, 900}, 1.0f, {720, 0}, 720.0f},
+                                           CanvasCase{"tall", {1440, 1800}, 1.0f, {0, 450}, 0.0f},
+                                           CanvasCase{"small", {720, 450}, 0.5f, {0, 0}, 0.0f},
+                                           CanvasCase{"touch_phone", {2400, 1080}, 1.2f, {336, 0}, 280.0f},
+                                           CanvasCase{"ultrawide", {2560, 1080}, 1.2f, {416, 0}, 346.6666667f}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DesignCanvas, MapsWindowPointsToDesignUnits) {
   EXPECT_EQ((ui::DesignCanvas{{1440, 900}}.to_design({123, 456})), glm::vec2(123, 456));

@@ -1,9 +1,9 @@
 #include "ui/dialogue_wrap.h"
 
+#include <gtest/gtest.h>
+
 #include <array>
 #include <string>
-
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -70,12 +70,12 @@ TEST(DescriptionSplit, AtTheFirstMarkAfterTheFirstCharacterElseAtHalf) {
   };
   const Case cases[] = {
       {"每层增加左右侧弹；单轮20发后转为增伤", {"每层增加左右侧弹；", "单轮20发后转为增伤"}},
-      {"回复；装甲；脉冲", {"回复；", "装甲；脉冲"}},       // the first mark only
-      {"；回复二十装甲", {"；回复", "二十装甲"}},          // a leading mark does not count
-      {"；回复；装甲", {"；回复；", "装甲"}},              // but one after it does
-      {"自动寻敌持续吸附", {"自动寻敌", "持续吸附"}},      // half of the characters, not bytes
+      {"回复；装甲；脉冲", {"回复；", "装甲；脉冲"}},  // the first mark only
+      {"；回复二十装甲", {"；回复", "二十装甲"}},      // a leading mark does not count
+      {"；回复；装甲", {"；回复；", "装甲"}},          // but one after it does
+      {"自动寻敌持续吸附", {"自动寻敌", "持续吸附"}},  // half of the characters, not bytes
       {"自动寻敌持续", {"自动寻", "敌持续"}},
-      {"高速机炮x", {"高速", "机炮x"}},                   // odd counts put the extra one below
+      {"高速机炮x", {"高速", "机炮x"}},  // odd counts put the extra one below
       {"", {"", ""}},
   };
   for (const Case& c : cases) EXPECT_EQ(ui::split_description_lines(c.value), c.expected) << c.value;

@@ -87,7 +87,8 @@ TEST_F(FlightBanners, BountyHeaderFollowsItsShield) {
   game.bounty_pods_alive = 2;
   game.bounty_timer = 24.0;
   hud.draw();
-  EXPECT_TRUE(drew_text(hud.canvas, "AEGIS-G9 黄金武装护航旗舰  ·  护盾翼舱在线 [2/2]")) << ::testing::PrintToString(texts(hud.canvas));
+  EXPECT_TRUE(drew_text(hud.canvas, "AEGIS-G9 黄金武装护航旗舰  ·  护盾翼舱在线 [2/2]"))
+      << ::testing::PrintToString(texts(hud.canvas));
   EXPECT_EQ(text_record(hud.canvas, "跃迁 24.0s").color, engine::rgb_hex(0xffe6a0));
 
   game.bounty_pods_alive = 0;

@@ -26,91 +26,89 @@ TEST_P(FlightHeaderShows, Text) {
 
 INSTANTIATE_TEST_SUITE_P(
     States, FlightHeaderShows,
-    ::testing::Values(
-        HeaderCase{"title", [](Flight&) {}, "R O V A V E D U R"},
-        HeaderCase{"tutorial_step_past_the_last",
-                   [](Flight& g) {
-                     g.tutorial_mode = true;
-                     g.tutorial_step = 9;
-                   },
-                   "步骤 7 / 7 · 教学毕业返航"},
-        HeaderCase{"tutorial_first_step",
-                   [](Flight& g) {
-                     g.tutorial_mode = true;
-                     g.tutorial_step = -2;
-                   },
-                   "步骤 1 / 7 · 认识经验条与打靶"},
-        HeaderCase{"tutorial_xp_whole_numbers",
-                   [](Flight& g) {
-                     g.tutorial_mode = true;
-                     g.upgrade_xp = 7.9;
-                     g.upgrade_xp_needed = 16.0;
-                   },
-                   "教学经验 7 / 16"},
-        HeaderCase{"tutorial_shows_no_countdown",
-                   [](Flight& g) { g.tutorial_mode = true; },
-                   "满条即自动触发三选一抽卡"},
-        HeaderCase{"endless_title",
-                   [](Flight& g) {
-                     g.endless_mode = true;
-                     g.endless_cycle = 2;
-                     g.endless_affix_name = "磁暴";
-                   },
-                   "∞ 无尽澜钺  //  周期 02  ·  磁暴"},
-        HeaderCase{"endless_cycle_start",
-                   [](Flight& g) {
-                     g.endless_mode = true;
-                     g.endless_cycle = 2;
-                     g.endless_cycle_clock = 0.0;
-                     g.endless_affix_desc = "敌弹加速";
-                   },
-                   "周期母舰 50s  ·  敌弹加速"},
-        HeaderCase{"endless_last_second",
-                   [](Flight& g) {
-                     g.endless_mode = true;
-                     g.endless_cycle_clock = 49.2;
-                     g.endless_affix_desc = "敌弹加速";
-                   },
-                   "周期母舰 01s  ·  敌弹加速"},
-        HeaderCase{"endless_mothership_arrived",
-                   [](Flight& g) {
-                     g.endless_mode = true;
-                     g.endless_cycle = 2;
-                     g.endless_cycle_clock = 49.2;
-                     g.boss_spawned = true;
-                   },
-                   "周期母舰决战 · 击破晋级"},
-        HeaderCase{"endless_twin_motherships",
-                   [](Flight& g) {
-                     g.endless_mode = true;
-                     g.endless_cycle = 3;
-                     g.boss_spawned = true;
-                   },
-                   "双母舰联合作战 · 击毁全部母舰晋级"},
-        HeaderCase{"endless_banked_and_countdown",
-                   [](Flight& g) {
-                     g.endless_mode = true;
-                     g.endless_chips_banked = 35;
-                     g.run_time = 10.0;
-                     g.next_upgrade_at = 21.5;
-                   },
-                   "已入库 +35 ODC  ·  12s 抽卡"},
-        HeaderCase{"campaign_overdue_draft",
-                   [](Flight& g) {
-                     g.run_time = 40.0;
-                     g.next_upgrade_at = 30.0;
-                   },
-                   "0s 后模块就绪"},
-        HeaderCase{"campaign_section", [](Flight& g) { g.stage_name = "编队突破"; }, "编队突破"},
-        HeaderCase{"run_minutes_not_wrapped", [](Flight& g) { g.run_time = 6000.0; }, "航程 100:00"},
-        HeaderCase{"stage_timer",
-                   [](Flight& g) {
-                     g.run_time = 200.0;
-                     g.stage_started_at = 70.5;
-                   },
-                   "本关 02:09"},
-        HeaderCase{"score_padded", [](Flight& g) { g.score = 42; }, "0000042"},
-        HeaderCase{"score_eight_digits", [](Flight& g) { g.score = 12345678; }, "12345678"}),
+    ::testing::Values(HeaderCase{"title", [](Flight&) {}, "R O V A V E D U R"},
+                      HeaderCase{"tutorial_step_past_the_last",
+                                 [](Flight& g) {
+                                   g.tutorial_mode = true;
+                                   g.tutorial_step = 9;
+                                 },
+                                 "步骤 7 / 7 · 教学毕业返航"},
+                      HeaderCase{"tutorial_first_step",
+                                 [](Flight& g) {
+                                   g.tutorial_mode = true;
+                                   g.tutorial_step = -2;
+                                 },
+                                 "步骤 1 / 7 · 认识经验条与打靶"},
+                      HeaderCase{"tutorial_xp_whole_numbers",
+                                 [](Flight& g) {
+                                   g.tutorial_mode = true;
+                                   g.upgrade_xp = 7.9;
+                                   g.upgrade_xp_needed = 16.0;
+                                 },
+                                 "教学经验 7 / 16"},
+                      HeaderCase{"tutorial_shows_no_countdown", [](Flight& g) { g.tutorial_mode = true; },
+                                 "满条即自动触发三选一抽卡"},
+                      HeaderCase{"endless_title",
+                                 [](Flight& g) {
+                                   g.endless_mode = true;
+                                   g.endless_cycle = 2;
+                                   g.endless_affix_name = "磁暴";
+                                 },
+                                 "∞ 无尽澜钺  //  周期 02  ·  磁暴"},
+                      HeaderCase{"endless_cycle_start",
+                                 [](Flight& g) {
+                                   g.endless_mode = true;
+                                   g.endless_cycle = 2;
+                                   g.endless_cycle_clock = 0.0;
+                                   g.endless_affix_desc = "敌弹加速";
+                                 },
+                                 "周期母舰 50s  ·  敌弹加速"},
+                      HeaderCase{"endless_last_second",
+                                 [](Flight& g) {
+                                   g.endless_mode = true;
+                                   g.endless_cycle_clock = 49.2;
+                                   g.endless_affix_desc = "敌弹加速";
+                                 },
+                                 "周期母舰 01s  ·  敌弹加速"},
+                      HeaderCase{"endless_mothership_arrived",
+                                 [](Flight& g) {
+                                   g.endless_mode = true;
+                                   g.endless_cycle = 2;
+                                   g.endless_cycle_clock = 49.2;
+                                   g.boss_spawned = true;
+                                 },
+                                 "周期母舰决战 · 击破晋级"},
+                      HeaderCase{"endless_twin_motherships",
+                                 [](Flight& g) {
+                                   g.endless_mode = true;
+                                   g.endless_cycle = 3;
+                                   g.boss_spawned = true;
+                                 },
+                                 "双母舰联合作战 · 击毁全部母舰晋级"},
+                      HeaderCase{"endless_banked_and_countdown",
+                                 [](Flight& g) {
+                                   g.endless_mode = true;
+                                   g.endless_chips_banked = 35;
+                                   g.run_time = 10.0;
+                                   g.next_upgrade_at = 21.5;
+                                 },
+                                 "已入库 +35 ODC  ·  12s 抽卡"},
+                      HeaderCase{"campaign_overdue_draft",
+                                 [](Flight& g) {
+                                   g.run_time = 40.0;
+                                   g.next_upgrade_at = 30.0;
+                                 },
+                                 "0s 后模块就绪"},
+                      HeaderCase{"campaign_section", [](Flight& g) { g.stage_name = "编队突破"; }, "编队突破"},
+                      HeaderCase{"run_minutes_not_wrapped", [](Flight& g) { g.run_time = 6000.0; }, "航程 100:00"},
+                      HeaderCase{"stage_timer",
+                                 [](Flight& g) {
+                                   g.run_time = 200.0;
+                                   g.stage_started_at = 70.5;
+                                 },
+                                 "本关 02:09"},
+                      HeaderCase{"score_padded", [](Flight& g) { g.score = 42; }, "0000042"},
+                      HeaderCase{"score_eight_digits", [](Flight& g) { g.score = 12345678; }, "12345678"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HudTest, CampaignTitleNamesTheStage) {

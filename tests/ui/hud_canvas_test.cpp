@@ -1,5 +1,4 @@
 #include <algorithm>
-
 #include <glm/geometric.hpp>
 
 #include "hud_fixture.h"

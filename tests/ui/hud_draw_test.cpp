@@ -20,99 +20,99 @@ TEST_P(HudGating, LayersFollowModeAndFlags) {
   EXPECT_EQ(hud.visible_layers(), GetParam().layers);
 }
 
-const Layers PLAY_LAYERS = {FlightHeader, TopWidgets, StoryRadio, WorldMarkers, BottomPanels,
-                            TutorialGuidance, ShipRings, Flashes, SettingsGear};
+const Layers PLAY_LAYERS = {FlightHeader,     TopWidgets, StoryRadio, WorldMarkers, BottomPanels,
+                            TutorialGuidance, ShipRings,  Flashes,    SettingsGear};
 
 INSTANTIATE_TEST_SUITE_P(
     States, HudGating,
-    ::testing::Values(
-        GateCase{"hangar_home", [](Flight& g) { g.mode = GameMode::Ready; },
-                 {Flashes, HangarCallouts, HomeScreen, InspectBar, SettingsGear}},
-        GateCase{"hangar_prep",
-                 [](Flight& g) {
-                   g.mode = GameMode::Ready;
-                   g.hangar_view_mode = HangarView::Prep;
-                 },
-                 {Flashes, HangarCallouts, HangarConsole, InspectBar, SettingsGear}},
-        GateCase{"workshop_over_home",
-                 [](Flight& g) {
-                   g.mode = GameMode::Ready;
-                   g.workshop_open = true;
-                 },
-                 {Flashes, HangarCallouts, HomeScreen}},
-        GateCase{"settings_over_prep",
-                 [](Flight& g) {
-                   g.mode = GameMode::Ready;
-                   g.hangar_view_mode = HangarView::Prep;
-                   g.mobile_settings_open = true;
-                 },
-                 {Flashes, HangarCallouts, HangarConsole}},
-        GateCase{"play", [](Flight& g) { g.mode = GameMode::Play; }, PLAY_LAYERS},
-        GateCase{"play_settings_open",
-                 [](Flight& g) {
-                   g.mode = GameMode::Play;
-                   g.mobile_settings_open = true;
-                 },
-                 {FlightHeader, TopWidgets, StoryRadio, WorldMarkers, BottomPanels, TutorialGuidance, ShipRings,
-                  Flashes}},
-        GateCase{"play_tutorial",
-                 [](Flight& g) {
-                   g.mode = GameMode::Play;
-                   g.tutorial_mode = true;
-                 },
-                 {FlightHeader, TopWidgets, StoryRadio, WorldMarkers, BottomPanels, TutorialGuidance,
-                  TutorialSkipPill, ShipRings, Flashes, SettingsGear}},
-        GateCase{"play_bounty_resonance",
-                 [](Flight& g) {
-                   g.mode = GameMode::Play;
-                   g.bounty_active = true;
-                   g.resonance_banner_time = 2.0;
-                 },
-                 {FlightHeader, TopWidgets, StoryRadio, WorldMarkers, BountyHeader, ResonanceBanner,
-                  BottomPanels, TutorialGuidance, ShipRings, Flashes, SettingsGear}},
-        GateCase{"play_boss_hides_bounty",
-                 [](Flight& g) {
-                   g.mode = GameMode::Play;
-                   g.bounty_active = true;
-                   g.boss_spawned = true;
-                 },
-                 {FlightHeader, TopWidgets, StoryRadio, WorldMarkers, BossHeader, BottomPanels,
-                  TutorialGuidance, ShipRings, Flashes, SettingsGear}},
-        GateCase{"pause",
-                 [](Flight& g) {
-                   g.mode = GameMode::Pause;
-                   g.tutorial_mode = true;
-                   g.boss_spawned = true;
-                 },
-                 {FlightHeader, TopWidgets, BottomPanels, Flashes, PauseDeck, SettingsGear}},
-        GateCase{"upgrade_has_no_gear",
-                 [](Flight& g) {
-                   g.mode = GameMode::Upgrade;
-                   g.tutorial_mode = true;
-                 },
-                 {Flashes, UpgradeScreen}},
-        GateCase{"debrief",
-                 [](Flight& g) { g.mode = GameMode::Lost; },
-                 {Flashes, HangarCallouts, DebriefBuildCard, DebriefConsole, SettingsGear}},
-        GateCase{"stage_clear_alone",
-                 [](Flight& g) {
-                   g.mode = GameMode::Won;
-                   g.clear_active = true;
-                 },
-                 {ClearScreen}},
-        GateCase{"cutscene_blank",
-                 [](Flight& g) {
-                   g.mode = GameMode::Ready;
-                   g.story_cutscene_active = true;
-                 },
-                 {}},
-        GateCase{"archive_blank",
-                 [](Flight& g) {
-                   g.mode = GameMode::Won;
-                   g.clear_active = true;
-                   g.archive_open = true;
-                 },
-                 {}}),
+    ::testing::Values(GateCase{"hangar_home",
+                               [](Flight& g) { g.mode = GameMode::Ready; },
+                               {Flashes, HangarCallouts, HomeScreen, InspectBar, SettingsGear}},
+                      GateCase{"hangar_prep",
+                               [](Flight& g) {
+                                 g.mode = GameMode::Ready;
+                                 g.hangar_view_mode = HangarView::Prep;
+                               },
+                               {Flashes, HangarCallouts, HangarConsole, InspectBar, SettingsGear}},
+                      GateCase{"workshop_over_home",
+                               [](Flight& g) {
+                                 g.mode = GameMode::Ready;
+                                 g.workshop_open = true;
+                               },
+                               {Flashes, HangarCallouts, HomeScreen}},
+                      GateCase{"settings_over_prep",
+                               [](Flight& g) {
+                                 g.mode = GameMode::Ready;
+                                 g.hangar_view_mode = HangarView::Prep;
+                                 g.mobile_settings_open = true;
+                               },
+                               {Flashes, HangarCallouts, HangarConsole}},
+                      GateCase{"play", [](Flight& g) { g.mode = GameMode::Play; }, PLAY_LAYERS},
+                      GateCase{"play_settings_open",
+                               [](Flight& g) {
+                                 g.mode = GameMode::Play;
+                                 g.mobile_settings_open = true;
+                               },
+                               {FlightHeader, TopWidgets, StoryRadio, WorldMarkers, BottomPanels, TutorialGuidance,
+                                ShipRings, Flashes}},
+                      GateCase{"play_tutorial",
+                               [](Flight& g) {
+                                 g.mode = GameMode::Play;
+                                 g.tutorial_mode = true;
+                               },
+                               {FlightHeader, TopWidgets, StoryRadio, WorldMarkers, BottomPanels, TutorialGuidance,
+                                TutorialSkipPill, ShipRings, Flashes, SettingsGear}},
+                      GateCase{"play_bounty_resonance",
+                               [](Flight& g) {
+                                 g.mode = GameMode::Play;
+                                 g.bounty_active = true;
+                                 g.resonance_banner_time = 2.0;
+                               },
+                               {FlightHeader, TopWidgets, StoryRadio, WorldMarkers, BountyHeader, ResonanceBanner,
+                                BottomPanels, TutorialGuidance, ShipRings, Flashes, SettingsGear}},
+                      GateCase{"play_boss_hides_bounty",
+                               [](Flight& g) {
+                                 g.mode = GameMode::Play;
+                                 g.bounty_active = true;
+                                 g.boss_spawned = true;
+                               },
+                               {FlightHeader, TopWidgets, StoryRadio, WorldMarkers, BossHeader, BottomPanels,
+                                TutorialGuidance, ShipRings, Flashes, SettingsGear}},
+                      GateCase{"pause",
+                               [](Flight& g) {
+                                 g.mode = GameMode::Pause;
+                                 g.tutorial_mode = true;
+                                 g.boss_spawned = true;
+                               },
+                               {FlightHeader, TopWidgets, BottomPanels, Flashes, PauseDeck, SettingsGear}},
+                      GateCase{"upgrade_has_no_gear",
+                               [](Flight& g) {
+                                 g.mode = GameMode::Upgrade;
+                                 g.tutorial_mode = true;
+                               },
+                               {Flashes, UpgradeScreen}},
+                      GateCase{"debrief",
+                               [](Flight& g) { g.mode = GameMode::Lost; },
+                               {Flashes, HangarCallouts, DebriefBuildCard, DebriefConsole, SettingsGear}},
+                      GateCase{"stage_clear_alone",
+                               [](Flight& g) {
+                                 g.mode = GameMode::Won;
+                                 g.clear_active = true;
+                               },
+                               {ClearScreen}},
+                      GateCase{"cutscene_blank",
+                               [](Flight& g) {
+                                 g.mode = GameMode::Ready;
+                                 g.story_cutscene_active = true;
+                               },
+                               {}},
+                      GateCase{"archive_blank",
+                               [](Flight& g) {
+                                 g.mode = GameMode::Won;
+                                 g.clear_active = true;
+                                 g.archive_open = true;
+                               },
+                               {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 int count_kind(const engine::Canvas& canvas, engine::CanvasRecordKind kind) {

@@ -45,8 +45,8 @@ inline bool same_drawing(const engine::Canvas& a, const engine::Canvas& b) {
   for (size_t i = 0; i < left.size(); ++i) {
     const auto& l = left[i];
     const auto& r = right[i];
-    if (l.kind != r.kind || !(l.rect == r.rect) || l.points != r.points || l.color != r.color ||
-        l.width != r.width || l.text != r.text || l.size != r.size) {
+    if (l.kind != r.kind || !(l.rect == r.rect) || l.points != r.points || l.color != r.color || l.width != r.width ||
+        l.text != r.text || l.size != r.size) {
       return false;
     }
   }

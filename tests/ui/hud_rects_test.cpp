@@ -114,7 +114,7 @@ TEST_F(HudTest, HitTestsAreHalfOpen) {
   const Rect2 card0 = hud.upgrade_card_rect(0), card1 = hud.upgrade_card_rect(1);
   EXPECT_FALSE(ui::contains(card0, {506, 300}));  // the right edge is outside
   EXPECT_TRUE(ui::contains(card0, {505.9f, 300}));
-  EXPECT_TRUE(ui::contains(card1, {540, 300}));   // the left edge is inside
+  EXPECT_TRUE(ui::contains(card1, {540, 300}));  // the left edge is inside
   EXPECT_TRUE(ui::contains(card0, {146, 174}));
   EXPECT_FALSE(ui::contains(card0, {200, 174 + 554}));
 }

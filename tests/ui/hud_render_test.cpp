@@ -2,17 +2,16 @@
 // driver, and writes PNGs into the build folder to be looked at: hud_1440x900.png,
 // hud_touch_2560x1080.png, ceramic_skin_sheet.png, the flight header with its banners
 // (flight_boss_1440x900.png, flight_bounty_1440x900.png), the upgrade draft (draft_first_1440x900.png,
-// draft_level_up_1440x900.png), the pause deck (pause_armed_1440x900.png), and the running game's hangar over its 3D scene
-// (game_hangar_1440x900.png, game_hangar_touch_2560x1080.png).
+// draft_level_up_1440x900.png), the pause deck (pause_armed_1440x900.png), and the running game's hangar over its 3D
+// scene (game_hangar_1440x900.png, game_hangar_touch_2560x1080.png).
 #include <epoxy/gl.h>
+#include <gtest/gtest.h>
 #include <stb_image_write.h>
 
 #include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "engine/app/app.h"
 #include "engine/canvas/canvas_renderer.h"
@@ -63,19 +62,26 @@ void draw_skin_sheet(engine::Canvas& canvas) {
     const char* label;
   };
   const Sample samples[] = {
-      {&CeramicUI::style_header, "header"},     {&CeramicUI::style_well, "well"},
-      {&CeramicUI::style_tray, "tray"},         {&CeramicUI::style_plaque_flush, "plaque"},
-      {&CeramicUI::style_plaque_obsidian, "obsidian"}, {&CeramicUI::style_oled, "OLED"},
-      {&CeramicUI::style_oled_badge, "badge"},  {&CeramicUI::style_groove, "groove"},
-      {&CeramicUI::style_key_white, "白键"},    {&CeramicUI::style_key_white_hover, "悬停"},
-      {&CeramicUI::style_key_dark, "深色键"},   {&CeramicUI::style_latch, "latch"},
+      {&CeramicUI::style_header, "header"},
+      {&CeramicUI::style_well, "well"},
+      {&CeramicUI::style_tray, "tray"},
+      {&CeramicUI::style_plaque_flush, "plaque"},
+      {&CeramicUI::style_plaque_obsidian, "obsidian"},
+      {&CeramicUI::style_oled, "OLED"},
+      {&CeramicUI::style_oled_badge, "badge"},
+      {&CeramicUI::style_groove, "groove"},
+      {&CeramicUI::style_key_white, "白键"},
+      {&CeramicUI::style_key_white_hover, "悬停"},
+      {&CeramicUI::style_key_dark, "深色键"},
+      {&CeramicUI::style_latch, "latch"},
   };
   for (size_t i = 0; i < std::size(samples); ++i) {
-    const engine::Rect2 r{100.0f + static_cast<float>(i % 4) * 320.0f, 110.0f + static_cast<float>(i / 4) * 110.0f,
-                          260, 64};
+    const engine::Rect2 r{100.0f + static_cast<float>(i % 4) * 320.0f, 110.0f + static_cast<float>(i / 4) * 110.0f, 260,
+                          64};
     canvas.nine_slice(*samples[i].box, r);
     const bool dark = samples[i].box == &CeramicUI::style_key_dark || samples[i].box == &CeramicUI::style_oled ||
-                      samples[i].box == &CeramicUI::style_plaque_obsidian || samples[i].box == &CeramicUI::style_oled_badge;
+                      samples[i].box == &CeramicUI::style_plaque_obsidian ||
+                      samples[i].box == &CeramicUI::style_oled_badge;
     CeramicUI::draw_centered(canvas, CeramicUI::font_semi, samples[i].label, r.position() + r.size() * 0.5f, 16,
                              dark ? engine::rgb_hex(0xf4f2ec) : engine::rgb_hex(0x1a1d22));
   }
@@ -85,8 +91,8 @@ void draw_skin_sheet(engine::Canvas& canvas) {
     if (const engine::Texture* crest = CeramicUI::card_crest(tier)) canvas.texture_rect(*crest, {x + 70, 500, 60, 60});
     canvas.nine_slice(CeramicUI::card_tray(tier), {x + 20, 640, 160, 60});
     canvas.nine_slice(CeramicUI::card_key_idle(tier), {x + 30, 650, 140, 40});
-    CeramicUI::draw_centered(canvas, CeramicUI::font_num, std::string("TIER ") + std::to_string(tier),
-                             {x + 100, 600}, 20, engine::rgb_hex(0x3e434b));
+    CeramicUI::draw_centered(canvas, CeramicUI::font_num, std::string("TIER ") + std::to_string(tier), {x + 100, 600},
+                             20, engine::rgb_hex(0x3e434b));
     CeramicUI::molded_seam_h_tier(canvas, x + 16, x + 184, 625, tier == 2 || tier == 4, tier == 3);
   }
   for (int i = 0; i < 6; ++i) CeramicUI::draw_led(canvas, {120.0f + i * 40.0f, 790}, i % 2 == 0);
@@ -212,7 +218,10 @@ TEST_F(HudRender, UpgradeDraft) {
     const char* png;
   };
   const Case cases[] = {
-      {[](Flight& g) { g.upgrade_options = {9, 4, 1}; }, "draft_first_1440x900.png"},
+      {[](Flight& g) {
+         g.upgrade_options = {9, 4, 1};
+       },
+       "draft_first_1440x900.png"},
       {[](Flight& g) {
          g.evolution_route = "bullets";
          g.upgrade_options = {30, 26, 3};
@@ -279,8 +288,7 @@ TEST_F(HudRender, RunningGameHangar) {
     game.draw(c.width, c.height);
     const Frame frame = read_frame(c.width, c.height, c.png);
     const engine::Rect2 key = game.hud->settings_button_rect();
-    const glm::vec2 center =
-        game.hud->design_canvas().to_window(key.position() + key.size() * 0.5f + glm::vec2(0, 14));
+    const glm::vec2 center = game.hud->design_canvas().to_window(key.position() + key.size() * 0.5f + glm::vec2(0, 14));
     EXPECT_GT(frame.at(static_cast<int>(center.x), static_cast<int>(center.y))[0], 150) << c.png;
   }
   engine::set_user_data_dir_for_tests({});

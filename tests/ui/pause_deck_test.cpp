@@ -66,31 +66,31 @@ TEST_P(PauseStates, DrawTheirTexts) {
 
 INSTANTIATE_TEST_SUITE_P(
     Pauses, PauseStates,
-    ::testing::Values(
-        PauseCase{"campaign_nothing_armed",
-                  [](Flight&) {},
-                  {"飞行已暂停", "得分 0048210  ·  装甲 38/120  ·  已装 03 模块", "继续飞行", "重新开始当前关卡",
-                   "↺ 重开", "返回独立主页", "← 主页", "选择下一步操作（上下键 / 手柄十字键导航 · ESC 立即恢复）"},
-                  {"确认", "再次点击：确认重新开始本局", "再次点击：放弃本关并返回主页"}},
-        PauseCase{"restart_armed",
-                  [](Flight& g) { g.pause_confirm_action = "restart"; },
-                  {"再次点击：确认重新开始本局", "确认", "返回独立主页", "← 主页"},
-                  {"重新开始当前关卡", "↺ 重开", "再次点击：放弃本关并返回主页"}},
-        PauseCase{"home_armed",
-                  [](Flight& g) { g.pause_confirm_action = "home"; },
-                  {"再次点击：放弃本关并返回主页", "确认", "重新开始当前关卡", "↺ 重开"},
-                  {"返回独立主页", "← 主页", "再次点击：确认重新开始本局"}},
-        PauseCase{"tutorial",
-                  [](Flight& g) { g.tutorial_mode = true; },
-                  {"重新开始第 0 关教学", "CV-07  //  第 00 关 · 实弹教学"},
-                  {"重新开始当前关卡"}},
-        PauseCase{"endless_cycle_three",
-                  [](Flight& g) {
-                    g.endless_mode = true;
-                    g.endless_cycle = 3;
-                  },
-                  {"重新开始无尽澜钺", "CV-07  //  ∞ 无尽 · 周期 03"},
-                  {"重新开始当前关卡"}}),
+    ::testing::Values(PauseCase{"campaign_nothing_armed",
+                                [](Flight&) {},
+                                {"飞行已暂停", "得分 0048210  ·  装甲 38/120  ·  已装 03 模块", "继续飞行",
+                                 "重新开始当前关卡", "↺ 重开", "返回独立主页", "← 主页",
+                                 "选择下一步操作（上下键 / 手柄十字键导航 · ESC 立即恢复）"},
+                                {"确认", "再次点击：确认重新开始本局", "再次点击：放弃本关并返回主页"}},
+                      PauseCase{"restart_armed",
+                                [](Flight& g) { g.pause_confirm_action = "restart"; },
+                                {"再次点击：确认重新开始本局", "确认", "返回独立主页", "← 主页"},
+                                {"重新开始当前关卡", "↺ 重开", "再次点击：放弃本关并返回主页"}},
+                      PauseCase{"home_armed",
+                                [](Flight& g) { g.pause_confirm_action = "home"; },
+                                {"再次点击：放弃本关并返回主页", "确认", "重新开始当前关卡", "↺ 重开"},
+                                {"返回独立主页", "← 主页", "再次点击：确认重新开始本局"}},
+                      PauseCase{"tutorial",
+                                [](Flight& g) { g.tutorial_mode = true; },
+                                {"重新开始第 0 关教学", "CV-07  //  第 00 关 · 实弹教学"},
+                                {"重新开始当前关卡"}},
+                      PauseCase{"endless_cycle_three",
+                                [](Flight& g) {
+                                  g.endless_mode = true;
+                                  g.endless_cycle = 3;
+                                },
+                                {"重新开始无尽澜钺", "CV-07  //  ∞ 无尽 · 周期 03"},
+                                {"重新开始当前关卡"}}),
     [](const ::testing::TestParamInfo<PauseCase>& info) { return std::string(info.param.name); });
 
 TEST_F(PauseDeck, BadgeNamesTheStageAndGoesGoldOnlyInTheEndlessMode) {

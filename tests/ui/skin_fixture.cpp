@@ -1,13 +1,13 @@
 #include "skin_fixture.h"
 
-#include <cstdio>
-#include <filesystem>
-#include <cstdlib>
-#include <string>
-#include <vector>
-
 #include <gtest/gtest.h>
 #include <stb_image_write.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 #include "engine/app/paths.h"
 

@@ -66,22 +66,22 @@ INSTANTIATE_TEST_SUITE_P(
                    "03", "MOD-01 · 电弧 [主路线]", "MOD-02 · 机炮", "MOD-03 · 机体", "[1]  安装模块", "[2]  安装模块",
                    "[3]  安装模块", "[R]  更换候选卡带", "CV-07", "武装模组舱"},
                   {"本局更换已用尽", "进化舱  //  选择核心武装体系"}},
-        DraftCase{"first_draft_of_a_run",
+        DraftCase{
+            "first_draft_of_a_run",
+            [](Flight& g) {
+              g.evolution_route.clear();
+              g.upgrade_options = {9, 4, 1};
+            },
+            {"进化舱  //  选择核心武装体系", "电弧进化", "导弹进化", "机炮进化", "MOD-01 · 电弧", "MOD-02 · 导弹",
+             "MOD-03 · 机炮"},
+            {"电弧激光", "导弹挂架", "扇形副炮", "MOD-01 · 电弧 [主路线]", "[R]  更换候选卡带", "本局更换已用尽"}},
+        DraftCase{"evolution_titles_only_before_a_route",
                   [](Flight& g) {
-                    g.evolution_route.clear();
                     g.upgrade_options = {9, 4, 1};
                   },
-                  {"进化舱  //  选择核心武装体系", "电弧进化", "导弹进化", "机炮进化", "MOD-01 · 电弧", "MOD-02 · 导弹",
-                   "MOD-03 · 机炮"},
-                  {"电弧激光", "导弹挂架", "扇形副炮", "MOD-01 · 电弧 [主路线]", "[R]  更换候选卡带", "本局更换已用尽"}},
-        DraftCase{"evolution_titles_only_before_a_route",
-                  [](Flight& g) { g.upgrade_options = {9, 4, 1}; },
                   {"电弧激光", "导弹挂架", "扇形副炮", "MOD-01 · 电弧 [主路线]", "MOD-02 · 导弹"},
                   {"电弧进化", "MOD-02 · 导弹 [主路线]"}},
-        DraftCase{"rerolls_used_up",
-                  [](Flight& g) { g.rerolls = 0; },
-                  {"本局更换已用尽"},
-                  {"[R]  更换候选卡带"}},
+        DraftCase{"rerolls_used_up", [](Flight& g) { g.rerolls = 0; }, {"本局更换已用尽"}, {"[R]  更换候选卡带"}},
         DraftCase{"opening_draft_counter",
                   [](Flight& g) {
                     g.stage = 3;
@@ -123,7 +123,9 @@ INSTANTIATE_TEST_SUITE_P(
                   {"★ 立即触发共振 // 弹幕风暴"},
                   {"共振 · +智能跳弹 → 弹幕风暴"}},
         DraftCase{"partner_missing",
-                  [](Flight& g) { g.upgrade_options = {26, 13, 0}; },
+                  [](Flight& g) {
+                    g.upgrade_options = {26, 13, 0};
+                  },
                   {"共振 · +智能跳弹 → 弹幕风暴"},
                   {"★ 立即触发共振 // 弹幕风暴"}},
         DraftCase{"pair_active",

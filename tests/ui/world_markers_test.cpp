@@ -86,15 +86,14 @@ TEST_P(HostileBar, ShowsOnlyForDamagedHostilesInRange) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    States, HostileBar,
-    ::testing::Values(HostileBarCase{"still_entering", -40.0f, 50.0, "weave", false, 0.0f},
-                      HostileBarCase{"in_range_damaged", -30.0f, 50.0, "weave", false, 24.0f},
-                      HostileBarCase{"full_health", -20.0f, 100.0, "weave", false, 0.0f},
-                      HostileBarCase{"elite", -20.0f, 50.0, "elite", false, 34.0f},
-                      HostileBarCase{"bounty_cruiser", -20.0f, 50.0, "weave", true, 0.0f},
-                      HostileBarCase{"past_the_ship", 14.0f, 50.0, "weave", false, 0.0f}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(States, HostileBar,
+                         ::testing::Values(HostileBarCase{"still_entering", -40.0f, 50.0, "weave", false, 0.0f},
+                                           HostileBarCase{"in_range_damaged", -30.0f, 50.0, "weave", false, 24.0f},
+                                           HostileBarCase{"full_health", -20.0f, 100.0, "weave", false, 0.0f},
+                                           HostileBarCase{"elite", -20.0f, 50.0, "elite", false, 34.0f},
+                                           HostileBarCase{"bounty_cruiser", -20.0f, 50.0, "weave", true, 0.0f},
+                                           HostileBarCase{"past_the_ship", 14.0f, 50.0, "weave", false, 0.0f}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WorldMarkers, TurretBracketsAndHealthArc) {
   EnemyRecord& boss = add_enemy({0.0f, 0.0f, -20.0f}, 3);
@@ -144,7 +143,7 @@ struct ThreatCase {
   const char* name;
   float distance;  // of one hostile round along x; < 0: none
   bool boss_zone;
-  float level;     // 0: no ring
+  float level;  // 0: no ring
 };
 
 class ThreatRing : public WorldMarkers, public ::testing::WithParamInterface<ThreatCase> {};

@@ -124,7 +124,9 @@ TEST_F(HazardRocksTest, SwitchingKindShowsItsModelWithItsHitPointsAndShape) {
     HazardKind kind;
     size_t index;
     double hp;
-  } cases[] = {{HazardKind::Ice, 2, 5.8}, {HazardKind::Crystal, 3, 8.0}, {HazardKind::Satellite, 4, 11.0},
+  } cases[] = {{HazardKind::Ice, 2, 5.8},
+               {HazardKind::Crystal, 3, 8.0},
+               {HazardKind::Satellite, 4, 11.0},
                {HazardKind::Meteor, 5, 8.0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(hazard_kind_name(c.kind)));

@@ -66,7 +66,8 @@ Model rift() {
   both_sides(mb, [&](MeshBuilder& side) {
     side.plate(k.armor, {{2.4f, -3.6f}, {7.4f, 1.4f}, {7.4f, 3.2f}, {2.4f, 4.6f}}, 0.5f, 0.15f);
     side.plate(k.pale, {{5.6f, 0.2f}, {7.3f, 1.5f}, {7.3f, 3.0f}, {5.6f, 2.6f}}, 0.06f, 0.0f, at({0.0f, 0.26f, 0.0f}));
-    side.plate(k.accent, {{2.6f, -3.2f}, {4.2f, -1.6f}, {4.0f, -1.2f}, {2.6f, -2.5f}}, 0.06f, 0.0f, at({0.0f, 0.26f, 0.0f}));
+    side.plate(k.accent, {{2.6f, -3.2f}, {4.2f, -1.6f}, {4.0f, -1.2f}, {2.6f, -2.5f}}, 0.06f, 0.0f,
+               at({0.0f, 0.26f, 0.0f}));
     side.plate(k.dark, {{0.6f, -7.0f}, {1.6f, -6.6f}, {2.6f, -3.8f}, {1.6f, -3.6f}}, 0.3f, 0.08f);
     side.box(k.pale, {1.8f, 0.86f, 1.0f}, {1.4f, 0.14f, 3.0f}, 0.05f);
     nozzle(side, k.dark, k.glow, {1.5f, 0.0f, 6.0f}, 7.2f, 0.7f);
@@ -99,7 +100,8 @@ Model kronos() {
     mb.box(k.dark, {0.0f, 7.0f, 0.0f}, {0.5f, 0.7f, 0.7f}, 0.1f, at({}, {0.0f, 0.0f, a}));
   }
   const glm::vec3 face{0.0f, 0.0f, -1.0f};
-  const glm::vec3 turrets[] = {{-5.75f, 0.0f, -0.55f}, {0.0f, 5.75f, -0.55f}, {5.75f, 0.0f, -0.55f}, {0.0f, -5.75f, -0.55f}};
+  const glm::vec3 turrets[] = {
+      {-5.75f, 0.0f, -0.55f}, {0.0f, 5.75f, -0.55f}, {5.75f, 0.0f, -0.55f}, {0.0f, -5.75f, -0.55f}};
   mount_sockets(model, mb, k, turrets, numbered_turrets(4), {0.0f, 0.0f, -0.7f}, face);
   model.fit_to(14.5f);
   return model;
@@ -117,8 +119,10 @@ Model trident() {
   mb.box(k.glow, {0.0f, 0.96f, -4.0f}, {0.16f, 0.08f, 5.0f}, 0.0f, at({0.0f, 0.0f, 0.0f}, {0.12f, 0.0f, 0.0f}));
   mb.plate(k.dark, {{-3.8f, -1.6f}, {3.8f, -1.6f}, {3.8f, 0.6f}, {-3.8f, 0.6f}}, 0.7f, 0.2f);
   both_sides(mb, [&](MeshBuilder& side) {
-    side.loft(k.armor, {hull_ring(0.1f, 0.1f, 0.1f, 0.5f, -6.4f, 0.0f, 3.6f), hull_ring(0.6f, 0.6f, 0.5f, 0.4f, -3.6f, 0.0f, 3.5f),
-                        hull_ring(0.75f, 0.7f, 0.6f, 0.4f, 1.2f, 0.0f, 3.4f), hull_ring(0.5f, 0.5f, 0.4f, 0.4f, 2.6f, 0.0f, 3.4f)});
+    side.loft(
+        k.armor,
+        {hull_ring(0.1f, 0.1f, 0.1f, 0.5f, -6.4f, 0.0f, 3.6f), hull_ring(0.6f, 0.6f, 0.5f, 0.4f, -3.6f, 0.0f, 3.5f),
+         hull_ring(0.75f, 0.7f, 0.6f, 0.4f, 1.2f, 0.0f, 3.4f), hull_ring(0.5f, 0.5f, 0.4f, 0.4f, 2.6f, 0.0f, 3.4f)});
     side.box(k.glow, {3.56f, 0.55f, -3.0f}, {0.1f, 0.06f, 3.4f});
     side.box(k.accent, {3.4f, 0.71f, -0.8f}, {0.6f, 0.05f, 1.0f});
     side.plate(k.pale, {{1.8f, 1.5f}, {5.0f, 3.5f}, {5.0f, 4.6f}, {1.8f, 4.4f}}, 0.4f, 0.1f);
@@ -140,9 +144,11 @@ Model neptune() {
   mb.box(k.pale, {0.0f, 0.86f, -0.6f}, {1.6f, 0.12f, 3.0f}, 0.05f);
   both_sides(mb, [&](MeshBuilder& side) {
     side.plate(k.armor, {{1.2f, -3.6f}, {7.5f, 1.8f}, {7.3f, 3.9f}, {1.2f, 2.8f}}, 0.6f, 0.18f);
-    side.plate(k.accent, {{3.0f, -1.6f}, {7.3f, 2.0f}, {7.2f, 2.6f}, {3.0f, -0.9f}}, 0.06f, 0.0f, at({0.0f, 0.31f, 0.0f}));
+    side.plate(k.accent, {{3.0f, -1.6f}, {7.3f, 2.0f}, {7.2f, 2.6f}, {3.0f, -0.9f}}, 0.06f, 0.0f,
+               at({0.0f, 0.31f, 0.0f}));
     for (float z : {0.6f, 1.4f, 2.2f}) side.box(k.glow, {4.2f + z * 0.4f, 0.32f, z + 0.9f}, {1.6f, 0.04f, 0.08f});
-    side.loft(k.dark, {hull_ring(0.2f, 0.2f, 0.2f, 0.5f, 0.5f, 0.3f, 2.2f), hull_ring(0.45f, 0.45f, 0.4f, 0.4f, 2.0f, 0.3f, 2.2f),
+    side.loft(k.dark, {hull_ring(0.2f, 0.2f, 0.2f, 0.5f, 0.5f, 0.3f, 2.2f),
+                       hull_ring(0.45f, 0.45f, 0.4f, 0.4f, 2.0f, 0.3f, 2.2f),
                        hull_ring(0.45f, 0.45f, 0.4f, 0.4f, 6.2f, 0.3f, 2.2f)});
     nozzle(side, k.dark, k.glow, {2.2f, 0.3f, 6.2f}, 7.0f, 0.42f);
     fin(side, k.armor, {2.2f, 0.7f, 0.0f}, {{0.0f, 4.0f}, {0.0f, 6.0f}, {1.3f, 6.6f}, {1.4f, 5.6f}}, 0.14f, 0.3f);

@@ -19,8 +19,8 @@ float hexagon_distance(glm::vec2 p, glm::vec2 c, float r) {
 
 // A rarity crest: a hexagonal medal in the tier's metal with one diamond per tier step.
 Image crest(int tier) {
-  const glm::vec3 metals[5] = {{0.8f, 0.79f, 0.76f}, {0.72f, 0.76f, 0.8f}, {0.3f, 0.32f, 0.38f}, {0.9f, 0.68f, 0.28f},
-                               {0.7f, 0.45f, 0.95f}};
+  const glm::vec3 metals[5] = {
+      {0.8f, 0.79f, 0.76f}, {0.72f, 0.76f, 0.8f}, {0.3f, 0.32f, 0.38f}, {0.9f, 0.68f, 0.28f}, {0.7f, 0.45f, 0.95f}};
   Image image(128, 128);
   const glm::vec2 c(64, 64);
   image.paint([&](glm::vec2 p) {
@@ -42,23 +42,35 @@ Image crest(int tier) {
 
 Image fader_cap() {
   Image image(48, 72);
-  draw_shell(image, {.min = {6, 5}, .max = {42, 62}, .radius = 6, .bevel = 5, .depth = 1.0f, .skirt = 4, .shadow = 0.4f},
+  draw_shell(image,
+             {.min = {6, 5}, .max = {42, 62}, .radius = 6, .bevel = 5, .depth = 1.0f, .skirt = 4, .shadow = 0.4f},
              {.face = {0.9f, 0.89f, 0.86f}, .grain = 0.02f});
   for (int i = 0; i < 5; ++i) {
     float y = 17.0f + float(i) * 7.0f;
-    image.cover({0.45f, 0.44f, 0.42f, 0.7f}, [&](glm::vec2 p) { return stroke(segment_distance(p, {13, y}, {35, y}), 1.2f); });
+    image.cover({0.45f, 0.44f, 0.42f, 0.7f}, [&](glm::vec2 p) {
+      return stroke(segment_distance(p, {13, y}, {35, y}), 1.2f);
+    });
   }
-  image.cover({0.89f, 0.29f, 0.13f, 1.0f}, [](glm::vec2 p) { return stroke(segment_distance(p, {10, 33.5f}, {38, 33.5f}), 2.0f); });
+  image.cover({0.89f, 0.29f, 0.13f, 1.0f}, [](glm::vec2 p) {
+    return stroke(segment_distance(p, {10, 33.5f}, {38, 33.5f}), 2.0f);
+  });
   return image;
 }
 
 Image toggle(bool on) {
   Image image(112, 56);
-  draw_shell(image, {.min = {6, 10}, .max = {106, 46}, .radius = 18, .bevel = 6, .depth = -1.2f},
-             {.face = on ? glm::vec3(0.75f, 0.24f, 0.1f) : glm::vec3(0.2f, 0.21f, 0.23f), .grain = 0.0f, .gloss = 0.2f});
+  draw_shell(
+      image, {.min = {6, 10}, .max = {106, 46}, .radius = 18, .bevel = 6, .depth = -1.2f},
+      {.face = on ? glm::vec3(0.75f, 0.24f, 0.1f) : glm::vec3(0.2f, 0.21f, 0.23f), .grain = 0.0f, .gloss = 0.2f});
   float knob = on ? 78.0f : 34.0f;
-  draw_shell(image, {.min = {knob - 22, 6}, .max = {knob + 22, 50}, .radius = 22, .bevel = 10, .depth = 1.0f, .skirt = 0,
-                     .shadow = 0.4f},
+  draw_shell(image,
+             {.min = {knob - 22, 6},
+              .max = {knob + 22, 50},
+              .radius = 22,
+              .bevel = 10,
+              .depth = 1.0f,
+              .skirt = 0,
+              .shadow = 0.4f},
              {.face = {0.94f, 0.93f, 0.9f}, .grain = 0.02f, .gloss = 0.15f});
   draw_led(image, {knob, 28}, 5, on, kVermilionLamp);
   return image;
@@ -78,7 +90,8 @@ Image screw() {
 
 Image speaker_grille() {
   Image image(160, 48);
-  draw_shell(image, {.min = {4, 4}, .max = {156, 44}, .radius = 10, .bevel = 5, .depth = -0.8f}, {.face = {0.86f, 0.84f, 0.8f}});
+  draw_shell(image, {.min = {4, 4}, .max = {156, 44}, .radius = 10, .bevel = 5, .depth = -0.8f},
+             {.face = {0.86f, 0.84f, 0.8f}});
   image.cover({0.1f, 0.1f, 0.12f, 0.9f}, [](glm::vec2 p) {
     float best = 1e9f;
     for (int row = 0; row < 4; ++row) {
@@ -104,7 +117,8 @@ Image blueprint(const std::function<float(glm::vec2)>& drawing) {
     float best = 1e9f;
     for (glm::vec2 c : {glm::vec2(10, 10), glm::vec2(310, 10), glm::vec2(10, 198), glm::vec2(310, 198)}) {
       glm::vec2 inward(c.x < 160 ? 1.0f : -1.0f, c.y < 104 ? 1.0f : -1.0f);
-      best = std::min({best, segment_distance(p, c, c + glm::vec2(inward.x * 22, 0)), segment_distance(p, c, c + glm::vec2(0, inward.y * 22))});
+      best = std::min({best, segment_distance(p, c, c + glm::vec2(inward.x * 22, 0)),
+                       segment_distance(p, c, c + glm::vec2(0, inward.y * 22))});
     }
     return stroke(best, 2.0f);
   });
@@ -112,7 +126,9 @@ Image blueprint(const std::function<float(glm::vec2)>& drawing) {
   return image;
 }
 
-float capsule_outline(glm::vec2 p, glm::vec2 a, glm::vec2 b, float r) { return stroke(segment_distance(p, a, b) - r, 2.0f); }
+float capsule_outline(glm::vec2 p, glm::vec2 a, glm::vec2 b, float r) {
+  return stroke(segment_distance(p, a, b) - r, 2.0f);
+}
 
 float bullets_drawing(glm::vec2 p) {
   float ink = 0.0f;
@@ -141,7 +157,8 @@ float missile_drawing(glm::vec2 p) {
 
 float electric_drawing(glm::vec2 p) {
   float ink = 0.0f;
-  for (int i = 0; i < 5; ++i) ink = std::max(ink, stroke(circle_distance(p, {92.0f + float(i) * 10.0f, 104}, 26), 1.8f));
+  for (int i = 0; i < 5; ++i)
+    ink = std::max(ink, stroke(circle_distance(p, {92.0f + float(i) * 10.0f, 104}, 26), 1.8f));
   const glm::vec2 bolt[] = {{150, 104}, {178, 82}, {196, 118}, {222, 76}, {240, 112}, {266, 96}};
   for (int i = 0; i + 1 < 6; ++i) ink = std::max(ink, stroke(segment_distance(p, bolt[i], bolt[i + 1]), 2.2f));
   return ink;
@@ -193,8 +210,12 @@ Image overdrive_scale() {
     float d = rounded_rect_distance(p, {4, 8}, {916, 104}, 40);
     return glm::vec4(0.06f, 0.07f, 0.09f, 0.62f * fill(d));
   });
-  image.cover({0.9f, 0.82f, 0.6f, 0.5f}, [](glm::vec2 p) { return stroke(rounded_rect_distance(p, {6, 10}, {914, 102}, 38), 2.0f); });
-  image.cover({0.8f, 0.86f, 0.95f, 0.4f}, [](glm::vec2 p) { return stroke(segment_distance(p, {44, 72}, {876, 72}), 3.0f); });
+  image.cover({0.9f, 0.82f, 0.6f, 0.5f}, [](glm::vec2 p) {
+    return stroke(rounded_rect_distance(p, {6, 10}, {914, 102}, 38), 2.0f);
+  });
+  image.cover({0.8f, 0.86f, 0.95f, 0.4f}, [](glm::vec2 p) {
+    return stroke(segment_distance(p, {44, 72}, {876, 72}), 3.0f);
+  });
   image.cover({0.85f, 0.9f, 1.0f, 0.7f}, [](glm::vec2 p) {
     float step = (876.0f - 44.0f) / 24.0f;
     float k = std::round((p.x - 44.0f) / step);

@@ -10,7 +10,8 @@ const glm::vec3 kLight = glm::normalize(glm::vec3(-0.45f, -0.75f, 0.6f));  // im
 
 glm::vec2 distance_gradient(const Shell& s, glm::vec2 p) {
   auto d = [&](glm::vec2 q) { return rounded_rect_distance(q, s.min, s.max, s.radius); };
-  glm::vec2 g(d(p + glm::vec2(0.5f, 0)) - d(p - glm::vec2(0.5f, 0)), d(p + glm::vec2(0, 0.5f)) - d(p - glm::vec2(0, 0.5f)));
+  glm::vec2 g(d(p + glm::vec2(0.5f, 0)) - d(p - glm::vec2(0.5f, 0)),
+              d(p + glm::vec2(0, 0.5f)) - d(p - glm::vec2(0, 0.5f)));
   float len = glm::length(g);
   return len > 1e-5f ? g / len : glm::vec2(0.0f);
 }
@@ -80,7 +81,8 @@ void draw_led(Image& image, glm::vec2 c, float r, bool lit, glm::vec3 color) {
   image.paint([&](glm::vec2 p) {
     float d = glm::length(p - c) / lens;
     glm::vec3 body = lit ? glm::mix(color, glm::vec3(1.0f), std::exp(-d * d * 6.0f) * 0.8f) : color * 0.22f;
-    float sheen = std::exp(-glm::dot(p - c + glm::vec2(lens * 0.35f), p - c + glm::vec2(lens * 0.35f)) / (lens * lens * 0.08f));
+    float sheen =
+        std::exp(-glm::dot(p - c + glm::vec2(lens * 0.35f), p - c + glm::vec2(lens * 0.35f)) / (lens * lens * 0.08f));
     return glm::vec4(glm::min(body + glm::vec3(sheen * 0.5f), glm::vec3(1.0f)), fill(glm::length(p - c) - lens));
   });
 }

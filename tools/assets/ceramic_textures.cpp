@@ -17,7 +17,22 @@ struct Margins {
   int left, top, right, bottom;
 };
 
-enum class Look { Deck, Header, Well, Tray, PlaqueFlush, Obsidian, Oled, OledBadge, Groove, Key, KeyHover, Latch, Card, CardHover };
+enum class Look {
+  Deck,
+  Header,
+  Well,
+  Tray,
+  PlaqueFlush,
+  Obsidian,
+  Oled,
+  OledBadge,
+  Groove,
+  Key,
+  KeyHover,
+  Latch,
+  Card,
+  CardHover
+};
 
 // One nine-slice image: its file, the texture margins (the unstretched border, image pixels),
 // the expand margins (canvas units) and how it looks.
@@ -104,9 +119,11 @@ Image draw_nine_slice(const NineSlice& n) {
       Shell s{.min = min, .max = max, .radius = 18, .bevel = 10, .depth = 1.0f, .skirt = 0, .shadow = 0.35f};
       draw_shell(image, s, n.finish);
       // A moulded seam inside the bevel and a screw in each corner.
-      image.cover({0.62f, 0.6f, 0.56f, 0.5f},
-                  [&](glm::vec2 p) { return stroke(rounded_rect_distance(p, min + glm::vec2(12), max - glm::vec2(12), 10), 1.0f); });
-      for (glm::vec2 c : {min + glm::vec2(20), glm::vec2(max.x - 20, min.y + 20), glm::vec2(min.x + 20, max.y - 20), max - glm::vec2(20)}) {
+      image.cover({0.62f, 0.6f, 0.56f, 0.5f}, [&](glm::vec2 p) {
+        return stroke(rounded_rect_distance(p, min + glm::vec2(12), max - glm::vec2(12), 10), 1.0f);
+      });
+      for (glm::vec2 c : {min + glm::vec2(20), glm::vec2(max.x - 20, min.y + 20), glm::vec2(min.x + 20, max.y - 20),
+                          max - glm::vec2(20)}) {
         draw_screw(image, c, 5.5f);
       }
       break;
@@ -114,44 +131,68 @@ Image draw_nine_slice(const NineSlice& n) {
     case Look::Header:
     case Look::Latch:
     case Look::Obsidian:
-      draw_shell(image, {.min = min, .max = max, .radius = std::min(10.0f, room), .bevel = std::min(6.0f, room * 0.7f),
-                         .depth = 1.0f, .skirt = 0, .shadow = 0.3f},
+      draw_shell(image,
+                 {.min = min,
+                  .max = max,
+                  .radius = std::min(10.0f, room),
+                  .bevel = std::min(6.0f, room * 0.7f),
+                  .depth = 1.0f,
+                  .skirt = 0,
+                  .shadow = 0.3f},
                  n.finish);
       break;
     case Look::Well:
     case Look::Tray:
     case Look::Groove:
-      draw_shell(image, {.min = min, .max = max, .radius = std::min(12.0f, room), .bevel = std::min(8.0f, room * 0.7f),
-                         .depth = n.look == Look::Tray ? -0.6f : -1.2f},
+      draw_shell(image,
+                 {.min = min,
+                  .max = max,
+                  .radius = std::min(12.0f, room),
+                  .bevel = std::min(8.0f, room * 0.7f),
+                  .depth = n.look == Look::Tray ? -0.6f : -1.2f},
                  n.finish);
       break;
     case Look::PlaqueFlush:
       draw_shell(image, {.min = min, .max = max, .radius = 6, .bevel = 3, .depth = -0.8f}, kGraphite);
-      draw_shell(image, {.min = min + glm::vec2(2), .max = max - glm::vec2(2), .radius = 5, .bevel = 2, .depth = 0.6f}, n.finish);
+      draw_shell(image, {.min = min + glm::vec2(2), .max = max - glm::vec2(2), .radius = 5, .bevel = 2, .depth = 0.6f},
+                 n.finish);
       break;
     case Look::Oled:
     case Look::OledBadge: {
       float bezel = n.look == Look::Oled ? 8.0f : 3.0f;
       float radius = std::min(12.0f, room);
-      draw_shell(image, {.min = min, .max = max, .radius = radius, .bevel = bezel * 0.6f, .depth = 1.0f, .skirt = 0, .shadow = 0.25f},
-                 n.finish);
-      draw_shell(image, {.min = min + glm::vec2(bezel), .max = max - glm::vec2(bezel), .radius = std::max(2.0f, radius - bezel),
-                         .bevel = 3, .depth = -1.0f},
+      draw_shell(
+          image,
+          {.min = min, .max = max, .radius = radius, .bevel = bezel * 0.6f, .depth = 1.0f, .skirt = 0, .shadow = 0.25f},
+          n.finish);
+      draw_shell(image,
+                 {.min = min + glm::vec2(bezel),
+                  .max = max - glm::vec2(bezel),
+                  .radius = std::max(2.0f, radius - bezel),
+                  .bevel = 3,
+                  .depth = -1.0f},
                  kOledGlass);
       break;
     }
     case Look::Key:
     case Look::KeyHover: {
       bool hover = n.look == Look::KeyHover;
-      draw_shell(image, {.min = min, .max = max - glm::vec2(0, 5), .radius = 9, .bevel = 6, .depth = 1.0f, .skirt = 5,
-                         .shadow = hover ? 0.45f : 0.3f},
+      draw_shell(image,
+                 {.min = min,
+                  .max = max - glm::vec2(0, 5),
+                  .radius = 9,
+                  .bevel = 6,
+                  .depth = 1.0f,
+                  .skirt = 5,
+                  .shadow = hover ? 0.45f : 0.3f},
                  hover ? brighter(n.finish, 1.06f) : n.finish);
       break;
     }
     case Look::Card:
     case Look::CardHover: {
       bool hover = n.look == Look::CardHover;
-      Shell s{.min = min, .max = max, .radius = 14, .bevel = 8, .depth = 1.0f, .skirt = 0, .shadow = hover ? 0.5f : 0.32f};
+      Shell s{
+          .min = min, .max = max, .radius = 14, .bevel = 8, .depth = 1.0f, .skirt = 0, .shadow = hover ? 0.5f : 0.32f};
       draw_shell(image, s, hover ? brighter(n.finish, 1.08f) : n.finish);
       if (n.finish.face == kUltraRare.face) draw_prism_rim(image, s);
       break;

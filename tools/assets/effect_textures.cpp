@@ -10,7 +10,6 @@
 namespace assetgen {
 namespace {
 
-
 Image noise_tile() {
   Image image(256, 256);
   image.paint([](glm::vec2 p) {

@@ -7,7 +7,8 @@
 namespace assetgen {
 
 struct FactionKit {
-  FactionKit(Model& model, const Material& accent_material, const Material& glow_material = lamp("hostile_glow", 0xff6a2a)) {
+  FactionKit(Model& model, const Material& accent_material,
+             const Material& glow_material = lamp("hostile_glow", 0xff6a2a)) {
     armor = model.material(body("hostile_armor", 0x646b76, 0.6f, 0.4f));
     dark = model.material(body("hostile_plate_dark", 0x2a2e35, 0.55f, 0.5f));
     pale = model.material(body("hostile_plate_pale", 0x9a948a, 0.4f, 0.5f));

@@ -132,9 +132,9 @@ void falcon(FighterKit& kit) {
 
   MeshBuilder& hull = kit.part("CoreFuselage");
   hull.loft(kit.light,
-          {hull_ring(0.34f, 0.3f, 0.26f, 0.45f, -3.3f, 0.12f), hull_ring(0.52f, 0.42f, 0.32f, 0.45f, -2.4f, 0.1f),
-            hull_ring(0.66f, 0.46f, 0.36f, 0.45f, -1.0f, 0.1f), hull_ring(0.7f, 0.44f, 0.36f, 0.45f, 0.8f, 0.1f),
-            hull_ring(0.56f, 0.36f, 0.3f, 0.45f, 2.4f, 0.1f), hull_ring(0.4f, 0.26f, 0.22f, 0.45f, 3.1f, 0.1f)});
+            {hull_ring(0.34f, 0.3f, 0.26f, 0.45f, -3.3f, 0.12f), hull_ring(0.52f, 0.42f, 0.32f, 0.45f, -2.4f, 0.1f),
+             hull_ring(0.66f, 0.46f, 0.36f, 0.45f, -1.0f, 0.1f), hull_ring(0.7f, 0.44f, 0.36f, 0.45f, 0.8f, 0.1f),
+             hull_ring(0.56f, 0.36f, 0.3f, 0.45f, 2.4f, 0.1f), hull_ring(0.4f, 0.26f, 0.22f, 0.45f, 3.1f, 0.1f)});
   hull.box(kit.dark, {0.0f, 0.1f, 3.12f}, {0.58f, 0.36f, 0.06f});
   for (float side : {-1.0f, 1.0f}) hull.box(kit.accent, {side * 0.69f, 0.12f, -0.6f}, {0.03f, 0.1f, 2.6f});
 
@@ -142,16 +142,19 @@ void falcon(FighterKit& kit) {
   cores(kit, {0.0f, 0.2f, 0.65f});
 
   MeshBuilder& spine = kit.part("DorsalSpine");
-  spine.loft(kit.mid, {hull_ring(0.05f, 0.04f, 0.04f, 0.4f, -1.3f, 0.52f), hull_ring(0.16f, 0.14f, 0.08f, 0.4f, -0.8f, 0.55f),
-                       hull_ring(0.18f, 0.16f, 0.08f, 0.4f, 2.0f, 0.55f), hull_ring(0.1f, 0.06f, 0.06f, 0.4f, 2.6f, 0.52f)});
+  spine.loft(kit.mid,
+             {hull_ring(0.05f, 0.04f, 0.04f, 0.4f, -1.3f, 0.52f), hull_ring(0.16f, 0.14f, 0.08f, 0.4f, -0.8f, 0.55f),
+              hull_ring(0.18f, 0.16f, 0.08f, 0.4f, 2.0f, 0.55f), hull_ring(0.1f, 0.06f, 0.06f, 0.4f, 2.6f, 0.52f)});
   spine.box(kit.accent, {0.0f, 0.715f, 0.5f}, {0.08f, 0.02f, 2.2f});
 
   fin(kit.part("VentralKeel"), kit.mid, {0.0f, -0.22f, 0.0f},
       {{0.0f, -0.4f}, {0.0f, 2.4f}, {-0.55f, 2.75f}, {-0.5f, 1.2f}}, 0.08f, 0.0f);
 
   sides(kit, "Canard", [&](MeshBuilder& mb) {
-    mb.plate(kit.light, {{0.5f, -2.4f}, {1.45f, -1.8f}, {1.45f, -1.52f}, {0.5f, -1.55f}}, 0.06f, 0.02f, at({0, 0.12f, 0}));
-    mb.plate(kit.accent, {{1.2f, -1.97f}, {1.44f, -1.82f}, {1.44f, -1.55f}, {1.2f, -1.56f}}, 0.07f, 0.0f, at({0, 0.12f, 0}));
+    mb.plate(kit.light, {{0.5f, -2.4f}, {1.45f, -1.8f}, {1.45f, -1.52f}, {0.5f, -1.55f}}, 0.06f, 0.02f,
+             at({0, 0.12f, 0}));
+    mb.plate(kit.accent, {{1.2f, -1.97f}, {1.44f, -1.82f}, {1.44f, -1.55f}, {1.2f, -1.56f}}, 0.07f, 0.0f,
+             at({0, 0.12f, 0}));
   });
   sides(kit, "Wing", [&](MeshBuilder& mb) {
     mb.plate(kit.light, {{0.6f, -1.3f}, {3.15f, 0.55f}, {3.15f, 1.25f}, {0.6f, 2.2f}}, 0.14f, 0.05f, at({0, 0.08f, 0}));
@@ -166,10 +169,14 @@ void falcon(FighterKit& kit) {
     nacelle(mb, kit.light, kit.dark, {1.28f, 0.12f, -0.9f}, 3.65f, 0.36f);
     mb.box(kit.accent, {1.28f, 0.49f, 0.3f}, {0.1f, 0.03f, 1.6f});
   });
-  sides(kit, "Nozzle", [&](MeshBuilder& mb) { nozzle(mb, kit.metal, kit.emitter, {1.28f, 0.12f, 2.75f}, 3.45f, 0.33f); });
+  sides(kit, "Nozzle", [&](MeshBuilder& mb) {
+    nozzle(mb, kit.metal, kit.emitter, {1.28f, 0.12f, 2.75f}, 3.45f, 0.33f);
+  });
   sides(kit, "TailFin", [&](MeshBuilder& mb) {
-    fin(mb, kit.light, {1.28f, 0.42f, 0.0f}, {{0.0f, 1.3f}, {0.0f, 2.75f}, {0.9f, 3.05f}, {0.95f, 2.45f}}, 0.07f, 0.26f);
-    fin(mb, kit.accent, {1.28f, 0.42f, 0.0f}, {{0.7f, 2.28f}, {0.72f, 2.92f}, {0.9f, 3.05f}, {0.95f, 2.45f}}, 0.08f, 0.26f);
+    fin(mb, kit.light, {1.28f, 0.42f, 0.0f}, {{0.0f, 1.3f}, {0.0f, 2.75f}, {0.9f, 3.05f}, {0.95f, 2.45f}}, 0.07f,
+        0.26f);
+    fin(mb, kit.accent, {1.28f, 0.42f, 0.0f}, {{0.7f, 2.28f}, {0.72f, 2.92f}, {0.9f, 3.05f}, {0.95f, 2.45f}}, 0.08f,
+        0.26f);
   });
 
   kit.socket("Engine_L", {-1.28f, 0.12f, 3.45f});
@@ -184,7 +191,8 @@ void vanguard(FighterKit& kit) {
   MeshBuilder& prow = kit.part("NoseFairing");
   for (float side : {-1.0f, 1.0f}) {
     float x = 0.7f * side;
-    prow.loft(kit.light, {hull_ring(0.1f, 0.08f, 0.08f, 0.5f, -4.95f, 0.16f, x), hull_ring(0.22f, 0.2f, 0.18f, 0.4f, -4.45f, 0.16f, x),
+    prow.loft(kit.light, {hull_ring(0.1f, 0.08f, 0.08f, 0.5f, -4.95f, 0.16f, x),
+                          hull_ring(0.22f, 0.2f, 0.18f, 0.4f, -4.45f, 0.16f, x),
                           hull_ring(0.3f, 0.28f, 0.26f, 0.4f, -2.8f, 0.16f, x)});
     prow.box(kit.accent, {x, 0.44f, -3.9f}, {0.36f, 0.03f, 0.6f});
   }
@@ -192,9 +200,9 @@ void vanguard(FighterKit& kit) {
 
   MeshBuilder& hull = kit.part("CoreFuselage");
   hull.loft(kit.mid,
-          {hull_ring(0.85f, 0.38f, 0.34f, 0.35f, -2.95f, 0.12f), hull_ring(1.0f, 0.5f, 0.42f, 0.35f, -1.5f, 0.12f),
-            hull_ring(1.05f, 0.5f, 0.42f, 0.35f, 1.0f, 0.12f), hull_ring(0.9f, 0.42f, 0.36f, 0.35f, 2.6f, 0.12f),
-            hull_ring(0.7f, 0.3f, 0.3f, 0.35f, 3.05f, 0.12f)});
+            {hull_ring(0.85f, 0.38f, 0.34f, 0.35f, -2.95f, 0.12f), hull_ring(1.0f, 0.5f, 0.42f, 0.35f, -1.5f, 0.12f),
+             hull_ring(1.05f, 0.5f, 0.42f, 0.35f, 1.0f, 0.12f), hull_ring(0.9f, 0.42f, 0.36f, 0.35f, 2.6f, 0.12f),
+             hull_ring(0.7f, 0.3f, 0.3f, 0.35f, 3.05f, 0.12f)});
   for (float side : {-1.0f, 1.0f}) {
     hull.box(kit.light, {side * 0.82f, 0.58f, -0.6f}, {0.36f, 0.08f, 2.2f}, 0.03f);
     hull.box(kit.accent, {side * 1.05f, 0.16f, -0.3f}, {0.04f, 0.14f, 2.4f});
@@ -218,12 +226,14 @@ void vanguard(FighterKit& kit) {
   keel.box(kit.light, {0.0f, -0.5f, 0.6f}, {0.4f, 0.06f, 2.0f}, 0.02f);
 
   sides(kit, "Canard", [&](MeshBuilder& mb) {
-    mb.plate(kit.light, {{0.95f, -2.75f}, {1.6f, -2.35f}, {1.6f, -1.95f}, {0.95f, -1.85f}}, 0.1f, 0.03f, at({0, 0.1f, 0}));
+    mb.plate(kit.light, {{0.95f, -2.75f}, {1.6f, -2.35f}, {1.6f, -1.95f}, {0.95f, -1.85f}}, 0.1f, 0.03f,
+             at({0, 0.1f, 0}));
   });
   sides(kit, "Wing", [&](MeshBuilder& mb) {
     mb.plate(kit.mid, {{1.0f, -0.9f}, {2.75f, 0.45f}, {2.75f, 1.6f}, {1.0f, 2.2f}}, 0.2f, 0.06f, at({0, 0.06f, 0}));
     mb.plate(kit.light, {{1.9f, 0.05f}, {2.72f, 0.62f}, {2.72f, 1.35f}, {1.9f, 1.3f}}, 0.03f, 0.0f, at({0, 0.17f, 0}));
-    mb.plate(kit.accent, {{2.45f, 0.45f}, {2.72f, 0.64f}, {2.72f, 1.0f}, {2.45f, 0.95f}}, 0.04f, 0.0f, at({0, 0.17f, 0}));
+    mb.plate(kit.accent, {{2.45f, 0.45f}, {2.72f, 0.64f}, {2.72f, 1.0f}, {2.45f, 0.95f}}, 0.04f, 0.0f,
+             at({0, 0.17f, 0}));
   });
   sides(kit, "Ordnance", [&](MeshBuilder& mb) {
     mb.box(kit.mid, {2.88f, -0.44f, 0.82f}, {0.5f, 0.46f, 1.6f}, 0.06f);
@@ -236,8 +246,10 @@ void vanguard(FighterKit& kit) {
     }
   });
   sides(kit, "Nacelle", [&](MeshBuilder& mb) {
-    mb.loft(kit.mid, {hull_ring(0.5f, 0.3f, 0.28f, 0.4f, -0.7f, 0.1f, 1.57f), hull_ring(0.62f, 0.38f, 0.34f, 0.4f, -0.2f, 0.1f, 1.57f),
-                      hull_ring(0.62f, 0.38f, 0.34f, 0.4f, 2.5f, 0.1f, 1.57f), hull_ring(0.58f, 0.34f, 0.3f, 0.4f, 2.9f, 0.1f, 1.57f)});
+    mb.loft(kit.mid, {hull_ring(0.5f, 0.3f, 0.28f, 0.4f, -0.7f, 0.1f, 1.57f),
+                      hull_ring(0.62f, 0.38f, 0.34f, 0.4f, -0.2f, 0.1f, 1.57f),
+                      hull_ring(0.62f, 0.38f, 0.34f, 0.4f, 2.5f, 0.1f, 1.57f),
+                      hull_ring(0.58f, 0.34f, 0.3f, 0.4f, 2.9f, 0.1f, 1.57f)});
     mb.box(kit.dark, {1.57f, 0.1f, -0.72f}, {0.8f, 0.42f, 0.04f});
     mb.box(kit.accent, {1.57f, 0.49f, 1.2f}, {0.7f, 0.03f, 0.18f});
   });
@@ -247,7 +259,8 @@ void vanguard(FighterKit& kit) {
   });
   sides(kit, "TailFin", [&](MeshBuilder& mb) {
     fin(mb, kit.light, {1.57f, 0.44f, 0.0f}, {{0.0f, 1.4f}, {0.0f, 2.85f}, {0.72f, 3.0f}, {0.75f, 2.3f}}, 0.1f, 0.1f);
-    fin(mb, kit.accent, {1.57f, 0.44f, 0.0f}, {{0.56f, 2.18f}, {0.58f, 2.96f}, {0.72f, 3.0f}, {0.75f, 2.3f}}, 0.11f, 0.1f);
+    fin(mb, kit.accent, {1.57f, 0.44f, 0.0f}, {{0.56f, 2.18f}, {0.58f, 2.96f}, {0.72f, 3.0f}, {0.75f, 2.3f}}, 0.11f,
+        0.1f);
   });
 
   kit.socket("Engine_L", {-1.24f, 0.1f, 3.42f});
@@ -267,9 +280,9 @@ void aegis(FighterKit& kit) {
 
   MeshBuilder& hull = kit.part("CoreFuselage");
   hull.loft(kit.light,
-          {hull_ring(0.34f, 0.3f, 0.26f, 0.5f, -2.75f, 0.1f), hull_ring(0.5f, 0.4f, 0.3f, 0.5f, -1.6f, 0.1f),
-            hull_ring(0.56f, 0.42f, 0.32f, 0.5f, 0.6f, 0.1f), hull_ring(0.46f, 0.34f, 0.28f, 0.5f, 2.4f, 0.08f),
-            hull_ring(0.3f, 0.24f, 0.22f, 0.5f, 3.0f, 0.06f)});
+            {hull_ring(0.34f, 0.3f, 0.26f, 0.5f, -2.75f, 0.1f), hull_ring(0.5f, 0.4f, 0.3f, 0.5f, -1.6f, 0.1f),
+             hull_ring(0.56f, 0.42f, 0.32f, 0.5f, 0.6f, 0.1f), hull_ring(0.46f, 0.34f, 0.28f, 0.5f, 2.4f, 0.08f),
+             hull_ring(0.3f, 0.24f, 0.22f, 0.5f, 3.0f, 0.06f)});
   nozzle(hull, kit.metal, kit.emitter, {0.0f, 0.06f, 3.0f}, 3.54f, 0.24f);
   for (float side : {-1.0f, 1.0f}) hull.box(kit.accent, {side * 0.55f, 0.12f, -0.4f}, {0.03f, 0.08f, 2.4f});
 
@@ -277,8 +290,9 @@ void aegis(FighterKit& kit) {
   cores(kit, {0.0f, 0.2f, 0.62f});
 
   MeshBuilder& spine = kit.part("DorsalSpine");
-  spine.loft(kit.mid, {hull_ring(0.05f, 0.04f, 0.04f, 0.4f, -0.8f, 0.48f), hull_ring(0.14f, 0.12f, 0.06f, 0.4f, -0.3f, 0.5f),
-                       hull_ring(0.14f, 0.12f, 0.06f, 0.4f, 2.2f, 0.5f), hull_ring(0.06f, 0.05f, 0.05f, 0.4f, 2.8f, 0.46f)});
+  spine.loft(kit.mid,
+             {hull_ring(0.05f, 0.04f, 0.04f, 0.4f, -0.8f, 0.48f), hull_ring(0.14f, 0.12f, 0.06f, 0.4f, -0.3f, 0.5f),
+              hull_ring(0.14f, 0.12f, 0.06f, 0.4f, 2.2f, 0.5f), hull_ring(0.06f, 0.05f, 0.05f, 0.4f, 2.8f, 0.46f)});
   spine.box(kit.emitter, {0.0f, 0.625f, 0.9f}, {0.05f, 0.02f, 2.2f});
 
   fin(kit.part("VentralKeel"), kit.mid, {0.0f, -0.18f, 0.0f},
@@ -290,8 +304,10 @@ void aegis(FighterKit& kit) {
     mb.box(kit.dark, {0.62f, 0.14f, -2.2f}, {0.3f, 0.28f, 0.4f}, 0.05f);
   });
   sides(kit, "Wing", [&](MeshBuilder& mb) {
-    mb.plate(kit.light, {{0.5f, -0.3f}, {3.25f, -0.95f}, {3.25f, -0.2f}, {0.5f, 2.1f}}, 0.12f, 0.045f, at({0, 0.08f, 0}));
-    mb.plate(kit.accent, {{2.65f, -0.78f}, {3.23f, -0.93f}, {3.23f, -0.62f}, {2.65f, -0.42f}}, 0.02f, 0.0f, at({0, 0.15f, 0}));
+    mb.plate(kit.light, {{0.5f, -0.3f}, {3.25f, -0.95f}, {3.25f, -0.2f}, {0.5f, 2.1f}}, 0.12f, 0.045f,
+             at({0, 0.08f, 0}));
+    mb.plate(kit.accent, {{2.65f, -0.78f}, {3.23f, -0.93f}, {3.23f, -0.62f}, {2.65f, -0.42f}}, 0.02f, 0.0f,
+             at({0, 0.15f, 0}));
     mb.plate(kit.mid, {{0.7f, 0.6f}, {2.0f, 0.25f}, {2.0f, 0.7f}, {0.7f, 1.6f}}, 0.02f, 0.0f, at({0, 0.15f, 0}));
   });
   sides(kit, "Ordnance", [&](MeshBuilder& mb) {
@@ -303,10 +319,13 @@ void aegis(FighterKit& kit) {
     nacelle(mb, kit.light, kit.dark, {1.28f, 0.08f, -0.45f}, 3.3f, 0.3f);
     mb.box(kit.accent, {1.28f, 0.39f, 0.6f}, {0.08f, 0.03f, 1.4f});
   });
-  sides(kit, "Nozzle", [&](MeshBuilder& mb) { nozzle(mb, kit.metal, kit.emitter, {1.28f, 0.08f, 2.85f}, 3.42f, 0.27f); });
+  sides(kit, "Nozzle", [&](MeshBuilder& mb) {
+    nozzle(mb, kit.metal, kit.emitter, {1.28f, 0.08f, 2.85f}, 3.42f, 0.27f);
+  });
   sides(kit, "TailFin", [&](MeshBuilder& mb) {
     fin(mb, kit.light, {1.28f, 0.34f, 0.0f}, {{0.0f, 1.5f}, {0.0f, 2.8f}, {0.85f, 3.1f}, {0.88f, 2.6f}}, 0.06f, 0.42f);
-    fin(mb, kit.accent, {1.28f, 0.34f, 0.0f}, {{0.66f, 2.46f}, {0.68f, 3.0f}, {0.85f, 3.1f}, {0.88f, 2.6f}}, 0.07f, 0.42f);
+    fin(mb, kit.accent, {1.28f, 0.34f, 0.0f}, {{0.66f, 2.46f}, {0.68f, 3.0f}, {0.85f, 3.1f}, {0.88f, 2.6f}}, 0.07f,
+        0.42f);
   });
 
   kit.socket("Engine_L", {-1.28f, 0.08f, 3.42f});

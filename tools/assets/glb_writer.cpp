@@ -1,8 +1,8 @@
 #include "tools/assets/glb_writer.h"
 
-#include <cstring>
-
 #include <tiny_gltf.h>
+
+#include <cstring>
 
 namespace assetgen {
 namespace {
@@ -95,8 +95,8 @@ class GlbBuilder {
         add_accessor(add_view(normals.data(), normals.size() * 4, TINYGLTF_TARGET_ARRAY_BUFFER),
                      TINYGLTF_COMPONENT_TYPE_FLOAT, TINYGLTF_TYPE_VEC3, count);
     primitive.attributes["TEXCOORD_0"] =
-        add_accessor(add_view(uvs.data(), uvs.size() * 4, TINYGLTF_TARGET_ARRAY_BUFFER),
-                     TINYGLTF_COMPONENT_TYPE_FLOAT, TINYGLTF_TYPE_VEC2, count);
+        add_accessor(add_view(uvs.data(), uvs.size() * 4, TINYGLTF_TARGET_ARRAY_BUFFER), TINYGLTF_COMPONENT_TYPE_FLOAT,
+                     TINYGLTF_TYPE_VEC2, count);
     if (count <= 65535) {
       std::vector<uint16_t> small(s.indices.begin(), s.indices.end());
       primitive.indices = add_accessor(add_view(small.data(), small.size() * 2, TINYGLTF_TARGET_ELEMENT_ARRAY_BUFFER),
@@ -112,7 +112,8 @@ class GlbBuilder {
   int add_node(const Node& node) {
     tinygltf::Node out;
     out.name = node.name;
-    if (node.translation != glm::vec3(0.0f)) out.translation = {node.translation.x, node.translation.y, node.translation.z};
+    if (node.translation != glm::vec3(0.0f))
+      out.translation = {node.translation.x, node.translation.y, node.translation.z};
     if (node.rotation != glm::quat(1.0f, 0.0f, 0.0f, 0.0f)) {
       out.rotation = {node.rotation.x, node.rotation.y, node.rotation.z, node.rotation.w};
     }

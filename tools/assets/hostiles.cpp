@@ -19,7 +19,8 @@ Model razor() {
                     hull_ring(0.36f, 0.26f, 0.2f, 0.5f, 0.4f), hull_ring(0.26f, 0.18f, 0.16f, 0.5f, 1.5f)});
   both_sides(mb, [&](MeshBuilder& side) {
     side.plate(k.dark, {{0.25f, -0.6f}, {1.75f, 0.9f}, {1.6f, 1.5f}, {0.25f, 0.9f}}, 0.08f, 0.03f);
-    side.plate(k.accent, {{0.95f, 0.15f}, {1.75f, 0.9f}, {1.66f, 1.12f}, {0.95f, 0.5f}}, 0.02f, 0.0f, at({0, 0.05f, 0}));
+    side.plate(k.accent, {{0.95f, 0.15f}, {1.75f, 0.9f}, {1.66f, 1.12f}, {0.95f, 0.5f}}, 0.02f, 0.0f,
+               at({0, 0.05f, 0}));
     fin(side, k.armor, {0.22f, 0.12f, 0.0f}, {{0.0f, 0.5f}, {0.0f, 1.45f}, {0.5f, 1.6f}, {0.55f, 1.2f}}, 0.05f, 0.35f);
   });
   mb.ellipsoid(k.glow, {0.0f, 0.2f, -0.8f}, {0.12f, 0.06f, 0.3f}, 10, 6);
@@ -78,7 +79,8 @@ Model escort() {
   nozzle(mb, k.dark, k.glow, {0.0f, 0.0f, 1.15f}, 1.9f, 0.38f);
   for (int i = 0; i < 4; ++i) {
     float a = kPi * 0.5f * float(i) + kPi * 0.25f;
-    mb.plate(k.dark, {{0.4f, 0.3f}, {1.05f, 0.95f}, {1.05f, 1.4f}, {0.4f, 1.3f}}, 0.06f, 0.02f, at({}, {0.0f, 0.0f, a}));
+    mb.plate(k.dark, {{0.4f, 0.3f}, {1.05f, 0.95f}, {1.05f, 1.4f}, {0.4f, 1.3f}}, 0.06f, 0.02f,
+             at({}, {0.0f, 0.0f, a}));
   }
   mb.ellipsoid(k.glow, {0.0f, 0.22f, -0.7f}, {0.08f, 0.05f, 0.22f}, 8, 5);
   model.fit_to(3.8f);
@@ -132,8 +134,8 @@ Model shield_pod() {
   FactionKit k(model, body("hostile_blue", 0x2a6ed0, 0.3f, 0.4f));
   int shield = model.material(lamp("shield_emitter", 0x5cc8ff));
   MeshBuilder& mb = model.root.add("ShieldPodBody").mesh;
-  mb.loft(k.armor, {ellipse_ring(6, 0.2f, 0.2f, -1.0f), ellipse_ring(6, 0.55f, 0.55f, -0.55f), ellipse_ring(6, 0.55f, 0.55f, 0.55f),
-                    ellipse_ring(6, 0.2f, 0.2f, 1.0f)});
+  mb.loft(k.armor, {ellipse_ring(6, 0.2f, 0.2f, -1.0f), ellipse_ring(6, 0.55f, 0.55f, -0.55f),
+                    ellipse_ring(6, 0.55f, 0.55f, 0.55f), ellipse_ring(6, 0.2f, 0.2f, 1.0f)});
   washer(mb, shield, 0.5f, 0.62f, 0.22f, 12, at({}));
   mb.ellipsoid(shield, {0.0f, 0.5f, 0.0f}, {0.22f, 0.12f, 0.22f}, 10, 5);
   both_sides(mb, [&](MeshBuilder& side) {

@@ -1,11 +1,11 @@
 #include "tools/assets/image.h"
 
+#include <stb_image_write.h>
+#include <stb_perlin.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-
-#include <stb_image_write.h>
-#include <stb_perlin.h>
 
 namespace assetgen {
 namespace {
@@ -87,8 +87,8 @@ float fbm(glm::vec3 p, int octaves, int wrap) {
   float sum = 0.0f, amplitude = 0.5f, frequency = 1.0f;
   for (int i = 0; i < octaves; ++i) {
     int w = wrap > 0 ? std::min(256, int(float(wrap) * frequency)) : 0;
-    sum += amplitude * stb_perlin_noise3_wrap_nonpow2(p.x * frequency, p.y * frequency, p.z * frequency + float(i) * 3.7f,
-                                                      w, w, 0, 0);
+    sum += amplitude * stb_perlin_noise3_wrap_nonpow2(p.x * frequency, p.y * frequency,
+                                                      p.z * frequency + float(i) * 3.7f, w, w, 0, 0);
     amplitude *= 0.5f;
     frequency *= 2.0f;
   }

@@ -4,9 +4,8 @@
 
 #include <filesystem>
 #include <functional>
-#include <vector>
-
 #include <glm/glm.hpp>
+#include <vector>
 
 namespace assetgen {
 

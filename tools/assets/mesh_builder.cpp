@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-
 #include <glm/gtc/matrix_transform.hpp>
 
 namespace assetgen {
@@ -15,9 +14,7 @@ bool mirrors(const glm::mat4& place) { return glm::determinant(glm::mat3(place))
 
 glm::vec3 apply(const glm::mat4& place, glm::vec3 p) { return glm::vec3(place * glm::vec4(p, 1.0f)); }
 
-bool degenerate(glm::vec3 a, glm::vec3 b, glm::vec3 c) {
-  return glm::length(glm::cross(b - a, c - a)) < 1e-9f;
-}
+bool degenerate(glm::vec3 a, glm::vec3 b, glm::vec3 c) { return glm::length(glm::cross(b - a, c - a)) < 1e-9f; }
 
 // Texture coordinates for flat faces: projected on the plane the face looks along most.
 glm::vec2 box_uv(glm::vec3 p, glm::vec3 n) {
@@ -63,7 +60,8 @@ void MeshBuilder::quad(int material, glm::vec3 a, glm::vec3 b, glm::vec3 c, glm:
 }
 
 void MeshBuilder::triangles(int material, const std::vector<glm::vec3>& corners, const glm::mat4& place) {
-  for (size_t i = 0; i + 2 < corners.size(); i += 3) triangle(material, corners[i], corners[i + 1], corners[i + 2], place);
+  for (size_t i = 0; i + 2 < corners.size(); i += 3)
+    triangle(material, corners[i], corners[i + 1], corners[i + 2], place);
 }
 
 void MeshBuilder::append(const MeshBuilder& other, const glm::mat4& place) {
@@ -219,9 +217,9 @@ Ring hull_ring(float w, float top, float bottom, float chamfer, float z, float c
   }
   float ct = chamfer * std::min(w, top);
   float cb = chamfer * std::min(w, bottom);
-  return {{cx + w, cy + top - ct, z},     {cx + w - ct, cy + top, z},    {cx - w + ct, cy + top, z},
-          {cx - w, cy + top - ct, z},     {cx - w, cy - bottom + cb, z}, {cx - w + cb, cy - bottom, z},
-          {cx + w - cb, cy - bottom, z},  {cx + w, cy - bottom + cb, z}};
+  return {{cx + w, cy + top - ct, z},    {cx + w - ct, cy + top, z},    {cx - w + ct, cy + top, z},
+          {cx - w, cy + top - ct, z},    {cx - w, cy - bottom + cb, z}, {cx - w + cb, cy - bottom, z},
+          {cx + w - cb, cy - bottom, z}, {cx + w, cy - bottom + cb, z}};
 }
 
 std::vector<glm::vec2> inset_outline(const std::vector<glm::vec2>& outline, float distance) {

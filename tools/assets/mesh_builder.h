@@ -5,9 +5,8 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
-
 #include <glm/glm.hpp>
+#include <vector>
 
 namespace assetgen {
 
@@ -29,22 +28,20 @@ struct Surface {
 using Ring = std::vector<glm::vec3>;
 
 struct LoftOptions {
-  bool smooth = false;     // shared normals around and along (pods, cores); else flat facets
-  bool cap_start = true;   // close the first ring with a fan
-  bool cap_end = true;     // close the last ring with a fan
+  bool smooth = false;    // shared normals around and along (pods, cores); else flat facets
+  bool cap_start = true;  // close the first ring with a fan
+  bool cap_end = true;    // close the last ring with a fan
 };
 
 class MeshBuilder {
  public:
   // Flat-shaded triangle, counter-clockwise seen from outside, after the transform.
   void triangle(int material, glm::vec3 a, glm::vec3 b, glm::vec3 c, const glm::mat4& place = glm::mat4(1));
-  void quad(int material, glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d,
-            const glm::mat4& place = glm::mat4(1));
+  void quad(int material, glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d, const glm::mat4& place = glm::mat4(1));
   void loft(int material, const std::vector<Ring>& rings, const LoftOptions& options = {},
             const glm::mat4& place = glm::mat4(1));
   // A box with its edges cut by chamfer (0 for a plain box).
-  void box(int material, glm::vec3 center, glm::vec3 size, float chamfer = 0.0f,
-           const glm::mat4& place = glm::mat4(1));
+  void box(int material, glm::vec3 center, glm::vec3 size, float chamfer = 0.0f, const glm::mat4& place = glm::mat4(1));
   // An ellipsoid of radii r, smooth.
   void ellipsoid(int material, glm::vec3 center, glm::vec3 radii, int segments = 16, int rings = 10,
                  const glm::mat4& place = glm::mat4(1));

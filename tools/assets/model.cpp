@@ -1,7 +1,6 @@
 #include "tools/assets/model.h"
 
 #include <algorithm>
-
 #include <glm/gtc/matrix_transform.hpp>
 
 namespace assetgen {

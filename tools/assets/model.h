@@ -2,12 +2,11 @@
 // materials, and a tree of named nodes (sockets are nodes without a mesh).
 #pragma once
 
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <glm/glm.hpp>
-#include <glm/gtc/quaternion.hpp>
 
 #include "tools/assets/mesh_builder.h"
 
@@ -21,9 +20,9 @@ struct Material {
   glm::vec4 color{1.0f};
   float metallic = 0.25f;
   float roughness = 0.55f;
-  glm::vec3 emission{0.0f};  // 0 to 1 per channel; black means no emission
+  glm::vec3 emission{0.0f};      // 0 to 1 per channel; black means no emission
   float emission_energy = 1.0f;  // above 1 the lamp blooms
-  bool blend = false;        // alpha blending (glass, ice)
+  bool blend = false;            // alpha blending (glass, ice)
 };
 
 struct Node {

@@ -16,7 +16,8 @@ inline Material body(const char* name, unsigned hex, float metallic, float rough
 
 inline Material lamp(const char* name, unsigned hex) {
   glm::vec4 c = rgb(hex);
-  return {.name = name, .color = c, .metallic = 0.0f, .roughness = 0.4f, .emission = glm::vec3(c), .emission_energy = 2.0f};
+  return {
+      .name = name, .color = c, .metallic = 0.0f, .roughness = 0.4f, .emission = glm::vec3(c), .emission_energy = 2.0f};
 }
 
 inline Material glass(const char* name, unsigned hex, float alpha) {

@@ -20,16 +20,18 @@ struct Band {
 struct PlanetLook {
   const char* file;
   std::vector<Band> bands;
-  float turbulence;   // how far noise bends the bands
-  float detail;       // small-scale mottling
-  float fine_bands;   // strength of the thin bands inside the broad ones
-  float streaks;      // bright high clouds stretched along the bands
+  float turbulence;  // how far noise bends the bands
+  float detail;      // small-scale mottling
+  float fine_bands;  // strength of the thin bands inside the broad ones
+  float streaks;     // bright high clouds stretched along the bands
   glm::vec3 spot_color;
-  glm::vec2 spot;     // (longitude 0 to 1, latitude −1 to 1) of a storm oval; radius 0 for none
+  glm::vec2 spot;  // (longitude 0 to 1, latitude −1 to 1) of a storm oval; radius 0 for none
   float spot_radius;
 };
 
-glm::vec3 hex(unsigned v) { return {float((v >> 16) & 255) / 255.0f, float((v >> 8) & 255) / 255.0f, float(v & 255) / 255.0f}; }
+glm::vec3 hex(unsigned v) {
+  return {float((v >> 16) & 255) / 255.0f, float((v >> 8) & 255) / 255.0f, float(v & 255) / 255.0f};
+}
 
 glm::vec3 band_color(const std::vector<Band>& bands, float latitude) {
   if (latitude <= bands.front().latitude) return bands.front().color;
@@ -71,9 +73,17 @@ Image planet(const PlanetLook& look) {
 
 const PlanetLook kPlanets[] = {
     {.file = "jupiter.jpg",
-     .bands = {{-1.0f, hex(0xb89a7c)}, {-0.7f, hex(0xc9a27e)}, {-0.45f, hex(0xe8d6b8)}, {-0.3f, hex(0xa8643c)},
-               {-0.12f, hex(0xeadcc0)}, {0.05f, hex(0xd9b68a)}, {0.18f, hex(0xf1e6cf)}, {0.32f, hex(0x9c5a36)},
-               {0.48f, hex(0xe2c8a0)}, {0.7f, hex(0xb98d68)}, {1.0f, hex(0xa89278)}},
+     .bands = {{-1.0f, hex(0xb89a7c)},
+               {-0.7f, hex(0xc9a27e)},
+               {-0.45f, hex(0xe8d6b8)},
+               {-0.3f, hex(0xa8643c)},
+               {-0.12f, hex(0xeadcc0)},
+               {0.05f, hex(0xd9b68a)},
+               {0.18f, hex(0xf1e6cf)},
+               {0.32f, hex(0x9c5a36)},
+               {0.48f, hex(0xe2c8a0)},
+               {0.7f, hex(0xb98d68)},
+               {1.0f, hex(0xa89278)}},
      .turbulence = 1.1f,
      .detail = 0.08f,
      .fine_bands = 0.05f,
@@ -82,8 +92,14 @@ const PlanetLook kPlanets[] = {
      .spot = {0.62f, -0.36f},
      .spot_radius = 0.07f},
     {.file = "saturn.jpg",
-     .bands = {{-1.0f, hex(0xb9a47e)}, {-0.6f, hex(0xd8c08c)}, {-0.3f, hex(0xe9d6a6)}, {-0.1f, hex(0xd2b278)},
-               {0.08f, hex(0xf0e0b4)}, {0.3f, hex(0xc9a86e)}, {0.55f, hex(0xe3cc98)}, {1.0f, hex(0xa8987a)}},
+     .bands = {{-1.0f, hex(0xb9a47e)},
+               {-0.6f, hex(0xd8c08c)},
+               {-0.3f, hex(0xe9d6a6)},
+               {-0.1f, hex(0xd2b278)},
+               {0.08f, hex(0xf0e0b4)},
+               {0.3f, hex(0xc9a86e)},
+               {0.55f, hex(0xe3cc98)},
+               {1.0f, hex(0xa8987a)}},
      .turbulence = 0.45f,
      .detail = 0.04f,
      .fine_bands = 0.035f,
@@ -92,8 +108,12 @@ const PlanetLook kPlanets[] = {
      .spot = {},
      .spot_radius = 0.0f},
     {.file = "uranus.jpg",
-     .bands = {{-1.0f, hex(0x8fd6e2)}, {-0.4f, hex(0xa6e2ea)}, {0.0f, hex(0xb4e8ee)}, {0.35f, hex(0x9edce6)},
-               {0.75f, hex(0xc6f0f2)}, {1.0f, hex(0xd4f4f4)}},
+     .bands = {{-1.0f, hex(0x8fd6e2)},
+               {-0.4f, hex(0xa6e2ea)},
+               {0.0f, hex(0xb4e8ee)},
+               {0.35f, hex(0x9edce6)},
+               {0.75f, hex(0xc6f0f2)},
+               {1.0f, hex(0xd4f4f4)}},
      .turbulence = 0.25f,
      .detail = 0.02f,
      .fine_bands = 0.012f,
@@ -102,8 +122,14 @@ const PlanetLook kPlanets[] = {
      .spot = {},
      .spot_radius = 0.0f},
     {.file = "neptune.jpg",
-     .bands = {{-1.0f, hex(0x1e3c8c)}, {-0.55f, hex(0x2a56b8)}, {-0.3f, hex(0x3f74d6)}, {-0.15f, hex(0x22469e)},
-               {0.1f, hex(0x3a6cd0)}, {0.35f, hex(0x5a8ae4)}, {0.5f, hex(0x2d58b4)}, {1.0f, hex(0x1c3a86)}},
+     .bands = {{-1.0f, hex(0x1e3c8c)},
+               {-0.55f, hex(0x2a56b8)},
+               {-0.3f, hex(0x3f74d6)},
+               {-0.15f, hex(0x22469e)},
+               {0.1f, hex(0x3a6cd0)},
+               {0.35f, hex(0x5a8ae4)},
+               {0.5f, hex(0x2d58b4)},
+               {1.0f, hex(0x1c3a86)}},
      .turbulence = 0.7f,
      .detail = 0.06f,
      .fine_bands = 0.03f,
@@ -123,7 +149,8 @@ Image saturn_ring() {
     density *= 1.0f - 0.92f * smoothstep01(0.035f, 0.0f, std::abs(u - 0.62f));
     density *= 1.0f - 0.8f * smoothstep01(0.008f, 0.0f, std::abs(u - 0.9f));
     density = std::clamp(density, 0.0f, 1.0f);
-    glm::vec3 c = glm::mix(hex(0x8c7a62), hex(0xe8dcc0), std::clamp(0.3f + 0.7f * u + 0.2f * std::sin(u * 40.0f), 0.0f, 1.0f));
+    glm::vec3 c =
+        glm::mix(hex(0x8c7a62), hex(0xe8dcc0), std::clamp(0.3f + 0.7f * u + 0.2f * std::sin(u * 40.0f), 0.0f, 1.0f));
     return glm::vec4(c, density);
   });
   return image;

@@ -3,11 +3,11 @@
 // faceted prisms on a basalt foot (the game paints meshes named with "Basalt" as stone). The
 // satellite's meshes each carry two surfaces, because the game paints even surfaces titanium
 // and odd ones gold.
+#include <stb_perlin.h>
+
 #include <array>
 #include <cmath>
 #include <map>
-
-#include <stb_perlin.h>
 
 #include "engine/rng/rng.h"
 #include "tools/assets/catalog.h"
@@ -29,8 +29,8 @@ struct Crater {
 struct RockShape {
   int subdivisions;
   glm::vec3 stretch;
-  float roughness;   // how far noise moves the surface, fraction of the radius
-  float frequency;   // noise frequency on the unit sphere
+  float roughness;  // how far noise moves the surface, fraction of the radius
+  float frequency;  // noise frequency on the unit sphere
   int seed;
   int craters;
 };
@@ -38,13 +38,14 @@ struct RockShape {
 // Unit icosphere triangles, subdivided.
 std::vector<std::array<glm::vec3, 3>> icosphere(int subdivisions) {
   const float t = (1.0f + std::sqrt(5.0f)) * 0.5f;
-  std::vector<glm::vec3> v = {{-1, t, 0}, {1, t, 0}, {-1, -t, 0}, {1, -t, 0}, {0, -1, t}, {0, 1, t},
-                              {0, -1, -t}, {0, 1, -t}, {t, 0, -1}, {t, 0, 1}, {-t, 0, -1}, {-t, 0, 1}};
-  const int faces[20][3] = {{0, 11, 5}, {0, 5, 1},  {0, 1, 7},   {0, 7, 10}, {0, 10, 11}, {1, 5, 9}, {5, 11, 4},
-                            {11, 10, 2}, {10, 7, 6}, {7, 1, 8},   {3, 9, 4},  {3, 4, 2},   {3, 2, 6}, {3, 6, 8},
-                            {3, 8, 9},  {4, 9, 5},  {2, 4, 11},  {6, 2, 10}, {8, 6, 7},   {9, 8, 1}};
+  std::vector<glm::vec3> v = {{-1, t, 0},  {1, t, 0},  {-1, -t, 0}, {1, -t, 0}, {0, -1, t},  {0, 1, t},
+                              {0, -1, -t}, {0, 1, -t}, {t, 0, -1},  {t, 0, 1},  {-t, 0, -1}, {-t, 0, 1}};
+  const int faces[20][3] = {{0, 11, 5},  {0, 5, 1},  {0, 1, 7},  {0, 7, 10}, {0, 10, 11}, {1, 5, 9}, {5, 11, 4},
+                            {11, 10, 2}, {10, 7, 6}, {7, 1, 8},  {3, 9, 4},  {3, 4, 2},   {3, 2, 6}, {3, 6, 8},
+                            {3, 8, 9},   {4, 9, 5},  {2, 4, 11}, {6, 2, 10}, {8, 6, 7},   {9, 8, 1}};
   std::vector<std::array<glm::vec3, 3>> tris;
-  for (const auto& f : faces) tris.push_back({glm::normalize(v[f[0]]), glm::normalize(v[f[1]]), glm::normalize(v[f[2]])});
+  for (const auto& f : faces)
+    tris.push_back({glm::normalize(v[f[0]]), glm::normalize(v[f[1]]), glm::normalize(v[f[2]])});
   for (int s = 0; s < subdivisions; ++s) {
     std::vector<std::array<glm::vec3, 3>> finer;
     for (const auto& [a, b, c] : tris) {
@@ -75,8 +76,10 @@ void rock(MeshBuilder& mb, int material, const RockShape& shape, const glm::mat4
     float r = 1.0f + shape.roughness * n;
     for (const Crater& c : craters) {
       float d = glm::length(p - c.direction) / c.radius;
-      if (d < 1.0f) r -= c.depth * (1.0f - d * d);
-      else if (d < 1.3f) r += c.depth * 0.35f * (1.0f - (d - 1.0f) / 0.3f);  // raised rim
+      if (d < 1.0f)
+        r -= c.depth * (1.0f - d * d);
+      else if (d < 1.3f)
+        r += c.depth * 0.35f * (1.0f - (d - 1.0f) / 0.3f);  // raised rim
     }
     return p * r * shape.stretch;
   };
@@ -89,8 +92,9 @@ void rock(MeshBuilder& mb, int material, const RockShape& shape, const glm::mat4
 
 // A hexagonal crystal standing on +z from its foot, pointed at the far end.
 void crystal_prism(MeshBuilder& mb, int material, float radius, float length, const glm::mat4& place) {
-  mb.loft(material, {ellipse_ring(6, radius * 0.8f, radius * 0.8f, -0.2f), ellipse_ring(6, radius, radius, length * 0.7f),
-                     ellipse_ring(6, 0.0f, 0.0f, length)},
+  mb.loft(material,
+          {ellipse_ring(6, radius * 0.8f, radius * 0.8f, -0.2f), ellipse_ring(6, radius, radius, length * 0.7f),
+           ellipse_ring(6, 0.0f, 0.0f, length)},
           {}, place);
 }
 
@@ -104,10 +108,16 @@ Model asteroid(const char* name, RockShape shape) {
 
 Model ice(const char* name, int seed) {
   Model model = make_model(name, "HazardIce");
-  int frost = model.material({.name = "ice_glass", .color = rgb(0xbfe6ff, 0.78f), .metallic = 0.05f, .roughness = 0.3f, .blend = true});
+  int frost = model.material(
+      {.name = "ice_glass", .color = rgb(0xbfe6ff, 0.78f), .metallic = 0.05f, .roughness = 0.3f, .blend = true});
   MeshBuilder& mb = model.root.add("IceChunk").mesh;
-  rock(mb, frost, {.subdivisions = 1, .stretch = {1.3f, 0.8f, 0.9f}, .roughness = 0.45f, .frequency = 1.6f, .seed = seed,
-                   .craters = 0});
+  rock(mb, frost,
+       {.subdivisions = 1,
+        .stretch = {1.3f, 0.8f, 0.9f},
+        .roughness = 0.45f,
+        .frequency = 1.6f,
+        .seed = seed,
+        .craters = 0});
   engine::Rng rng(uint64_t(seed) * 31u);
   for (int i = 0; i < 4; ++i) {
     glm::vec3 tilt(float(rng.randf_range(-1.2, 1.2)), float(rng.randf_range(0, 2 * kPi)), 0.0f);
@@ -120,10 +130,19 @@ Model ice(const char* name, int seed) {
 Model crystal(const char* name, int seed) {
   Model model = make_model(name, "HazardCrystal");
   int stone = model.material(body("basalt_rock", 0x2e2b2a, 0.1f, 0.9f));
-  int facet = model.material({.name = "crystal_facet", .color = rgb(0xa070ff, 0.85f), .metallic = 0.1f,
-                              .roughness = 0.3f, .emission = glm::vec3(0.18f, 0.1f, 0.35f), .blend = true});
+  int facet = model.material({.name = "crystal_facet",
+                              .color = rgb(0xa070ff, 0.85f),
+                              .metallic = 0.1f,
+                              .roughness = 0.3f,
+                              .emission = glm::vec3(0.18f, 0.1f, 0.35f),
+                              .blend = true});
   rock(model.root.add("CrystalBasalt").mesh, stone,
-       {.subdivisions = 1, .stretch = {1.2f, 0.55f, 1.0f}, .roughness = 0.3f, .frequency = 1.4f, .seed = seed, .craters = 0},
+       {.subdivisions = 1,
+        .stretch = {1.2f, 0.55f, 1.0f},
+        .roughness = 0.3f,
+        .frequency = 1.4f,
+        .seed = seed,
+        .craters = 0},
        at({0.0f, -0.35f, 0.0f}));
   MeshBuilder& shards = model.root.add("CrystalShards").mesh;
   engine::Rng rng(uint64_t(seed) * 17u);
@@ -180,12 +199,24 @@ Model satellite() {
 
 std::vector<Model> build_rock_models() {
   std::vector<Model> models;
-  models.push_back(asteroid("hazard_asteroid_a",
-                            {.subdivisions = 2, .stretch = {1.0f, 0.82f, 0.9f}, .roughness = 0.32f, .frequency = 1.3f, .seed = 11, .craters = 4}));
-  models.push_back(asteroid("hazard_asteroid_b",
-                            {.subdivisions = 2, .stretch = {1.25f, 0.72f, 0.86f}, .roughness = 0.4f, .frequency = 1.1f, .seed = 23, .craters = 3}));
-  models.push_back(asteroid("hazard_asteroid_c",
-                            {.subdivisions = 2, .stretch = {0.92f, 0.88f, 1.12f}, .roughness = 0.28f, .frequency = 1.7f, .seed = 37, .craters = 5}));
+  models.push_back(asteroid("hazard_asteroid_a", {.subdivisions = 2,
+                                                  .stretch = {1.0f, 0.82f, 0.9f},
+                                                  .roughness = 0.32f,
+                                                  .frequency = 1.3f,
+                                                  .seed = 11,
+                                                  .craters = 4}));
+  models.push_back(asteroid("hazard_asteroid_b", {.subdivisions = 2,
+                                                  .stretch = {1.25f, 0.72f, 0.86f},
+                                                  .roughness = 0.4f,
+                                                  .frequency = 1.1f,
+                                                  .seed = 23,
+                                                  .craters = 3}));
+  models.push_back(asteroid("hazard_asteroid_c", {.subdivisions = 2,
+                                                  .stretch = {0.92f, 0.88f, 1.12f},
+                                                  .roughness = 0.28f,
+                                                  .frequency = 1.7f,
+                                                  .seed = 37,
+                                                  .craters = 5}));
   models.push_back(ice("hazard_ice_a", 41));
   models.push_back(ice("hazard_ice_b", 53));
   models.push_back(crystal("hazard_crystal_a", 61));

@@ -20,13 +20,12 @@ void nacelle(MeshBuilder& mb, int body, int intake, glm::vec3 front, float lengt
 void nozzle(MeshBuilder& mb, int metal, int glow, glm::vec3 throat, float exit_z, float radius) {
   const float z0 = throat.z;
   const float mid = z0 + (exit_z - z0) * 0.5f;
-  mb.lathe(metal,
-           {{radius * 0.92f, z0}, {radius, mid}, {radius * 0.96f, exit_z}, {radius * 0.72f, exit_z},
-            {radius * 0.64f, mid}},
-           14, {.smooth = false, .cap_start = true, .cap_end = false}, at({throat.x, throat.y, 0.0f}));
-  mb.lathe(glow, {{radius * 0.64f, mid}, {0.0f, mid + 0.02f}}, 14, {.smooth = false, .cap_start = false,
-                                                                   .cap_end = false},
-           at({throat.x, throat.y, 0.0f}));
+  mb.lathe(
+      metal,
+      {{radius * 0.92f, z0}, {radius, mid}, {radius * 0.96f, exit_z}, {radius * 0.72f, exit_z}, {radius * 0.64f, mid}},
+      14, {.smooth = false, .cap_start = true, .cap_end = false}, at({throat.x, throat.y, 0.0f}));
+  mb.lathe(glow, {{radius * 0.64f, mid}, {0.0f, mid + 0.02f}}, 14,
+           {.smooth = false, .cap_start = false, .cap_end = false}, at({throat.x, throat.y, 0.0f}));
 }
 
 void fin(MeshBuilder& mb, int material, glm::vec3 base, const std::vector<glm::vec2>& outline, float thickness,

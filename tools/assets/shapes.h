@@ -2,10 +2,9 @@
 // on the mesh builder, shared by the fighters, hostiles and bosses.
 #pragma once
 
-#include <vector>
-
 #include <glm/glm.hpp>
 #include <glm/gtc/matrix_transform.hpp>
+#include <vector>
 
 #include "tools/assets/mesh_builder.h"
 

@@ -1,10 +1,10 @@
-#include <gtest/gtest.h>
+#include "engine/app/app.h"
 
 #include <epoxy/gl.h>
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 
-#include "engine/app/app.h"
 #include "engine/app/platform.h"
 #include "engine/app/wall_clock.h"
 

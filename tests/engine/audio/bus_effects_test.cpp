@@ -15,7 +15,8 @@ double level_through(const std::vector<engine::BusEffect>& effects, double hz, f
   engine::Mixer mixer = offline_mixer();
   mixer.add_bus("FX");
   for (const engine::BusEffect& effect : effects) mixer.add_bus_effect("FX", effect);
-  engine::AudioPlayer player = mixer.create_player({.stream = sine(hz, 1.5, 44100), .volume_db = volume_db, .bus = "FX"});
+  engine::AudioPlayer player =
+      mixer.create_player({.stream = sine(hz, 1.5, 44100), .volume_db = volume_db, .bus = "FX"});
   player.play();
   const Render render = Render::of(mixer, 1.0);
   return db(render.peak(render.frames() / 2));  // after the effects settle
@@ -52,7 +53,8 @@ TEST(Limiter, KeepsPeaksUnderTheCeiling) {
     engine::Mixer mixer = offline_mixer();
     mixer.add_bus("Music");
     mixer.add_bus_effect("Music", limiter);
-    engine::AudioPlayer player = mixer.create_player({.stream = sine(440, 1.0, 44100), .volume_db = volume_db, .bus = "Music"});
+    engine::AudioPlayer player =
+        mixer.create_player({.stream = sine(440, 1.0, 44100), .volume_db = volume_db, .bus = "Music"});
     player.play();
     const Render render = Render::of(mixer, 0.8);
     EXPECT_LE(db(render.peak()), -0.6 + 1e-3) << "at " << volume_db << " dB";
@@ -77,7 +79,8 @@ TEST(Reverb, AddsATailOnlyWhenWet) {
   auto tail_after_a_click = [](float wet) {
     engine::Mixer mixer = offline_mixer();
     mixer.add_bus("SFX");
-    mixer.add_bus_effect("SFX", engine::Reverb{.room_size = 0.28f, .damping = 0.58f, .spread = 0.65f, .wet = wet, .dry = 0.95f});
+    mixer.add_bus_effect(
+        "SFX", engine::Reverb{.room_size = 0.28f, .damping = 0.58f, .spread = 0.65f, .wet = wet, .dry = 0.95f});
     engine::AudioPlayer player = mixer.create_player({.stream = sine(800, 0.02, 44100), .bus = "SFX"});
     player.play();
     const Render render = Render::of(mixer, 0.5);
@@ -101,7 +104,7 @@ TEST(BusEffects, ChangingTheKindReplacesTheEffect) {
   player.play();
   const Render render = Render::of(mixer, 0.5);
   EXPECT_NEAR(db(render.peak(render.frames() / 2)), -12.0, 0.1);  // limited, no longer filtered
-  mixer.set_bus_effect("Music", 5, engine::Limiter{});             // no such slot: ignored
+  mixer.set_bus_effect("Music", 5, engine::Limiter{});            // no such slot: ignored
   EXPECT_EQ(mixer.bus_effect_count("Music"), 1);
 }
 

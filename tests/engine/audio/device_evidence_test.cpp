@@ -63,8 +63,7 @@ std::optional<double> stat_value(const std::string& report, const std::string& l
 
 // Measures 0.2 s to 0.5 s of a raw stereo float file with sox.
 std::optional<SoxLevels> measure_with_sox(const std::filesystem::path& raw) {
-  const std::string command =
-      "sox -t f32 -r 44100 -c 2 '" + raw.string() + "' -n remix 1 trim 0.2 0.3 stat 2>&1";
+  const std::string command = "sox -t f32 -r 44100 -c 2 '" + raw.string() + "' -n remix 1 trim 0.2 0.3 stat 2>&1";
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return std::nullopt;
   std::string report;
@@ -108,7 +107,8 @@ TEST_F(DiskDevice, ToneLevelsThroughEachBusAsSoxMeasuresThem) {
       if (!mixer.has_device()) GTEST_SKIP() << "SDL's disk audio driver is not available";
       ASSERT_EQ(mixer.mix_rate(), 44100);
       set_up(mixer, setup);
-      engine::AudioPlayer player = mixer.create_player({.stream = looping_tone(), .volume_db = -6.0f, .bus = setup.bus});
+      engine::AudioPlayer player =
+          mixer.create_player({.stream = looping_tone(), .volume_db = -6.0f, .bus = setup.bus});
       player.play();
       EXPECT_TRUE(player.playing());  // at once, before the device has mixed anything
       std::this_thread::sleep_for(std::chrono::milliseconds(700));

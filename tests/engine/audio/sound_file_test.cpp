@@ -167,7 +167,8 @@ class SoundFiles : public ::testing::Test {
 
   std::filesystem::path write(const std::string& name, const std::vector<uint8_t>& bytes) {
     const std::filesystem::path path = folder_ / name;
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
     return path;
   }
 

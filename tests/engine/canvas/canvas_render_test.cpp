@@ -1,8 +1,7 @@
 // Draws a sample panel through the GL backend on SDL's offscreen driver and writes PNGs into the
 // build folder (canvas_panel_1440x900.png, canvas_panel_720x450.png) to be looked at.
-#include <gtest/gtest.h>
-
 #include <epoxy/gl.h>
+#include <gtest/gtest.h>
 #include <stb_image_write.h>
 
 #include <cmath>
@@ -75,9 +74,12 @@ void draw_sample_panel(Canvas& canvas, const SampleFonts& fonts, const Texture& 
     y += 70;
   }
   canvas.text(fonts.bold, "0123456789 ODC 07:42.5 ×3 ↺ 重试", {80, 420}, 36.0f, rgb_hex(0xd63e22));
-  canvas.text(fonts.regular, "剪切的文字被截断在最大宽度之内", {80, 470}, 24.0f, rgb_hex(0x3e434b), {.clip_width = 260});
+  canvas.text(fonts.regular, "剪切的文字被截断在最大宽度之内", {80, 470}, 24.0f, rgb_hex(0x3e434b),
+              {.clip_width = 260});
   canvas.text(fonts.bold, "描边与阴影", {420, 470}, 32.0f, rgb_hex(0xeff1ec),
-              {.outline_width = 2.0f, .outline_color = rgb_hex(0x1a1d22), .shadow_offset = {3, 3},
+              {.outline_width = 2.0f,
+               .outline_color = rgb_hex(0x1a1d22),
+               .shadow_offset = {3, 3},
                .shadow_color = Color(0, 0, 0, 0.45f)});
 
   // Thin lines: 0.5 to 3 units wide, straight and slanted.
@@ -100,8 +102,8 @@ void draw_sample_panel(Canvas& canvas, const SampleFonts& fonts, const Texture& 
   canvas.polygon(fan, fan_colors);
   // A small nine-slice box smaller than its margins, and tinted textures.
   canvas.nine_slice({.texture = &frame, .texture_margins = {12, 12, 12, 12}, .expand_margins = {}}, {80, 640, 16, 120});
-  canvas.nine_slice({.texture = &frame, .texture_margins = {12, 12, 12, 12}, .expand_margins = {}}, {120, 640, 300, 120},
-                    rgb_hex(0xd6e4ff));
+  canvas.nine_slice({.texture = &frame, .texture_margins = {12, 12, 12, 12}, .expand_margins = {}},
+                    {120, 640, 300, 120}, rgb_hex(0xd6e4ff));
   canvas.texture_rect(checker, {460, 640, 120, 120}, rgb_hex(0xe4a52e));
   canvas.texture_rect(checker, {600, 640, 120, 120}, Color(1.0f), {0, 0, 16, 16});
   canvas.set_opacity(0.4f);
@@ -119,7 +121,8 @@ std::vector<uint8_t> read_pixels(int width, int height) {
   glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
   std::vector<uint8_t> flipped(rows.size());
   for (int y = 0; y < height; ++y) {
-    std::copy_n(&rows[static_cast<size_t>(height - 1 - y) * width * 4], width * 4, &flipped[static_cast<size_t>(y) * width * 4]);
+    std::copy_n(&rows[static_cast<size_t>(height - 1 - y) * width * 4], width * 4,
+                &flipped[static_cast<size_t>(y) * width * 4]);
   }
   return flipped;
 }

@@ -1,12 +1,11 @@
+#include "engine/canvas/canvas.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <glm/common.hpp>
 #include <numbers>
 #include <vector>
-
-#include <glm/common.hpp>
-
-#include "engine/canvas/canvas.h"
 
 namespace engine {
 namespace {
@@ -49,9 +48,9 @@ TEST_F(CanvasTest, RecordsWhatEachCallDrewInCallerUnits) {
 
   const auto& r = canvas.records();
   ASSERT_EQ(r.size(), 9u);
-  const CanvasRecordKind kinds[] = {CanvasRecordKind::Rect,   CanvasRecordKind::RectOutline, CanvasRecordKind::Line,
-                                    CanvasRecordKind::Polyline, CanvasRecordKind::Arc,     CanvasRecordKind::Circle,
-                                    CanvasRecordKind::Disc,   CanvasRecordKind::Polygon,     CanvasRecordKind::Text};
+  const CanvasRecordKind kinds[] = {CanvasRecordKind::Rect,     CanvasRecordKind::RectOutline, CanvasRecordKind::Line,
+                                    CanvasRecordKind::Polyline, CanvasRecordKind::Arc,         CanvasRecordKind::Circle,
+                                    CanvasRecordKind::Disc,     CanvasRecordKind::Polygon,     CanvasRecordKind::Text};
   for (size_t i = 0; i < r.size(); ++i) EXPECT_EQ(r[i].kind, kinds[i]) << i;
   EXPECT_EQ(r[0].rect, (Rect2{10, 20, 30, 40}));
   EXPECT_EQ(r[0].color, rgb_hex(0xd63e22));

@@ -1,9 +1,9 @@
+#include "engine/canvas/font.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "engine/canvas/font.h"
 
 namespace engine {
 namespace {
@@ -34,11 +34,8 @@ TEST(Font, WidthGrowsWithSizeAndText) {
     float longer_size;
   };
   const std::vector<Case> cases = {
-      {"ODC", 12.0f, "ODC", 24.0f},
-      {"作战", 16.0f, "作战", 48.0f},
-      {"1", 20.0f, "12345", 20.0f},
-      {"航", 20.0f, "航母战斗群", 20.0f},
-      {"", 20.0f, " ", 20.0f},
+      {"ODC", 12.0f, "ODC", 24.0f},       {"作战", 16.0f, "作战", 48.0f}, {"1", 20.0f, "12345", 20.0f},
+      {"航", 20.0f, "航母战斗群", 20.0f}, {"", 20.0f, " ", 20.0f},
   };
   for (const Case& c : cases) {
     EXPECT_LT(font.width(c.shorter, c.shorter_size), font.width(c.longer, c.longer_size))
@@ -93,8 +90,7 @@ TEST(Font, EmboldeningWidensAndRenames) {
 
 TEST(Font, SystemFamiliesThatAreNotInstalledArePassedOver) {
   const Font fallback = base_font().emboldened(0.34f);
-  const std::vector<std::string> families = {"PingFang SC", "Hiragino Sans GB", "Helvetica Neue",
-                                             "Noto Sans CJK SC"};
+  const std::vector<std::string> families = {"PingFang SC", "Hiragino Sans GB", "Helvetica Neue", "Noto Sans CJK SC"};
   const Font bold = Font::from_system(families, 600, fallback);
   ASSERT_TRUE(bold.valid());
   EXPECT_EQ(bold.name().rfind("Noto Sans CJK SC", 0), 0u) << bold.name();

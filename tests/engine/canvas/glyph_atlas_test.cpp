@@ -1,9 +1,10 @@
+#include "engine/canvas/glyph_atlas.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "engine/canvas/canvas.h"
-#include "engine/canvas/glyph_atlas.h"
 
 namespace engine {
 namespace {
@@ -44,7 +45,8 @@ TEST(GlyphAtlas, EmptyingAFullAtlasMarksTheCanvasThatLostItsGlyphs) {
   // Large distinct CJK glyphs until the atlas runs out of pages and starts again.
   char32_t character = U'一';
   for (int i = 0; i < 2000 && atlas.generation() == start; ++i, ++character) {
-    const char utf8[] = {static_cast<char>(0xe0 | (character >> 12)), static_cast<char>(0x80 | ((character >> 6) & 0x3f)),
+    const char utf8[] = {static_cast<char>(0xe0 | (character >> 12)),
+                         static_cast<char>(0x80 | ((character >> 6) & 0x3f)),
                          static_cast<char>(0x80 | (character & 0x3f)), 0};
     canvas.text(font(), utf8, {0, 300}, 300.0f, Color(1.0f));
   }

@@ -1,10 +1,11 @@
+#include "engine/canvas/nine_slice.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
 
 #include "engine/canvas/canvas.h"
-#include "engine/canvas/nine_slice.h"
 #include "engine/render/texture.h"
 
 namespace engine {
@@ -37,10 +38,10 @@ TEST(NineSlice, TargetSmallerThanTheMarginsShrinksTheBorders) {
     glm::vec2 right_bottom;  // size of the bottom-right corner
   };
   const std::vector<Case> cases = {
-      {{0, 0, 44, 200}, {22, 44}, {22, 46}},      // half width: left and right borders halve
-      {{0, 0, 200, 45}, {44, 22}, {44, 23}},      // in proportion to 44 : 46
-      {{0, 0, 0, 0}, {0, 0}, {0, 0}},             // nothing left to draw
-      {{0, 0, -20, -20}, {0, 0}, {0, 0}},         // a negative size draws nothing either
+      {{0, 0, 44, 200}, {22, 44}, {22, 46}},  // half width: left and right borders halve
+      {{0, 0, 200, 45}, {44, 22}, {44, 23}},  // in proportion to 44 : 46
+      {{0, 0, 0, 0}, {0, 0}, {0, 0}},         // nothing left to draw
+      {{0, 0, -20, -20}, {0, 0}, {0, 0}},     // a negative size draws nothing either
   };
   for (const Case& c : cases) {
     const auto patches = nine_slice_patches(DECK_MARGINS, {}, {128, 128}, c.target);

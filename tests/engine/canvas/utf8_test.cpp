@@ -1,9 +1,9 @@
+#include "engine/canvas/utf8.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "engine/canvas/utf8.h"
 
 namespace engine {
 namespace {
@@ -26,9 +26,9 @@ TEST(Utf8, DecodesAndReplacesMalformedBytes) {
       {"↺7", {U'↺', U'7'}},
       {"\xf0\x9f\x9a\x80", {U'\U0001F680'}},
       {"\xff", {R}},
-      {"\xe4\xb8", {R, R}},            // cut short
-      {"\xc0\xaf", {R, R}},            // overlong '/'
-      {"\xed\xa0\x80", {R, R, R}},     // surrogate
+      {"\xe4\xb8", {R, R}},               // cut short
+      {"\xc0\xaf", {R, R}},               // overlong '/'
+      {"\xed\xa0\x80", {R, R, R}},        // surrogate
       {"\xe4\x41\x41", {R, U'A', U'A'}},  // continuation missing
   };
   for (const Case& c : cases) EXPECT_EQ(decode(c.bytes), c.expected) << c.bytes;

@@ -1,8 +1,7 @@
-#include <gtest/gtest.h>
+#include "engine/input/input.h"
 
 #include <SDL.h>
-
-#include "engine/input/input.h"
+#include <gtest/gtest.h>
 
 namespace {
 

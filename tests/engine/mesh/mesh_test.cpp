@@ -1,9 +1,10 @@
+#include "engine/mesh/mesh.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 
-#include "engine/mesh/mesh.h"
 #include "engine/mesh/primitives.h"
 
 namespace {
@@ -27,15 +28,36 @@ struct PrimitiveCase {
 // Bounds are those of the vertices, so the spheres here have a vertex row on the equator.
 TEST(Primitives, BoundsMatchTheirParameters) {
   const PrimitiveCase cases[] = {
-      {"quad", [] { return engine::make_quad({.size = {2, 3}}); }, {-1, -1.5f, 0}, {2, 3, 0}},
-      {"plane", [] { return engine::make_plane({.size = {4, 6}}); }, {-2, 0, -3}, {4, 0, 6}},
-      {"box", [] { return engine::make_box({.size = {1, 2, 3}}); }, {-0.5f, -1, -1.5f}, {1, 2, 3}},
-      {"cone", [] { return engine::make_cylinder({.top_radius = 0, .bottom_radius = 1, .height = 4, .radial_segments = 4}); },
-       {-1, -2, -1}, {2, 4, 2}},
-      {"sphere", [] { return engine::make_sphere({.radius = 1, .height = 2, .radial_segments = 20, .rings = 11}); },
-       {-1, -1, -1}, {2, 2, 2}},
-      {"ellipsoid", [] { return engine::make_sphere({.radius = 2, .height = 1, .radial_segments = 8, .rings = 3}); },
-       {-2, -0.5f, -2}, {4, 1, 4}},
+      {"quad",
+       [] {
+         return engine::make_quad({.size = {2, 3}});
+       },
+       {-1, -1.5f, 0},
+       {2, 3, 0}},
+      {"plane",
+       [] {
+         return engine::make_plane({.size = {4, 6}});
+       },
+       {-2, 0, -3},
+       {4, 0, 6}},
+      {"box",
+       [] {
+         return engine::make_box({.size = {1, 2, 3}});
+       },
+       {-0.5f, -1, -1.5f},
+       {1, 2, 3}},
+      {"cone",
+       [] { return engine::make_cylinder({.top_radius = 0, .bottom_radius = 1, .height = 4, .radial_segments = 4}); },
+       {-1, -2, -1},
+       {2, 4, 2}},
+      {"sphere",
+       [] { return engine::make_sphere({.radius = 1, .height = 2, .radial_segments = 20, .rings = 11}); },
+       {-1, -1, -1},
+       {2, 2, 2}},
+      {"ellipsoid",
+       [] { return engine::make_sphere({.radius = 2, .height = 1, .radial_segments = 8, .rings = 3}); },
+       {-2, -0.5f, -2},
+       {4, 1, 4}},
       {"torus", [] { return engine::make_torus({.inner_radius = 1, .outer_radius = 2}); }, {-2, -0.5f, -2}, {4, 1, 4}},
   };
   for (const auto& c : cases) {
@@ -50,9 +72,9 @@ TEST(Primitives, BoundsMatchTheirParameters) {
 // keeps the outside; a flipped face shows up as a triangle whose winding disagrees with its normals.
 TEST(Primitives, TrianglesFaceTheirNormals) {
   const std::pair<std::string, std::shared_ptr<Mesh>> meshes[] = {
-      {"quad", engine::make_quad()},         {"plane", engine::make_plane()},
-      {"box", engine::make_box()},           {"cylinder", engine::make_cylinder({.radial_segments = 12})},
-      {"sphere", engine::make_sphere()},     {"torus", engine::make_torus()},
+      {"quad", engine::make_quad()},     {"plane", engine::make_plane()},
+      {"box", engine::make_box()},       {"cylinder", engine::make_cylinder({.radial_segments = 12})},
+      {"sphere", engine::make_sphere()}, {"torus", engine::make_torus()},
   };
   for (const auto& [name, mesh] : meshes) {
     SCOPED_TRACE(name);
@@ -72,7 +94,7 @@ TEST(Primitives, TrianglesFaceTheirNormals) {
 
 TEST(MeshBuilder, GeneratesFlatNormalsAndKeepsAttributeListsAligned) {
   engine::MeshBuilder builder;
-  builder.add_triangle({0, 0, 0}, {1, 0, 0}, {0, 1, 0});  // faces +z
+  builder.add_triangle({0, 0, 0}, {1, 0, 0}, {0, 1, 0});                           // faces +z
   builder.set_color({1, 0, 0, 1}).add_triangle({0, 0, 0}, {0, 0, -1}, {0, 1, 0});  // faces +x
   builder.generate_normals();
   const auto mesh = builder.build();
@@ -128,7 +150,8 @@ TEST(Materials, CopiesAreIndependentAndKindsAreToldApart) {
   EXPECT_NE(copy->id(), original.id());
   EXPECT_FALSE(original.is_custom());
 
-  const auto shader = engine::Shader::from_source("trail", "render_mode unshaded, blend_add,cull_disabled, billboard_particles;\nuniform float t;\n");
+  const auto shader = engine::Shader::from_source(
+      "trail", "render_mode unshaded, blend_add,cull_disabled, billboard_particles;\nuniform float t;\n");
   engine::ShaderMaterial custom(shader);
   EXPECT_TRUE(custom.is_custom());
   const auto state = custom.draw_state();

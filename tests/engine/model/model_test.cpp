@@ -1,14 +1,14 @@
-#include <gtest/gtest.h>
+#include "engine/model/model.h"
 
+#include <gtest/gtest.h>
 #include <tiny_gltf.h>
 
 #include <cstring>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 
 #include "engine/app/paths.h"
-#include "engine/model/model.h"
 #include "engine/render/texture.h"
 #include "engine/scene/visual_nodes.h"
 
@@ -51,8 +51,8 @@ void write_fighter(const std::filesystem::path& file, const std::function<void(t
   model.accessors[size_t(positions)].maxValues = {1, 0.5, 2};
   const int uvs = add_accessor(model, std::vector<float>{0, 0, 1, 0, 1, 1, 0, 1}, TINYGLTF_COMPONENT_TYPE_FLOAT,
                                TINYGLTF_TYPE_VEC2, 4);
-  const int indices = add_accessor(model, std::vector<uint16_t>{0, 1, 2, 0, 2, 3}, TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT,
-                                   TINYGLTF_TYPE_SCALAR, 6);
+  const int indices = add_accessor(model, std::vector<uint16_t>{0, 1, 2, 0, 2, 3},
+                                   TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT, TINYGLTF_TYPE_SCALAR, 6);
 
   tinygltf::Image image;
   image.width = 2;

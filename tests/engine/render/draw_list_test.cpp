@@ -1,7 +1,8 @@
+#include "engine/render/draw_list.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/mesh/primitives.h"
-#include "engine/render/draw_list.h"
 #include "engine/render/gpu_meshes.h"
 
 namespace {
@@ -85,10 +86,17 @@ TEST_F(DrawListScene, LightsAndBlendedParticlesFarToNear) {
   auto smoke = std::make_shared<StandardMaterial>();
   smoke->transparency = Transparency::Alpha;
   smoke->billboard = BillboardMode::Particles;
-  auto* emitter = scene_.root().add_child(std::make_shared<ParticleEmitterNode>(
-      "smoke", ParticleSettings{.amount = 6, .lifetime = 5.0f, .one_shot = true, .burst_factor = 1.0f,
-                                .direction = {0, 0, 1}, .spread_degrees = 180, .initial_speed_min = 1,
-                                .initial_speed_max = 4, .gravity = {0, 0, 0}, .material = smoke}));
+  auto* emitter =
+      scene_.root().add_child(std::make_shared<ParticleEmitterNode>("smoke", ParticleSettings{.amount = 6,
+                                                                                              .lifetime = 5.0f,
+                                                                                              .one_shot = true,
+                                                                                              .burst_factor = 1.0f,
+                                                                                              .direction = {0, 0, 1},
+                                                                                              .spread_degrees = 180,
+                                                                                              .initial_speed_min = 1,
+                                                                                              .initial_speed_max = 4,
+                                                                                              .gravity = {0, 0, 0},
+                                                                                              .material = smoke}));
   scene_.advance(0.5);
 
   const DrawList list = collect();

@@ -2,9 +2,8 @@
 // and writes PNGs into the build folder: render_showcase_desktop.png (4x MSAA, shadows),
 // render_showcase_no_shadows.png and render_showcase_web.png (no MSAA, 3D scale 0.72, no
 // shadows). Look at them.
-#include <gtest/gtest.h>
-
 #include <epoxy/gl.h>
+#include <gtest/gtest.h>
 #include <stb_image_write.h>
 
 #include <cstdlib>
@@ -29,7 +28,8 @@ std::vector<uint8_t> read_window(int width, int height) {
   glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
   std::vector<uint8_t> top_first(rows.size());
   for (int y = 0; y < height; ++y)
-    std::copy_n(&rows[size_t(height - 1 - y) * size_t(width) * 4], size_t(width) * 4, &top_first[size_t(y) * size_t(width) * 4]);
+    std::copy_n(&rows[size_t(height - 1 - y) * size_t(width) * 4], size_t(width) * 4,
+                &top_first[size_t(y) * size_t(width) * 4]);
   return top_first;
 }
 
@@ -125,9 +125,12 @@ TEST_F(RenderShowcase, EveryFeatureShowsOnDesktopAndWebSettings) {
   // instance field, the ribbon and the spark fountain each stand out from the background.
   const glm::vec3 box = desktop.mean_near(pixel_of(*show, {-6, 1.0f, -2.0f}), 3);
   EXPECT_GT(box.r, box.b + 0.05f) << "lit top of the red box";
-  EXPECT_GT(brightness(desktop.brightest_near(pixel_of(*show, show->ring_node->global_position()), 6)), 1.2f) << "rings";
-  EXPECT_GT(brightness(desktop.brightest_near(pixel_of(*show, show->lights[5]->global_position()), 4)), 2.0f) << "marker";
-  EXPECT_GT(brightness(desktop.brightest_near(pixel_of(*show, {0, 8, -30}), 8)), brightness(background) + 0.3f) << "field";
+  EXPECT_GT(brightness(desktop.brightest_near(pixel_of(*show, show->ring_node->global_position()), 6)), 1.2f)
+      << "rings";
+  EXPECT_GT(brightness(desktop.brightest_near(pixel_of(*show, show->lights[5]->global_position()), 4)), 2.0f)
+      << "marker";
+  EXPECT_GT(brightness(desktop.brightest_near(pixel_of(*show, {0, 8, -30}), 8)), brightness(background) + 0.3f)
+      << "field";
   EXPECT_GT(brightness(desktop.brightest_near(pixel_of(*show, {0, 2.6f, 4}), 14)), 1.5f) << "ribbon";
   EXPECT_GT(brightness(desktop.brightest_near(pixel_of(*show, {2.5f, 2.5f, 2.0f}), 30)), 1.5f) << "sparks";
   // Shadows: with them off, the floor where the sphere's shadow falls (the key light shines from
@@ -137,7 +140,8 @@ TEST_F(RenderShowcase, EveryFeatureShowsOnDesktopAndWebSettings) {
   EXPECT_LT(brightness(desktop.mean_near(shadow_spot, 8)) + 0.1f, brightness(unshadowed.mean_near(shadow_spot, 8)))
       << "at " << shadow_spot.x << ", " << shadow_spot.y;
 
-  const Picture web = render({.msaa_samples = 0, .resolution_scale = 0.72f, .shadows = false}, "render_showcase_web.png", *show);
+  const Picture web =
+      render({.msaa_samples = 0, .resolution_scale = 0.72f, .shadows = false}, "render_showcase_web.png", *show);
   const glm::vec3 web_box = web.mean_near(pixel_of(*show, {-6, 1.0f, -2.0f}), 3);
   EXPECT_GT(web_box.r, web_box.b + 0.05f) << "the scaled 3D picture fills the window";
 }

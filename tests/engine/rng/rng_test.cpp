@@ -1,8 +1,8 @@
+#include "engine/rng/rng.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
-#include "engine/rng/rng.h"
 
 TEST(Rng, SameSeedSameSequenceAndValuesStayInRange) {
   engine::Rng first(42), second(42);

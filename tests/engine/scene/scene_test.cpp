@@ -1,9 +1,10 @@
+#include "engine/scene/scene.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "engine/mesh/primitives.h"
-#include "engine/scene/scene.h"
 
 namespace {
 

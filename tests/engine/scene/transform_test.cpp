@@ -1,9 +1,10 @@
+#include "engine/scene/transform.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "engine/scene/scene.h"
-#include "engine/scene/transform.h"
 
 namespace {
 
@@ -34,7 +35,8 @@ TEST(Rotation, ComposesYawPitchRollInThatOrder) {
     node.rotate(axis, angle);
     return engine::basis_from_euler(node.rotation);
   };
-  const glm::mat3 expected = axis_turn({0, 1, 0}, euler.y) * axis_turn({1, 0, 0}, euler.x) * axis_turn({0, 0, 1}, euler.z);
+  const glm::mat3 expected =
+      axis_turn({0, 1, 0}, euler.y) * axis_turn({1, 0, 0}, euler.x) * axis_turn({0, 0, 1}, euler.z);
   const glm::mat3 actual = engine::basis_from_euler(euler);
   for (int c = 0; c < 3; ++c) expect_vec(actual[c], expected[c]);
   // Pitching up (positive x) lifts the nose of a ship facing -z.

@@ -1,9 +1,9 @@
+#include "engine/store/store.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
-
-#include "engine/store/store.h"
 
 namespace {
 
@@ -45,7 +45,8 @@ TEST(StoreValues, EveryTypeReadsBackWithItsType) {
       {"quotes", StoreValue("he said \"go\" \\ now")},
       {"newlines", StoreValue("line one\nline two\ttabbed")},
       {"cjk", StoreValue("编队突破 · 装甲命中 32%伤害")},
-      {"control", StoreValue(std::string("a\x01" "b"))},
+      {"control", StoreValue(std::string("a\x01"
+                                         "b"))},
       {"list", StoreValue(StoreList{1, 2.5, "three", false})},
       {"nested", StoreValue(StoreMap{{"a", 1}, {"b", StoreMap{{"deep", StoreList{1.0, 2}}}}})},
       {"empty_list", StoreValue(StoreList{})},
@@ -79,14 +80,10 @@ TEST(StoreParsing, MalformedTextIsAnErrorNotACrash) {
   std::string deep;
   for (int i = 0; i < 5000; ++i) deep += "[";
   const std::pair<const char*, std::string> cases[] = {
-      {"truncated table", "[score\nbest = 1"},
-      {"truncated string", "[a]\nk = \"open"},
-      {"bad escape", "[a]\nk = \"\\q\""},
-      {"huge integer", "[a]\nk = 99999999999999999999999999"},
-      {"deep nesting", "[a]\nk = " + deep},
-      {"binary garbage", std::string("\x00\xff\xfe[\x01\x02=\x03", 9)},
-      {"duplicate key", "[a]\nk = 1\nk = 2"},
-      {"bare value", "= 3"},
+      {"truncated table", "[score\nbest = 1"}, {"truncated string", "[a]\nk = \"open"},
+      {"bad escape", "[a]\nk = \"\\q\""},      {"huge integer", "[a]\nk = 99999999999999999999999999"},
+      {"deep nesting", "[a]\nk = " + deep},    {"binary garbage", std::string("\x00\xff\xfe[\x01\x02=\x03", 9)},
+      {"duplicate key", "[a]\nk = 1\nk = 2"},  {"bare value", "= 3"},
   };
   for (const auto& [name, text] : cases) {
     const auto result = engine::parse_store_text(text);
