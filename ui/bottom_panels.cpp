@@ -7,8 +7,8 @@
 
 #include "flight/flight.h"
 #include "ui/ceramic_ui.h"
-#include "ui/colour.h"
 #include "ui/hud.h"
+#include "ui/palette.h"
 #include "ui/text_format.h"
 
 namespace {
@@ -19,14 +19,6 @@ constexpr float SIDE_PANEL_WIDTH = 302.0f;
 constexpr float WEAPON_PANEL_WIDTH = 400.0f;
 constexpr float EDGE_MARGIN = 36.0f;
 constexpr float INSET = 16.0f;
-
-constexpr engine::Color AMBER = engine::rgb_hex(0xf0b46e);
-constexpr engine::Color UNLIT = engine::rgb_hex(0x222a33, 0.8f);
-constexpr engine::Color GAUGE_CYAN = engine::rgb_hex(0x58e4ff);
-constexpr engine::Color PALE_CYAN = engine::rgb_hex(0xbfeaf2);
-constexpr engine::Color NEAR_WHITE = engine::rgb_hex(0xf6f7f5);
-constexpr engine::Color GREY = engine::rgb_hex(0x8a9098);
-constexpr engine::Color SLATE_BLUE = engine::rgb_hex(0x4a6a8a);
 
 // The temporary shield cuts hull damage to a quarter.
 constexpr int SHIELD_REDUCTION_PERCENT = 75;
@@ -40,7 +32,7 @@ void draw_segments(engine::Canvas& canvas, const engine::Rect2& row, int count, 
   const float cell = (row.w - GAP * static_cast<float>(count - 1)) / static_cast<float>(count);
   for (int i = 0; i < count; ++i) {
     const float x = row.x + static_cast<float>(i) * (cell + GAP);
-    canvas.rect({x, row.y, cell, row.h}, i < lit ? colour : UNLIT);
+    canvas.rect({x, row.y, cell, row.h}, i < lit ? colour : ui::SMOKED_SLATE);
   }
 }
 
@@ -55,20 +47,20 @@ struct ColouredText {
   engine::Color colour;
 };
 
-ColouredText hull_status_line(const Flight& game, engine::Color muted) {
+ColouredText hull_status_line(const Flight& game) {
   if (game.shield_time > 0.0) {
-    return {ui::format_text("临时护盾 %.1fs · 减伤%d%%", {game.shield_time, SHIELD_REDUCTION_PERCENT}), Hud::VERMILION};
+    return {ui::format_text("临时护盾 %.1fs · 减伤%d%%", {game.shield_time, SHIELD_REDUCTION_PERCENT}), ui::VERMILION};
   }
   if (game.selected_fighter == 2) {
     if (game.aegis_shield_ready) return {"曜弧磁盾就绪 · 零伤偏转", ui::AEGIS_CYAN};
-    return {ui::format_text("磁盾充能 %.1fs · 擦弹加速", {game.aegis_shield_cd}), muted};
+    return {ui::format_text("磁盾充能 %.1fs · 擦弹加速", {game.aegis_shield_cd}), ui::MUTED};
   }
   const int rating = static_cast<int>(game.defense);
   const double reduction = game.defense_reduction() * 100.0;
   if (game.selected_fighter == 1) {
-    return {ui::format_text("护盾 %d · 减伤 %.0f%% · 反应装甲", {rating, reduction}), AMBER};
+    return {ui::format_text("护盾 %d · 减伤 %.0f%% · 反应装甲", {rating, reduction}), ui::AMBER};
   }
-  return {ui::format_text("护盾 %d · 减伤 %.0f%%", {rating, reduction}), muted};
+  return {ui::format_text("护盾 %d · 减伤 %.0f%%", {rating, reduction}), ui::MUTED};
 }
 
 std::string weapon_name(const Flight& game) {
@@ -120,13 +112,13 @@ void Hud::_draw_bottom_panels(float screen_left) {
   panel(hull);
   const float hull_left = hull.x + INSET;
   const float hull_inner = hull.w - 2.0f * INSET;
-  const ColouredText status = hull_status_line(game, muted);
+  const ColouredText status = hull_status_line(game);
   fitted_text_f(font, status.text, {hull_left, hull.y + 24.0f}, hull_inner, 12.0f, status.colour);
   const int hull_points = std::max(0, static_cast<int>(game.health));
   fitted_text_f(CeramicUI::font_semi, ui::format_text("装甲 %d / %d", {hull_points, static_cast<int>(game.max_health)}),
-                {hull_left, hull.y + 55.0f}, hull_inner, 22.0f, white);
+                {hull_left, hull.y + 55.0f}, hull_inner, 22.0f, ui::WHITE);
   constexpr int HULL_SEGMENTS = 20;
-  const engine::Color hull_colour = game.health < 0.35 * game.max_health ? VERMILION : ui::IVORY;
+  const engine::Color hull_colour = game.health < 0.35 * game.max_health ? ui::VERMILION : ui::IVORY;
   draw_segments(canvas, {hull_left, hull.y + 68.0f, hull_inner, 8.0f}, HULL_SEGMENTS,
                 lit_segments(HULL_SEGMENTS, game.health, std::max(1.0, game.max_health)), hull_colour);
 
@@ -141,30 +133,30 @@ void Hud::_draw_bottom_panels(float screen_left) {
   const double gauge_value = overdrive ? game.overdrive_time : game.break_gauge;
   const double gauge_full = overdrive ? OVERDRIVE_GAUGE_SECONDS : 100.0;
   text(overdrive ? "★ 澜钺过载爆发" : "澜钺过载槽", {weapon_left, weapon.y + 19.0f}, 11.0f,
-       overdrive ? TIER_GOLD : PALE_CYAN);
+       overdrive ? ui::TIER_GOLD : ui::PALE_CYAN);
   right_text(overdrive ? ui::format_text("%.1fs", {game.overdrive_time})
                        : ui::format_text("%d%%", {static_cast<int>(game.break_gauge)}),
-             weapon_right, weapon.y + 19.0f, 11.0f, overdrive ? TIER_GOLD : PALE_CYAN);
+             weapon_right, weapon.y + 19.0f, 11.0f, overdrive ? ui::TIER_GOLD : ui::PALE_CYAN);
   constexpr int GAUGE_SEGMENTS = 24;
   draw_segments(canvas, {weapon_left, weapon.y + 25.0f, weapon_inner, 5.0f}, GAUGE_SEGMENTS,
-                lit_segments(GAUGE_SEGMENTS, gauge_value, gauge_full), overdrive ? TIER_GOLD : GAUGE_CYAN);
+                lit_segments(GAUGE_SEGMENTS, gauge_value, gauge_full), overdrive ? ui::TIER_GOLD : ui::BRIGHT_CYAN);
 
   const std::string modules = module_text(game);
   const float module_width = font.width(modules, 11.0f);
   right_text(modules, weapon_right, weapon.y + 51.0f, 11.0f,
-             game.active_synergy_list().empty() ? ui::IVORY : TIER_GOLD);
+             game.active_synergy_list().empty() ? ui::IVORY : ui::TIER_GOLD);
   fitted_text_f(CeramicUI::font_semi, weapon_name(game), {weapon_left, weapon.y + 51.0f},
-                weapon_inner - module_width - 10.0f, 15.0f, white);
+                weapon_inner - module_width - 10.0f, 15.0f, ui::WHITE);
 
   if (game.mobile_controls) {
     fitted_text_f(font, heat_text(game), {weapon_left, weapon.y + 77.0f}, weapon_inner, 11.0f,
-                  game.overheated ? VERMILION : muted);
+                  game.overheated ? ui::VERMILION : ui::MUTED);
   } else {
     const float cap_width = _draw_hud_keycap({weapon_left, weapon.y + 60.0f}, game.input_glyph("weapon"),
                                              !game.overheated, static_cast<float>(game.q_key_pulse));
     const float text_x = weapon_left + cap_width + 8.0f;
     fitted_text_f(font, heat_text(game), {text_x, weapon.y + 76.0f}, weapon_right - text_x, 11.0f,
-                  game.overheated ? VERMILION : ui::PALE_GREY);
+                  game.overheated ? ui::VERMILION : ui::PALE_GREY);
   }
 
   if (game.mobile_controls) return;
@@ -178,23 +170,23 @@ void Hud::_draw_bottom_panels(float screen_left) {
 
   const bool dash_ready = game.phase_dash_cd <= DASH_READY_BELOW;
   const bool dash_refused = game.phase_dash_reject_time > 0.0;
-  const engine::Color dash_state_colour = dash_refused ? VERMILION : GREY;
+  const engine::Color dash_state_colour = dash_refused ? ui::VERMILION : ui::STEEL_GREY;
   const float dash_cap = _draw_hud_keycap({ability_left, ability.y + 10.0f}, game.input_glyph("dash"), dash_ready,
                                           dash_ready ? static_cast<float>(game.space_key_pulse) : 0.0f);
   text("相位闪避", {ability_left + dash_cap + 8.0f, ability.y + 26.0f}, 13.0f,
-       dash_ready ? NEAR_WHITE : dash_state_colour);
+       dash_ready ? ui::SNOW : dash_state_colour);
   right_text(dash_ready ? std::string("就绪") : ui::format_text("冷却 %.1fs", {game.phase_dash_cd}), ability_right,
-             ability.y + 26.0f, 12.0f, dash_ready ? GAUGE_CYAN : dash_state_colour);
+             ability.y + 26.0f, 12.0f, dash_ready ? ui::BRIGHT_CYAN : dash_state_colour);
   const engine::Rect2 dash_bar{ability_left, ability.y + 38.0f, ability.w - 2.0f * INSET, 3.0f};
   const double recharged = 1.0 - std::clamp(game.phase_dash_cd / PHASE_DASH_COOLDOWN, 0.0, 1.0);
-  canvas.rect(dash_bar, UNLIT);
+  canvas.rect(dash_bar, ui::SMOKED_SLATE);
   canvas.rect({dash_bar.x, dash_bar.y, dash_bar.w * static_cast<float>(recharged), dash_bar.h},
-              dash_ready ? GAUGE_CYAN : (dash_refused ? VERMILION : SLATE_BLUE));
+              dash_ready ? ui::BRIGHT_CYAN : (dash_refused ? ui::VERMILION : ui::SLATE_BLUE));
 
   const bool emp_ready = game.bombs > 0;
   const float emp_cap = _draw_hud_keycap({ability_left, ability.y + 55.0f}, game.input_glyph("bomb"), emp_ready,
                                          emp_ready ? static_cast<float>(game.e_key_pulse) : 0.0f);
-  text("EMP 冲击波", {ability_left + emp_cap + 8.0f, ability.y + 71.0f}, 13.0f, emp_ready ? NEAR_WHITE : ui::DIM_GREY);
+  text("EMP 冲击波", {ability_left + emp_cap + 8.0f, ability.y + 71.0f}, 13.0f, emp_ready ? ui::SNOW : ui::DIM_GREY);
   right_text(ui::format_text("× %d", {game.bombs}), ability_right, ability.y + 74.0f, 20.0f,
-             emp_ready ? white : ui::DIM_GREY);
+             emp_ready ? ui::WHITE : ui::DIM_GREY);
 }

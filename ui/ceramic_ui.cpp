@@ -6,6 +6,7 @@
 
 #include "engine/app/paths.h"
 #include "engine/render/texture.h"
+#include "ui/palette.h"
 
 namespace {
 
@@ -172,13 +173,13 @@ void CeramicUI::draw_obsidian_plaque(engine::Canvas& canvas, const engine::Rect2
 }
 
 void CeramicUI::molded_seam_h(engine::Canvas& canvas, float x0, float x1, float y) {
-  canvas.line({x0, y}, {x1, y}, engine::rgb_hex(0xc4c1b8), 1.0f);
-  canvas.line({x0, y + 1.1f}, {x1, y + 1.1f}, engine::rgb_hex(0xfbfaf7), 1.0f);
+  canvas.line({x0, y}, {x1, y}, ui::PUTTY, 1.0f);
+  canvas.line({x0, y + 1.1f}, {x1, y + 1.1f}, ui::PORCELAIN, 1.0f);
 }
 
 void CeramicUI::molded_seam_v(engine::Canvas& canvas, float x, float y0, float y1) {
-  canvas.line({x, y0}, {x, y1}, engine::rgb_hex(0xc4c1b8), 1.0f);
-  canvas.line({x + 1.1f, y0}, {x + 1.1f, y1}, engine::rgb_hex(0xfbfaf7), 1.0f);
+  canvas.line({x, y0}, {x, y1}, ui::PUTTY, 1.0f);
+  canvas.line({x + 1.1f, y0}, {x + 1.1f, y1}, ui::PORCELAIN, 1.0f);
 }
 
 void CeramicUI::molded_seam_h_tier(engine::Canvas& canvas, float x0, float x1, float y, bool dark_shell,
@@ -187,8 +188,8 @@ void CeramicUI::molded_seam_h_tier(engine::Canvas& canvas, float x0, float x1, f
     molded_seam_h(canvas, x0, x1, y);
     return;
   }
-  const engine::Color line = dark_shell ? engine::Color{0.05f, 0.055f, 0.07f, 0.85f} : engine::rgb_hex(0x8c7138);
-  const engine::Color highlight = dark_shell ? engine::Color{0.45f, 0.48f, 0.54f, 0.35f} : engine::rgb_hex(0xfcecc0);
+  const engine::Color line = dark_shell ? ui::SOOT : ui::OLD_GOLD;
+  const engine::Color highlight = dark_shell ? ui::SLATE_SHEEN : ui::CHIFFON;
   canvas.line({x0, y}, {x1, y}, line, 1.2f);
   canvas.line({x0, y + 1.3f}, {x1, y + 1.3f}, highlight, 1.1f);
 }

@@ -8,8 +8,8 @@
 
 #include "flight/flight.h"
 #include "ui/ceramic_ui.h"
-#include "ui/colour.h"
 #include "ui/hud.h"
+#include "ui/palette.h"
 #include "ui/text_format.h"
 
 namespace {
@@ -20,10 +20,6 @@ constexpr float NOTICE_FIRST_ROW = 114.0f;
 constexpr float RESONANCE_FIRST_ROW = 118.0f;
 constexpr float RESONANCE_SECOND_ROW = 174.0f;
 constexpr float WARNING_SECOND_ROW = 182.0f;
-
-constexpr engine::Color LIGHT_INK = engine::rgb_hex(0xeef0f0);
-constexpr engine::Color COOL_GREY = engine::rgb_hex(0x9aa6b2);
-constexpr engine::Color CYAN_WHITE = engine::rgb_hex(0x5ef0ff);
 
 // A header strip: 640 x 46 with a status dot, title and tag on its first line and a hull bar.
 struct HeaderLook {
@@ -90,17 +86,17 @@ void Hud::_draw_notice_line(const HudFrame&) {
   const bool header_up = game.bounty_active || game.boss_spawned;
   const float top = header_up ? WARNING_SECOND_ROW : NOTICE_FIRST_ROW;
   constexpr float HEIGHT = 26.0f;
-  _draw_optical_strip(CENTER_X, top, std::max(320.0f, text_width + 132.0f), HEIGHT, VERMILION, alpha);
+  _draw_optical_strip(CENTER_X, top, std::max(320.0f, text_width + 132.0f), HEIGHT, ui::VERMILION, alpha);
 
   const float middle = top + HEIGHT * 0.5f;
-  canvas.disc({CENTER_X - text_width * 0.5f - 12.0f, middle}, 3.0f, ui::faded(VERMILION, alpha));
-  CeramicUI::draw_centered(canvas, font, game.notice, {CENTER_X, middle}, TEXT_SIZE, ui::faded(LIGHT_INK, alpha));
+  canvas.disc({CENTER_X - text_width * 0.5f - 12.0f, middle}, 3.0f, ui::faded(ui::VERMILION, alpha));
+  CeramicUI::draw_centered(canvas, font, game.notice, {CENTER_X, middle}, TEXT_SIZE, ui::faded(ui::CHALK, alpha));
 }
 
 void Hud::_draw_bounty_header(const HudFrame&) {
   // The barrier is down after its last pod fell; the jump timer waits meanwhile.
   const bool broken = game.bounty_shield_break_time > 0.0;
-  const engine::Color accent = broken ? VERMILION : TIER_GOLD;
+  const engine::Color accent = broken ? ui::VERMILION : ui::TIER_GOLD;
   std::string shield;
   if (broken) {
     shield = "护盾崩溃 · 易伤 ×1.45";
@@ -113,12 +109,12 @@ void Hud::_draw_bounty_header(const HudFrame&) {
   const HeaderLook look{
       .top = 116.0f,
       .accent = accent,
-      .dot = game.bounty_pods_alive > 0 ? CYAN_WHITE : accent,
+      .dot = game.bounty_pods_alive > 0 ? ui::ELECTRIC_CYAN : accent,
       .title = "AEGIS-G9 黄金武装护航旗舰  ·  " + shield,
-      .title_colour = broken ? engine::rgb_hex(0xff9e78) : ui::PALE_GOLD,
+      .title_colour = broken ? ui::APRICOT : ui::PALE_GOLD,
       .tag = broken ? ui::format_text("跃迁暂停 %.1fs", {game.bounty_shield_break_time})
                     : ui::format_text("跃迁 %.1fs", {game.bounty_timer}),
-      .tag_colour = !broken && jump_near ? VERMILION : ui::PALE_GOLD,
+      .tag_colour = !broken && jump_near ? ui::VERMILION : ui::PALE_GOLD,
       .ratio = hull_ratio(game.bounty_hp, game.bounty_max_hp),
       .bar_colour = accent,
   };
@@ -130,9 +126,9 @@ void Hud::_draw_resonance_banner(const HudFrame&) {
   const float alpha = static_cast<float>(std::clamp(game.resonance_banner_time / 0.55, 0.0, 1.0));
   const bool header_up = game.bounty_active || game.boss_spawned;
   const float top = header_up ? RESONANCE_SECOND_ROW : RESONANCE_FIRST_ROW;
-  _draw_optical_strip(CENTER_X, top, 620.0f, 48.0f, TIER_GOLD, alpha);
+  _draw_optical_strip(CENTER_X, top, 620.0f, 48.0f, ui::TIER_GOLD, alpha);
   CeramicUI::draw_centered(canvas, CeramicUI::font_semi, "★  " + game.resonance_banner_title, {CENTER_X, top + 17.0f},
-                           16.0f, ui::faded(TIER_GOLD, alpha));
+                           16.0f, ui::faded(ui::TIER_GOLD, alpha));
   CeramicUI::draw_centered(canvas, font, game.resonance_banner_sub, {CENTER_X, top + 36.0f}, 12.0f,
                            ui::faded(ui::PALE_GOLD, 0.86f * alpha));
 }
@@ -142,14 +138,14 @@ void Hud::_draw_boss_header(const HudFrame&) {
   const int phase = std::clamp(game.boss_phase - 1, 0, 2);
   const HeaderLook look{
       .top = 114.0f,
-      .accent = VERMILION,
-      .dot = VERMILION,
+      .accent = ui::VERMILION,
+      .dot = ui::VERMILION,
       .title = game.boss_title(),
-      .title_colour = LIGHT_INK,
+      .title_colour = ui::CHALK,
       .tag = std::string(PHASE_TAGS[phase]),
-      .tag_colour = phase >= 1 ? engine::rgb_hex(0xff7658) : COOL_GREY,
+      .tag_colour = phase >= 1 ? ui::SALMON : ui::COOL_GREY,
       .ratio = hull_ratio(game.boss_health, game.boss_max),
-      .bar_colour = VERMILION,
+      .bar_colour = ui::VERMILION,
   };
   // The hull fractions at which the boss enters phases 3 and 2.
   constexpr std::array<float, 2> NOTCHES = {0.3f, 0.65f};
@@ -161,7 +157,7 @@ void Hud::_draw_boss_header(const HudFrame&) {
   engine::Color status_colour = ui::PALE_GREY;
   if (game.boss_hit_notice_time > 0.0) {
     status = ui::format_text("%s   //   %s", {status, game.boss_hit_notice});
-    status_colour = exposed ? cyan : engine::rgb_hex(0xf0d494);
+    status_colour = exposed ? ui::CYAN : ui::WHEAT;
   }
   CeramicUI::draw_centered(canvas, font, status, {CENTER_X, 174.0f}, 13.0f, status_colour);
 
@@ -170,7 +166,7 @@ void Hud::_draw_boss_header(const HudFrame&) {
   constexpr float WARNING_SIZE = 15.0f;
   constexpr float HEIGHT = 26.0f;
   const float width = std::max(360.0f, font.width(warning, WARNING_SIZE) + 120.0f);
-  _draw_optical_strip(CENTER_X, WARNING_SECOND_ROW, width, HEIGHT, VERMILION);
+  _draw_optical_strip(CENTER_X, WARNING_SECOND_ROW, width, HEIGHT, ui::VERMILION);
   CeramicUI::draw_centered(canvas, font, warning, {CENTER_X, WARNING_SECOND_ROW + HEIGHT * 0.5f}, WARNING_SIZE,
                            ui::CORAL);
 }

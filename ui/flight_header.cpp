@@ -8,8 +8,8 @@
 
 #include "flight/flight.h"
 #include "ui/ceramic_ui.h"
-#include "ui/colour.h"
 #include "ui/hud.h"
+#include "ui/palette.h"
 #include "ui/text_format.h"
 
 namespace {
@@ -19,8 +19,6 @@ constexpr float EDGE_INSET = 36.0f;
 constexpr float CENTER_X = 720.0f;
 constexpr engine::Rect2 XP_BAR{420.0f, 95.0f, 600.0f, 10.0f};
 constexpr float XP_LINE_Y = 88.0f;
-
-constexpr engine::Color LIGHT_INK = engine::rgb_hex(0xdfe3e6);
 
 constexpr std::array<std::string_view, 7> TUTORIAL_STEP_TITLES = {
     "认识经验条与打靶", "三选一模块抽卡",   "武器面板与切激光", "打开实时属性页",
@@ -73,11 +71,11 @@ HeaderCentre tutorial_centre(const Flight& game) {
   return {.title = "第 00 关  //  轨道全仪表实弹教学",
           .title_colour = ui::PALE_GOLD,
           .subtitle = ui::format_text("步骤 %d / 7 · %s", {step + 1, TUTORIAL_STEP_TITLES[step]}),
-          .subtitle_colour = LIGHT_INK,
+          .subtitle_colour = ui::CLOUD,
           .xp_left = xp_count("教学经验 %d / %d", game),
           .xp_left_colour = ui::PALE_GOLD,
           .xp_right = "满条即自动触发三选一抽卡",
-          .xp_right_colour = LIGHT_INK,
+          .xp_right_colour = ui::CLOUD,
           .xp_ratio = xp_ratio(game, 1.0)};
 }
 
@@ -85,7 +83,7 @@ HeaderCentre endless_centre(const Flight& game) {
   // The endless director brings the cycle's mothership at 50 s of the cycle clock.
   constexpr double MOTHERSHIP_ARRIVAL = 50.0;
   std::string cycle_line;
-  engine::Color cycle_colour = LIGHT_INK;
+  engine::Color cycle_colour = ui::CLOUD;
   if (!game.boss_spawned) {
     const int seconds = static_cast<int>(std::max(0.0, std::ceil(MOTHERSHIP_ARRIVAL - game.endless_cycle_clock)));
     cycle_line = ui::format_text("周期母舰 %02ds  ·  %s", {seconds, game.endless_affix_desc});
@@ -95,42 +93,42 @@ HeaderCentre endless_centre(const Flight& game) {
   }
   return {
       .title = ui::format_text("∞ 无尽澜钺  //  周期 %02d  ·  %s", {game.endless_cycle, game.endless_affix_name}),
-      .title_colour = Hud::TIER_GOLD,
+      .title_colour = ui::TIER_GOLD,
       .subtitle = cycle_line,
       .subtitle_colour = cycle_colour,
       .xp_left = xp_count("经验 %d / %d", game),
-      .xp_left_colour = LIGHT_INK,
+      .xp_left_colour = ui::CLOUD,
       .xp_right = ui::format_text("已入库 +%d ODC  ·  %ds 抽卡", {game.endless_chips_banked, seconds_to_draft(game)}),
       .xp_right_colour = ui::PALE_GOLD,
       .xp_ratio = xp_ratio(game, 0.0)};
 }
 
-HeaderCentre campaign_centre(const Flight& game, engine::Color muted) {
+HeaderCentre campaign_centre(const Flight& game) {
   return {.title = ui::format_text("第 %02d 关  //  %s", {game.stage, game.stage_title()}),
-          .title_colour = LIGHT_INK,
+          .title_colour = ui::CLOUD,
           .subtitle = game.in_ring_storm() ? std::string("密集陨石带") : game.stage_name,
-          .subtitle_colour = LIGHT_INK,
+          .subtitle_colour = ui::CLOUD,
           .xp_left = xp_count("经验 %d / %d", game),
-          .xp_left_colour = LIGHT_INK,
+          .xp_left_colour = ui::CLOUD,
           .xp_right = ui::format_text("%ds 后模块就绪", {seconds_to_draft(game)}),
-          .xp_right_colour = muted,
+          .xp_right_colour = ui::MUTED,
           .xp_ratio = xp_ratio(game, 0.0)};
 }
 
 }  // namespace
 
 void Hud::_draw_flight_header(float screen_left, float screen_right) {
-  canvas.rect({screen_left, 0.0f, screen_right - screen_left, BAND_HEIGHT}, HUD_BG);
-  canvas.line({screen_left + EDGE_INSET, BAND_HEIGHT}, {screen_right - EDGE_INSET, BAND_HEIGHT}, HUD_BORDER, 1.0f);
+  canvas.rect({screen_left, 0.0f, screen_right - screen_left, BAND_HEIGHT}, ui::HUD_BG);
+  canvas.line({screen_left + EDGE_INSET, BAND_HEIGHT}, {screen_right - EDGE_INSET, BAND_HEIGHT}, ui::HUD_BORDER, 1.0f);
 
   const float left = screen_left + EDGE_INSET;
-  canvas.text(CeramicUI::font_bold, "R O V A V E D U R", {left, 44.0f}, 20.0f, white);
+  canvas.text(CeramicUI::font_bold, "R O V A V E D U R", {left, 44.0f}, 20.0f, ui::WHITE);
   text(ui::format_text("澜钺突击  //  %s 中队", {single_spaced(game.current_fighter().name)}), {left, 70.0f}, 13.0f,
-       muted);
+       ui::MUTED);
 
   const HeaderCentre centre = game.tutorial_mode  ? tutorial_centre(game)
                               : game.endless_mode ? endless_centre(game)
-                                                  : campaign_centre(game, muted);
+                                                  : campaign_centre(game);
   CeramicUI::draw_centered(canvas, CeramicUI::font_semi, centre.title, {CENTER_X, 30.0f}, 17.0f, centre.title_colour);
   CeramicUI::draw_centered(canvas, font, centre.subtitle, {CENTER_X, 56.0f}, 13.0f, centre.subtitle_colour);
   text(centre.xp_left, {XP_BAR.x, XP_LINE_Y}, 12.0f, centre.xp_left_colour);
@@ -139,11 +137,11 @@ void Hud::_draw_flight_header(float screen_left, float screen_right) {
 
   // The score keeps clear of the settings gear in the top-right corner.
   const float right = std::min(screen_right - EDGE_INSET, settings_button_rect().x - 18.0f);
-  right_text("SCORE", right, 34.0f, 12.0f, muted);
+  right_text("SCORE", right, 34.0f, 12.0f, ui::MUTED);
   const std::string score = ui::format_text("%07d", {game.score});
   constexpr float SCORE_SIZE = 34.0f;
-  canvas.text(num_font, score, {right - num_font.width(score, SCORE_SIZE), 76.0f}, SCORE_SIZE, white);
+  canvas.text(num_font, score, {right - num_font.width(score, SCORE_SIZE), 76.0f}, SCORE_SIZE, ui::WHITE);
 
-  text("本关 " + minutes_seconds(game.stage_elapsed()), {left, 134.0f}, 12.0f, muted);
-  text("航程 " + minutes_seconds(game.run_time), {left, 158.0f}, 17.0f, LIGHT_INK);
+  text("本关 " + minutes_seconds(game.stage_elapsed()), {left, 134.0f}, 12.0f, ui::MUTED);
+  text("航程 " + minutes_seconds(game.run_time), {left, 158.0f}, 17.0f, ui::CLOUD);
 }

@@ -77,27 +77,8 @@ class Hud {
   bool hangar_dragging = false;
   glm::vec2 hangar_last_mouse{0.0f};
 
-  // Named colours and rarity tables shared by every HUD screen.
-  static constexpr engine::Color INK = engine::rgb_hex(0x1a1d22);        // primary text on ceramic
-  static constexpr engine::Color INK_SUB = engine::rgb_hex(0x3e434b);    // secondary text on ceramic
-  static constexpr engine::Color INK_MUTED = engine::rgb_hex(0x6e747d);  // tertiary, disabled
-  static constexpr engine::Color KEY_INK = engine::rgb_hex(0xf4f2ec);    // text on dark keys
-  // Selected and active states, armed confirmations, warnings and refusals.
-  static constexpr engine::Color VERMILION = engine::rgb_hex(0xd63e22);
-  static constexpr engine::Color HUD_BG{0.03f, 0.036f, 0.044f, 0.86f};
-  static constexpr engine::Color HUD_BORDER{0.32f, 0.36f, 0.4f, 0.62f};
-  static constexpr engine::Color HUD_BORDER_DIM{0.2f, 0.23f, 0.27f, 0.56f};
-  // Top rarities, resonance, overdrive and the bounty cruiser.
-  static constexpr engine::Color TIER_GOLD = engine::rgb_hex(0xe4a52e);
+  // Rarity codes shown for tiers 0 to 4.
   static constexpr std::array<std::string_view, 5> TIER_CODES = {"N", "R", "SR", "SSR", "UR"};
-  // Multiplied into a card's blueprint image, by rarity tier.
-  static constexpr std::array<engine::Color, 5> TIER_BP_TINT = {engine::rgb_hex(0xffffff), engine::rgb_hex(0xf6fbff),
-                                                                engine::rgb_hex(0xfffbf4), engine::rgb_hex(0xfff9ef),
-                                                                engine::rgb_hex(0xfff7f0)};
-
-  engine::Color cyan = engine::rgb_hex(0x84c6d4);
-  engine::Color white = engine::rgb_hex(0xeff1ec);
-  engine::Color muted = engine::rgb_hex(0x889098);
 
   // ---- frame --------------------------------------------------------------------------------
   // Asked by the frame loop once per frame; the draw pass runs at the next update_drawing().
@@ -122,7 +103,7 @@ class Hud {
   float horizontal_extent() const;
   HudFrame frame_values() const;
 
-  // ---- text primitives (draw into `canvas`; colour defaults to `white`) -----------------------
+  // ---- text primitives (draw into `canvas`; colour defaults to ui::WHITE) -----------------------
   void text(std::string_view value, glm::vec2 pos, float size);
   void text(std::string_view value, glm::vec2 pos, float size, engine::Color colour);
   void right_text(std::string_view value, float right_x, float baseline_y, float size);

@@ -5,6 +5,7 @@
 #include "ui/ceramic_ui.h"
 #include "ui/dialogue_wrap.h"
 #include "ui/hud.h"
+#include "ui/palette.h"
 
 Hud::Hud(Flight& game) : game(game) {
   CeramicUI::web_platform = game.web_mode;
@@ -31,14 +32,14 @@ HudFrame Hud::frame_values() const {
   return frame;
 }
 
-void Hud::text(std::string_view value, glm::vec2 pos, float size) { text(value, pos, size, white); }
+void Hud::text(std::string_view value, glm::vec2 pos, float size) { text(value, pos, size, ui::WHITE); }
 
 void Hud::text(std::string_view value, glm::vec2 pos, float size, engine::Color colour) {
   canvas.text(font, value, pos, size, colour);
 }
 
 void Hud::right_text(std::string_view value, float right_x, float baseline_y, float size) {
-  right_text(value, right_x, baseline_y, size, white);
+  right_text(value, right_x, baseline_y, size, ui::WHITE);
 }
 
 void Hud::right_text(std::string_view value, float right_x, float baseline_y, float size, engine::Color colour) {
@@ -46,7 +47,7 @@ void Hud::right_text(std::string_view value, float right_x, float baseline_y, fl
 }
 
 void Hud::centered_text(std::string_view value, glm::vec2 center, float size) {
-  centered_text(value, center, size, white);
+  centered_text(value, center, size, ui::WHITE);
 }
 
 void Hud::centered_text(std::string_view value, glm::vec2 center, float size, engine::Color colour) {
@@ -84,16 +85,15 @@ std::vector<std::string> Hud::_wrap_dialogue_lines(const engine::Font& with_font
 }
 
 void Hud::panel(const engine::Rect2& r) {
-  canvas.rect(r, HUD_BG);
-  canvas.rect_outline(r, HUD_BORDER, 1.0f);
-  constexpr engine::Color TICK{0.9f, 0.89f, 0.85f, 0.78f};
+  canvas.rect(r, ui::HUD_BG);
+  canvas.rect_outline(r, ui::HUD_BORDER, 1.0f);
   constexpr float TICK_LENGTH = 6.0f;
   const glm::vec2 corners[4] = {{r.x, r.y}, {r.x + r.w, r.y}, {r.x, r.y + r.h}, {r.x + r.w, r.y + r.h}};
   for (const glm::vec2 corner : corners) {
     // Inward along the top or bottom edge, then along the left or right edge.
     const float inward_x = corner.x == r.x ? 1.0f : -1.0f;
     const float inward_y = corner.y == r.y ? 1.0f : -1.0f;
-    canvas.line(corner, corner + glm::vec2(inward_x * TICK_LENGTH, 0.0f), TICK, 1.4f);
-    canvas.line(corner, corner + glm::vec2(0.0f, inward_y * TICK_LENGTH), TICK, 1.4f);
+    canvas.line(corner, corner + glm::vec2(inward_x * TICK_LENGTH, 0.0f), ui::LINEN, 1.4f);
+    canvas.line(corner, corner + glm::vec2(0.0f, inward_y * TICK_LENGTH), ui::LINEN, 1.4f);
   }
 }

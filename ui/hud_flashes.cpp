@@ -7,14 +7,12 @@
 #include <optional>
 
 #include "flight/flight.h"
-#include "ui/colour.h"
 #include "ui/hud.h"
+#include "ui/palette.h"
 #include "ui/world_marks.h"
 
 namespace {
 
-constexpr engine::Color EMP_BLUE = engine::rgb_hex(0xc8e4ff);
-constexpr engine::Color DAMAGE_ORANGE = engine::rgb_hex(0xff5a32);
 constexpr glm::vec2 CANVAS_CENTRE{720.0f, 450.0f};
 
 float level(double value) { return static_cast<float>(std::clamp(value, 0.0, 1.0)); }
@@ -36,11 +34,12 @@ void Hud::_draw_flashes(const HudFrame& frame) {
 
   if (game.flash > 0.0) {
     const float f = level(game.flash);
-    canvas.rect({frame.screen_left, 0.0f, frame.screen_width, ui::DESIGN_SIZE.y}, ui::faded(EMP_BLUE, 0.055f * f));
+    canvas.rect({frame.screen_left, 0.0f, frame.screen_width, ui::DESIGN_SIZE.y},
+                ui::faded(ui::FROST_BLUE, 0.055f * f));
     if (ship_point) {
       constexpr float RADII[] = {58.0f, 114.0f, 170.0f};
       constexpr float ALPHAS[] = {0.12f, 0.085f, 0.05f};
-      for (int i = 0; i < 3; ++i) canvas.disc(*ship_point, RADII[i], ui::faded(EMP_BLUE, ALPHAS[i] * f));
+      for (int i = 0; i < 3; ++i) canvas.disc(*ship_point, RADII[i], ui::faded(ui::FROST_BLUE, ALPHAS[i] * f));
     }
   }
 
@@ -49,7 +48,7 @@ void Hud::_draw_flashes(const HudFrame& frame) {
   if (game.hit_flash > 0.0 && glm::length(toward_ship) > 1e-4f) {
     // World z is drawn as screen y; the arc faces the side the damage came from.
     const float angle = std::atan2(-toward_ship.y, -toward_ship.x);
-    canvas.arc(CANVAS_CENTRE, 230.0f, angle - 0.25f, angle + 0.25f, 0, ui::faded(DAMAGE_ORANGE, level(game.hit_flash)),
-               4.0f);
+    canvas.arc(CANVAS_CENTRE, 230.0f, angle - 0.25f, angle + 0.25f, 0,
+               ui::faded(ui::FLAME_ORANGE, level(game.hit_flash)), 4.0f);
   }
 }

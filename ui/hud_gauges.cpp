@@ -3,17 +3,14 @@
 // arguments alone; only the key cap's pulse reads the simulation clock.
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
+#include "engine/maths/maths.h"
 #include "flight/flight.h"
 #include "ui/ceramic_ui.h"
-#include "ui/colour.h"
 #include "ui/hud.h"
+#include "ui/palette.h"
 
 namespace {
-
-constexpr engine::Color STRIP_SHADE = engine::rgb_hex(0x050a12);
-constexpr engine::Color SLATE = engine::rgb_hex(0x222a33);
 
 // How much of cell i of `cells` a bar filled to `ratio` covers, 0..1.
 float cell_fill(float ratio, int i, int cells) {
@@ -34,9 +31,9 @@ void Hud::_draw_optical_strip(float center_x, float y, float w, float h, engine:
   const float band_width = w / BANDS;
   for (int i = 0; i < BANDS; ++i) {
     const float u = (static_cast<float>(i) + 0.5f) / BANDS;
-    const float density = 0.56f * std::pow(std::sin(u * std::numbers::pi_v<float>), 0.72f);
+    const float density = 0.56f * std::pow(std::sin(u * engine::PI_F), 0.72f);
     canvas.rect({left + band_width * static_cast<float>(i), y, band_width + 0.6f, h},
-                ui::faded(STRIP_SHADE, density * alpha));
+                ui::faded(ui::NAVY_BLACK, density * alpha));
   }
 
   const float inset = std::min(48.0f, 0.14f * w);
@@ -63,7 +60,7 @@ void Hud::_draw_segmented_optical_bar(float x, float y, float w, float h, float 
   const float segment_width = (w - GAP * (SEGMENTS - 1)) / SEGMENTS;
   for (int i = 0; i < SEGMENTS; ++i) {
     const float cell_x = x + static_cast<float>(i) * (segment_width + GAP);
-    canvas.rect({cell_x, y, segment_width, h}, ui::faded(SLATE, 0.65f * alpha));
+    canvas.rect({cell_x, y, segment_width, h}, ui::faded(ui::SLATE, 0.65f * alpha));
     const float fill = cell_fill(ratio, i, SEGMENTS);
     if (fill > 0.0f) canvas.rect({cell_x, y, segment_width * fill, h}, ui::faded(fill_col, 0.94f * alpha));
   }
@@ -76,27 +73,25 @@ void Hud::_draw_segmented_optical_bar(float x, float y, float w, float h, float 
 
 void Hud::experience_bar(const engine::Rect2& rect, float ratio) {
   canvas.rect(rect, ui::faded(ui::NEAR_BLACK, 0.94f));
-  canvas.rect_outline(rect, HUD_BORDER, 1.0f);
+  canvas.rect_outline(rect, ui::HUD_BORDER, 1.0f);
 
   constexpr int SEGMENTS = 24;
   constexpr float GAP = 2.5f;
   const engine::Rect2 inner{rect.x + 4.0f, rect.y + 2.5f, rect.w - 8.0f, rect.h - 5.0f};
   const float segment_width = (inner.w - GAP * (SEGMENTS - 1)) / SEGMENTS;
-  constexpr engine::Color FILL_START = engine::rgb_hex(0xdcd8ce);
   for (int i = 0; i < SEGMENTS; ++i) {
     const float cell_x = inner.x + static_cast<float>(i) * (segment_width + GAP);
-    canvas.rect({cell_x, inner.y, segment_width, inner.h}, SLATE);
+    canvas.rect({cell_x, inner.y, segment_width, inner.h}, ui::SLATE);
     const float fill = cell_fill(ratio, i, SEGMENTS);
     if (fill <= 0.0f) continue;
     // The fill brightens towards white along the bar.
     const float brighten = static_cast<float>(i) / SEGMENTS * 0.3f;
-    canvas.rect({cell_x, inner.y, segment_width * fill, inner.h},
-                ui::blend(FILL_START, engine::rgb_hex(0xffffff), brighten));
+    canvas.rect({cell_x, inner.y, segment_width * fill, inner.h}, ui::blend(ui::BONE, ui::PURE_WHITE, brighten));
   }
   // The head marker shows where a partly filled bar ends.
   if (ratio > 0.0f && ratio < 1.0f) {
     const float head_x = inner.x + inner.w * ratio;
-    canvas.line({head_x, rect.y - 1.0f}, {head_x, rect.y + rect.h + 1.0f}, VERMILION, 1.8f);
+    canvas.line({head_x, rect.y - 1.0f}, {head_x, rect.y + rect.h + 1.0f}, ui::VERMILION, 1.8f);
   }
 }
 
@@ -113,21 +108,20 @@ float Hud::_draw_hud_keycap(glm::vec2 pos, std::string_view key_txt, bool active
     pulse_level = std::clamp(pulse, 0.0f, 1.0f) * (0.45f + 0.55f * swing);
   }
 
-  const engine::Color fill =
-      active ? ui::faded(engine::rgb_hex(0x1e252d), 0.94f) : ui::faded(engine::rgb_hex(0x11151a), 0.72f);
-  engine::Color border = active ? engine::rgb_hex(0xc9ced3) : engine::rgb_hex(0x4a5058);
+  const engine::Color fill = active ? ui::faded(ui::GUNMETAL, 0.94f) : ui::faded(ui::GRAPHITE, 0.72f);
+  engine::Color border = active ? ui::SILVER : ui::IRON_GREY;
   if (pulse_level > 0.01f) {
-    border = ui::blend(border, VERMILION, pulse_level);
+    border = ui::blend(border, ui::VERMILION, pulse_level);
     canvas.rect_outline({cap.x - 2.0f, cap.y - 2.0f, cap.w + 4.0f, cap.h + 4.0f},
-                        ui::faded(VERMILION, 0.45f * pulse_level), 1.8f);
+                        ui::faded(ui::VERMILION, 0.45f * pulse_level), 1.8f);
   }
   canvas.rect(cap, fill);
   canvas.rect_outline(cap, border, 1.2f);
   if (active) {
-    canvas.line({cap.x + 2.0f, cap.y + 2.0f}, {cap.x + cap.w - 2.0f, cap.y + 2.0f},
-                ui::faded(engine::rgb_hex(0xffffff), 0.18f), 1.0f);
+    canvas.line({cap.x + 2.0f, cap.y + 2.0f}, {cap.x + cap.w - 2.0f, cap.y + 2.0f}, ui::faded(ui::PURE_WHITE, 0.18f),
+                1.0f);
   }
-  const engine::Color glyph = active ? KEY_INK : engine::rgb_hex(0x606870);
+  const engine::Color glyph = active ? ui::KEY_INK : ui::PEWTER;
   CeramicUI::draw_centered(canvas, CeramicUI::font_bold, key_txt, {cap.x + cap.w * 0.5f, cap.y + cap.h * 0.5f + 0.5f},
                            GLYPH_SIZE, glyph);
   return width;

@@ -11,18 +11,12 @@
 #include "engine/render/texture.h"
 #include "flight/flight.h"
 #include "ui/ceramic_ui.h"
-#include "ui/colour.h"
 #include "ui/hit_rect.h"
 #include "ui/hud.h"
+#include "ui/palette.h"
 #include "ui/text_format.h"
 
 namespace {
-
-constexpr engine::Color SCRIM = engine::rgb_hex(0x04070d, 0.56f);
-constexpr engine::Color BADGE_PALE = engine::rgb_hex(0xdfe6ea);
-constexpr engine::Color ENDLESS_GOLD = engine::rgb_hex(0xf6d884);
-constexpr engine::Color TAG_GOLD = engine::rgb_hex(0xffe294);
-constexpr engine::Color PURE_WHITE = engine::rgb_hex(0xffffff);
 
 // What one of the two confirmable keys reads in each of its states.
 struct ConfirmKeyTexts {
@@ -37,7 +31,8 @@ class PausePainter {
       : hud_(hud), game_(hud.game), frame_(frame), deck_(hud.title_deck_rect()) {}
 
   void paint() {
-    hud_.canvas.rect({frame_.screen_left, 0.0f, frame_.screen_width, ui::DESIGN_SIZE.y}, SCRIM);
+    hud_.canvas.rect({frame_.screen_left, 0.0f, frame_.screen_width, ui::DESIGN_SIZE.y},
+                     ui::faded(ui::NIGHT_BLUE, 0.56f));
     paint_deck();
     paint_badge();
     paint_headings();
@@ -77,8 +72,7 @@ class PausePainter {
     const std::string label = ui::format_text("%s  //  %s", {game_.current_fighter().code, location()});
     const float text_x = badge.x + 30.0f;
     hud_.fitted_text_f(CeramicUI::font_semi, label, {text_x, middle + 0.36f * 13.0f},
-                       badge.x + badge.w - 10.0f - text_x, 13.0f, game_.endless_mode ? ENDLESS_GOLD : BADGE_PALE,
-                       10.0f);
+                       badge.x + badge.w - 10.0f - text_x, 13.0f, game_.endless_mode ? ui::HONEY : ui::MIST, 10.0f);
     if (CeramicUI::tex_grille) {
       canvas.texture_rect(*CeramicUI::tex_grille, {deck_.x + deck_.w - 34.0f - 96.0f, badge.y, 96.0f, badge.h});
     }
@@ -87,15 +81,15 @@ class PausePainter {
   void paint_headings() {
     const float left = deck_.x + 38.0f;
     const float width = deck_.w - 76.0f;
-    hud_.fitted_text_f(CeramicUI::font_bold, "飞行已暂停", {left, deck_.y + 112.0f}, width, 34.0f, Hud::INK, 24.0f);
+    hud_.fitted_text_f(CeramicUI::font_bold, "飞行已暂停", {left, deck_.y + 112.0f}, width, 34.0f, ui::INK, 24.0f);
     const int installed = std::accumulate(game_.upgrade_stacks.begin(), game_.upgrade_stacks.end(), 0);
     const std::string status =
         ui::format_text("得分 %07d  ·  装甲 %d/%d  ·  已装 %02d 模块",
                         {game_.score, std::lround(game_.health), static_cast<int>(game_.max_health), installed});
-    hud_.fitted_text_f(CeramicUI::font_semi, status, {left, deck_.y + 142.0f}, width, 14.0f, Hud::INK_MUTED);
+    hud_.fitted_text_f(CeramicUI::font_semi, status, {left, deck_.y + 142.0f}, width, 14.0f, ui::INK_MUTED);
     CeramicUI::molded_seam_h(hud_.canvas, deck_.x + 30.0f, deck_.x + deck_.w - 30.0f, deck_.y + 160.0f);
     hud_.fitted_text_f(CeramicUI::font_regular, "选择下一步操作（上下键 / 手柄十字键导航 · ESC 立即恢复）",
-                       {left, deck_.y + 190.0f}, width, 13.0f, Hud::INK_SUB);
+                       {left, deck_.y + 190.0f}, width, 13.0f, ui::INK_SUB);
   }
 
   void paint_resume_key() {
@@ -106,10 +100,10 @@ class PausePainter {
     canvas.nine_slice(CeramicUI::style_key_dark, key);
     CeramicUI::draw_led(canvas, {key.x + 24.0f, middle}, true, 18.0f);
     CeramicUI::draw_left_vc(canvas, CeramicUI::font_bold, "继续飞行", key.x + 46.0f, middle, 19.0f,
-                            hovered(key) ? PURE_WHITE : Hud::KEY_INK);
+                            hovered(key) ? ui::PURE_WHITE : ui::KEY_INK);
     CeramicUI::draw_right_vc(canvas, CeramicUI::font_semi,
                              ui::format_text("ESC / %s  →", {game_.input_glyph("confirm")}), key.x + key.w - 20.0f,
-                             middle, 13.0f, Hud::KEY_INK);
+                             middle, 13.0f, ui::KEY_INK);
   }
 
   std::string_view restart_label() const {
@@ -125,19 +119,19 @@ class PausePainter {
     const float middle = key.y + key.h * 0.5f;
     canvas.nine_slice(dark ? CeramicUI::style_key_dark : CeramicUI::style_key_white, key);
     CeramicUI::draw_led(canvas, {key.x + 22.0f, middle}, dark, 16.0f);
-    engine::Color label_ink = dark ? Hud::KEY_INK : Hud::INK;
+    engine::Color label_ink = dark ? ui::KEY_INK : ui::INK;
     if (armed) label_ink = ui::CORAL;
     CeramicUI::draw_left_vc(canvas, CeramicUI::font_semi, armed ? texts.armed_label : idle_label, key.x + 42.0f, middle,
                             15.0f, label_ink);
     CeramicUI::draw_right_vc(canvas, CeramicUI::font_semi, armed ? "确认" : texts.tag, key.x + key.w - 20.0f, middle,
-                             13.0f, dark ? TAG_GOLD : Hud::INK_MUTED);
+                             13.0f, dark ? ui::CHAMPAGNE : ui::INK_MUTED);
   }
 
   void paint_utility_key(const engine::Rect2& key, const std::string& label) {
     const bool lit = hovered(key);
     hud_.canvas.nine_slice(lit ? CeramicUI::style_key_dark : CeramicUI::style_key_white, key);
     CeramicUI::draw_centered(hud_.canvas, CeramicUI::font_semi, label, key.position() + key.size() * 0.5f, 13.0f,
-                             lit ? Hud::KEY_INK : ui::DIM_GREY);
+                             lit ? ui::KEY_INK : ui::DIM_GREY);
   }
 
   // With keyboard and pointer alone the resume key at focus 0 needs no frame: it is the default.
@@ -153,8 +147,8 @@ class PausePainter {
     const float pulse = 0.8f + 0.2f * static_cast<float>(std::sin(7.5 * game_.clock));
     constexpr float GROW = 3.5f;
     const engine::Rect2 frame{control.x - GROW, control.y - GROW, control.w + 2.0f * GROW, control.h + 2.0f * GROW};
-    const engine::Color ink = ui::faded(Hud::VERMILION, pulse);
-    canvas.rect(frame, ui::faded(Hud::VERMILION, 0.12f * pulse));
+    const engine::Color ink = ui::faded(ui::VERMILION, pulse);
+    canvas.rect(frame, ui::faded(ui::VERMILION, 0.12f * pulse));
     canvas.rect_outline(frame, ink, 2.4f);
     constexpr float ARM = 9.0f;
     for (const float sx : {0.0f, 1.0f}) {

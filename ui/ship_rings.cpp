@@ -5,14 +5,11 @@
 #include <optional>
 
 #include "flight/flight.h"
-#include "ui/colour.h"
 #include "ui/hud.h"
+#include "ui/palette.h"
 #include "ui/world_marks.h"
 
 namespace {
-
-constexpr engine::Color FORTRESS_GREEN = engine::rgb_hex(0x7ce8a0);
-constexpr engine::Color WARM_GOLD = engine::rgb_hex(0xffc85a);
 
 constexpr int AEGIS_FIGHTER = 2;
 constexpr double PERFECT_DODGE_RING_SECONDS = 0.52;
@@ -31,8 +28,7 @@ void Hud::_draw_ship_rings(const HudFrame&) {
                             2.0f);
   }
   if (game.fortress_shield_ready) {
-    ui::draw_segmented_ring(canvas, *ship_point, 52.0f, 4, -0.35f * clock, 0.34f, ui::faded(FORTRESS_GREEN, 0.8f),
-                            2.0f);
+    ui::draw_segmented_ring(canvas, *ship_point, 52.0f, 4, -0.35f * clock, 0.34f, ui::faded(ui::MINT, 0.8f), 2.0f);
   }
 
   const double slowmo = game.perfect_slowmo_strength();
@@ -42,7 +38,7 @@ void Hud::_draw_ship_rings(const HudFrame&) {
                                    0.0, 1.0);
     const float g = static_cast<float>(glow);
     // The brackets close in on the ship as the moment peaks.
-    ui::draw_corner_brackets(canvas, *ship_point, glm::mix(56.0f, 39.0f, g), 10.0f, ui::faded(WARM_GOLD, 0.9f * g),
+    ui::draw_corner_brackets(canvas, *ship_point, glm::mix(56.0f, 39.0f, g), 10.0f, ui::faded(ui::MARIGOLD, 0.9f * g),
                              2.0f);
     if (slowmo > SLOWMO_VISIBLE_ABOVE) {
       ui::draw_segmented_ring(canvas, *ship_point, 48.0f, 4, 1.6f * clock, 0.5f,

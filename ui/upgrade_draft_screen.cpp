@@ -12,10 +12,10 @@
 #include "flight/catalogues.h"
 #include "flight/flight.h"
 #include "ui/ceramic_ui.h"
-#include "ui/colour.h"
 #include "ui/dialogue_wrap.h"
 #include "ui/hit_rect.h"
 #include "ui/hud.h"
+#include "ui/palette.h"
 #include "ui/text_format.h"
 
 namespace {
@@ -24,12 +24,6 @@ constexpr float CARD_WIDTH = 360.0f;
 constexpr float CARD_PITCH = 394.0f;
 constexpr float ROW_LEFT = 146.0f;
 constexpr float SPEC_WIDTH = 304.0f;
-
-constexpr engine::Color GOLD_INK = engine::rgb_hex(0xffd97d);
-constexpr engine::Color DARK_BROWN = engine::rgb_hex(0x3a2b10);
-constexpr engine::Color PALE_BLUE = engine::rgb_hex(0x9fd0ff);
-constexpr engine::Color WARM_KEY_INK = engine::rgb_hex(0xffe3a8);
-constexpr engine::Color NEAR_WHITE = engine::rgb_hex(0xf4f2ec);
 
 enum class ShellFamily { Light, Dark, Gold };
 
@@ -47,11 +41,11 @@ struct CardInks {
 
 CardInks inks_of(ShellFamily family) {
   switch (family) {
-    case ShellFamily::Dark: return {NEAR_WHITE, engine::rgb_hex(0xc4c9ce), engine::rgb_hex(0x8a9098)};
-    case ShellFamily::Gold: return {Hud::INK, DARK_BROWN, engine::rgb_hex(0x5a441a)};
+    case ShellFamily::Dark: return {ui::KEY_INK, ui::SILVER_GREY, ui::STEEL_GREY};
+    case ShellFamily::Gold: return {ui::INK, ui::DARK_BROWN, ui::BRONZE};
     case ShellFamily::Light: break;
   }
-  return {Hud::INK, Hud::INK_SUB, Hud::INK_MUTED};
+  return {ui::INK, ui::INK_SUB, ui::INK_MUTED};
 }
 
 std::string_view route_label(std::string_view route) {
@@ -86,7 +80,7 @@ class DraftPainter {
 
   void paint() {
     hud_.canvas.rect({frame_.screen_left, 0.0f, frame_.screen_width, ui::DESIGN_SIZE.y},
-                     ui::faded(engine::rgb_hex(0x040506), 0.95f));
+                     ui::faded(ui::VOID_BLACK, 0.95f));
     paint_header();
     for (int i = 0; i < 3; ++i) paint_card(look_of(i));
     if (!first_draft()) paint_reroll_key();
@@ -124,13 +118,13 @@ class DraftPainter {
     constexpr float TITLE_SIZE = 24.0f;
     const float title_x = plate.x + 40.0f;
     hud_.fitted_text_f(CeramicUI::font_bold, header_title(), {title_x, middle + 0.36f * TITLE_SIZE},
-                       bay_left - 36.0f - title_x, TITLE_SIZE, Hud::INK, 16.0f);
+                       bay_left - 36.0f - title_x, TITLE_SIZE, ui::INK, 16.0f);
 
     const float bay_center = (bay_left + plate.x + plate.w) * 0.5f;
     CeramicUI::draw_centered(canvas, CeramicUI::font_num, game_.current_fighter().code, {bay_center, middle - 9.0f},
-                             20.0f, Hud::INK);
+                             20.0f, ui::INK);
     CeramicUI::draw_centered(canvas, CeramicUI::font_semi, "武装模组舱", {bay_center, middle + 15.0f}, 11.0f,
-                             Hud::INK_SUB);
+                             ui::INK_SUB);
   }
 
   CardLook look_of(int index) const {
@@ -167,7 +161,7 @@ class DraftPainter {
     const float title_baseline = body.y + 104.0f;
     hud_.fitted_text_f(CeramicUI::font_bold, game_.upgrade_title(card.id), {body.x + 24.0f, title_baseline}, 226.0f,
                        22.0f, card.inks.title, 16.0f);
-    const engine::Color number_ink = dark ? ui::faded(engine::rgb_hex(0xdfe3e6), 0.55f) : engine::rgb_hex(0x111316);
+    const engine::Color number_ink = dark ? ui::faded(ui::CLOUD, 0.55f) : ui::ONYX;
     hud_.fitted_right_text_f(CeramicUI::font_num, ui::format_text("0%d", {card.index + 1}), body.x + body.w - 24.0f,
                              title_baseline, 80.0f, 22.0f, number_ink);
     CeramicUI::molded_seam_h_tier(canvas, body.x + 18.0f, body.x + body.w - 18.0f, body.y + 120.0f, dark, gold);
@@ -191,7 +185,7 @@ class DraftPainter {
     const float travel = card.body.w - 40.0f - BAR;
     const float alpha = card.tier == 4 ? 0.9f : 0.6f;
     hud_.canvas.rect({card.body.x + 20.0f + along * travel, card.body.y + 3.0f, BAR, 3.0f},
-                     ui::faded(engine::rgb_hex(0xfff1c4), alpha));
+                     ui::faded(ui::VANILLA, alpha));
   }
 
   void paint_first_row(const CardLook& card) {
@@ -199,13 +193,13 @@ class DraftPainter {
     const engine::Rect2 crest{card.body.x + 22.0f, card.body.y + 24.0f, 46.0f, 46.0f};
     if (const engine::Texture* texture = CeramicUI::card_crest(card.tier)) canvas.texture_rect(*texture, crest);
     // The code sits over the crest's own marks, so it carries an outline of the opposite tone.
-    engine::TextOptions code_look{.outline_width = 2.0f, .outline_color = engine::rgb_hex(0x101216, 0.9f)};
-    engine::Color code_ink = NEAR_WHITE;
+    engine::TextOptions code_look{.outline_width = 2.0f, .outline_color = ui::faded(ui::CARBON, 0.9f)};
+    engine::Color code_ink = ui::KEY_INK;
     if (card.tier == 3) {
-      code_ink = DARK_BROWN;
-      code_look.outline_color = engine::rgb_hex(0xf7d27a);
+      code_ink = ui::DARK_BROWN;
+      code_look.outline_color = ui::MAIZE;
     }
-    if (card.tier == 2) code_ink = Hud::TIER_GOLD;
+    if (card.tier == 2) code_ink = ui::TIER_GOLD;
     const std::string_view code = Hud::TIER_CODES[card.tier];
     const float code_size = card.tier >= 3 ? 14.0f : 16.0f;
     const float code_width = CeramicUI::font_bold.width(code, code_size);
@@ -228,12 +222,12 @@ class DraftPainter {
     if (card.tier >= 3) {
       const float strength = card.tier == 4 ? 0.85f : 0.5f;
       canvas.rect_outline({window.x + 6.0f, window.y + 6.0f, window.w - 12.0f, window.h - 12.0f},
-                          ui::faded(Hud::TIER_GOLD, strength), card.tier == 4 ? 2.0f : 1.2f);
+                          ui::faded(ui::TIER_GOLD, strength), card.tier == 4 ? 2.0f : 1.2f);
     }
     if (const engine::Texture* blueprint = CeramicUI::blueprint_for_card(card.id, card.route)) {
       canvas.texture_rect(
           *blueprint, fit_inside(*blueprint, {window.x + 14.0f, window.y + 14.0f, window.w - 28.0f, window.h - 28.0f}),
-          Hud::TIER_BP_TINT[card.tier]);
+          ui::TIER_BP_TINT[card.tier]);
     }
     paint_resonance_bar(card, window);
     if (desktop()) paint_key_hint(card, window);
@@ -255,18 +249,18 @@ class DraftPainter {
     const float width = window.w - 12.0f;
     if (pair->ready_now) {
       const engine::Rect2 bar{left, window.y + 6.0f, width, 28.0f};
-      canvas.rect(bar, ui::faded(engine::rgb_hex(0x3a160c), 0.94f));
-      canvas.rect({bar.x, bar.y, 4.0f, bar.h}, Hud::TIER_GOLD);
-      canvas.rect_outline(bar, ui::faded(Hud::TIER_GOLD, 0.8f), 1.2f);
+      canvas.rect(bar, ui::faded(ui::OXBLOOD, 0.94f));
+      canvas.rect({bar.x, bar.y, 4.0f, bar.h}, ui::TIER_GOLD);
+      canvas.rect_outline(bar, ui::faded(ui::TIER_GOLD, 0.8f), 1.2f);
       hud_.fitted_text_f(CeramicUI::font_semi, ui::format_text("★ 立即触发共振 // %s", {pair->syn.name}),
-                         {bar.x + 14.0f, bar.y + 19.0f}, bar.w - 24.0f, 13.0f, GOLD_INK);
+                         {bar.x + 14.0f, bar.y + 19.0f}, bar.w - 24.0f, 13.0f, ui::CANARY);
       return;
     }
     const engine::Rect2 bar{left, window.y + 6.0f, width, 22.0f};
-    canvas.rect(bar, ui::faded(engine::rgb_hex(0x0b0f14), 0.86f));
+    canvas.rect(bar, ui::faded(ui::DEEP_NAVY, 0.86f));
     hud_.fitted_text_f(CeramicUI::font_regular,
                        ui::format_text("共振 · +%s → %s", {pair->partner_name, pair->syn.name}),
-                       {bar.x + 10.0f, bar.y + 15.5f}, bar.w - 20.0f, 12.0f, PALE_BLUE);
+                       {bar.x + 10.0f, bar.y + 15.5f}, bar.w - 20.0f, 12.0f, ui::SKY_BLUE);
   }
 
   void paint_key_hint(const CardLook& card, const engine::Rect2& window) {
@@ -284,11 +278,10 @@ class DraftPainter {
     // A dark backing keeps the hint clear of the window's corner marks.
     const std::string glyph = game_.input_glyph(action);
     const glm::vec2 cap{window.x + 18.0f, window.y + window.h - 42.0f};
-    hud_.canvas.rect({window.x + 8.0f, cap.y - 6.0f, window.w - 16.0f, 34.0f},
-                     ui::faded(engine::rgb_hex(0x07090c), 0.9f));
+    hud_.canvas.rect({window.x + 8.0f, cap.y - 6.0f, window.w - 16.0f, 34.0f}, ui::faded(ui::NEAR_BLACK, 0.9f));
     const float cap_width = hud_._draw_hud_keycap(cap, glyph, true);
     CeramicUI::draw_left_vc(hud_.canvas, CeramicUI::font_semi, label, cap.x + cap_width + 8.0f, cap.y + 11.0f, 12.0f,
-                            engine::rgb_hex(0xc9ced3));
+                            ui::SILVER);
   }
 
   void paint_description(const CardLook& card, glm::vec2 pos) {
@@ -322,11 +315,11 @@ class DraftPainter {
       canvas.nine_slice(CeramicUI::style_key_dark, key);
       CeramicUI::draw_led(canvas, {key.x + 22.0f, middle.y}, true, 18.0f);
       CeramicUI::draw_centered(canvas, CeramicUI::font_semi, label, middle, 15.0f,
-                               card.tier >= 3 ? WARM_KEY_INK : Hud::KEY_INK);
+                               card.tier >= 3 ? ui::BUFF : ui::KEY_INK);
       return;
     }
     canvas.nine_slice(CeramicUI::card_key_idle(card.tier), key);
-    const engine::Color ink = card.family == ShellFamily::Dark ? NEAR_WHITE : card.inks.title;
+    const engine::Color ink = card.family == ShellFamily::Dark ? ui::KEY_INK : card.inks.title;
     CeramicUI::draw_centered(canvas, CeramicUI::font_semi, label, middle, 15.0f, ink);
   }
 
@@ -344,13 +337,13 @@ class DraftPainter {
     if (hovered) {
       canvas.nine_slice(CeramicUI::style_key_dark, key);
       CeramicUI::draw_led(canvas, {key.x + 20.0f, middle.y}, true, 18.0f);
-      CeramicUI::draw_centered(canvas, CeramicUI::font_semi, label, text_middle, 14.0f, Hud::KEY_INK);
+      CeramicUI::draw_centered(canvas, CeramicUI::font_semi, label, text_middle, 14.0f, ui::KEY_INK);
       return;
     }
     canvas.nine_slice(CeramicUI::style_key_white, key);
     CeramicUI::draw_screw(canvas, {key.x + 20.0f, middle.y}, 12.0f);
     CeramicUI::draw_centered(canvas, CeramicUI::font_semi, label, text_middle, 14.0f,
-                             available ? Hud::INK : Hud::INK_MUTED);
+                             available ? ui::INK : ui::INK_MUTED);
   }
 
   Hud& hud_;

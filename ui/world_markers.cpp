@@ -5,24 +5,18 @@
 #include <cmath>
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
-#include <numbers>
 #include <optional>
 
+#include "engine/maths/maths.h"
 #include "flight/flight.h"
-#include "ui/colour.h"
 #include "ui/hud.h"
+#include "ui/palette.h"
 #include "ui/world_marks.h"
 
 namespace {
 
-constexpr float PI = std::numbers::pi_v<float>;
 // Arcs start at the top of their circle and run clockwise.
-constexpr float TOP = -0.5f * PI;
-
-constexpr engine::Color DARK = engine::rgb_hex(0x07090c, 0.72f);
-constexpr engine::Color ICE_BLUE = engine::rgb_hex(0xbfe8ff);
-constexpr engine::Color SHIELD_GOLD = engine::rgb_hex(0xe6c86e);
-constexpr engine::Color PALE_BLUE = engine::rgb_hex(0x9cc8f0);
+constexpr float TOP = -0.5f * engine::PI_F;
 
 constexpr int BOSS_KIND = 3;
 // Hostiles still entering far ahead, or already past the ship, carry no marks.
@@ -39,7 +33,7 @@ constexpr float BRACKET_GAP = 0.5f;
 void draw_bar(engine::Canvas& canvas, glm::vec2 top_centre, float width, float height, double fraction,
               engine::Color fill) {
   const engine::Rect2 bar{top_centre.x - width * 0.5f, top_centre.y, width, height};
-  canvas.rect(bar, DARK);
+  canvas.rect(bar, ui::SHADOW);
   const float filled = bar.w * static_cast<float>(std::clamp(fraction, 0.0, 1.0));
   if (filled > 0.0f) canvas.rect({bar.x, bar.y, filled, bar.h}, fill);
 }
@@ -48,14 +42,14 @@ void draw_turret_mark(Hud& hud, glm::vec2 point, const BossTurretRecord& turret)
   const double ratio = std::clamp(turret.hp / std::max(0.01, turret.max_hp), 0.0, 1.0);
   const bool hit = turret.hit > 0.0;
   const float radius = hit ? 18.5f : 16.5f;
-  ui::draw_segmented_ring(hud.canvas, point, radius, 4, 0.0f, BRACKET_GAP, DARK, 3.4f);
+  ui::draw_segmented_ring(hud.canvas, point, radius, 4, 0.0f, BRACKET_GAP, ui::SHADOW, 3.4f);
   ui::draw_segmented_ring(hud.canvas, point, radius, 4, 0.0f, BRACKET_GAP,
-                          hit || ratio < 0.35 ? Hud::VERMILION : ui::IVORY, 1.6f);
+                          hit || ratio < 0.35 ? ui::VERMILION : ui::IVORY, 1.6f);
   if (ratio >= 0.99 && !hit) return;
   const float ring = radius + 3.5f;
-  hud.canvas.circle(point, ring, DARK, 2.4f);
-  const engine::Color health = hit ? hud.white : (ratio < 0.45 ? Hud::VERMILION : ui::IVORY);
-  if (ratio > 0.0) hud.canvas.arc(point, ring, TOP, TOP + static_cast<float>(ratio) * 2.0f * PI, 0, health, 1.6f);
+  hud.canvas.circle(point, ring, ui::SHADOW, 2.4f);
+  const engine::Color health = hit ? ui::WHITE : (ratio < 0.45 ? ui::VERMILION : ui::IVORY);
+  if (ratio > 0.0) hud.canvas.arc(point, ring, TOP, TOP + static_cast<float>(ratio) * engine::TAU_F, 0, health, 1.6f);
 }
 
 void draw_core_lock(Hud& hud, glm::vec2 point) {
@@ -65,9 +59,9 @@ void draw_core_lock(Hud& hud, glm::vec2 point) {
   // Closes in with an ease-out, then breathes.
   const float half =
       glm::mix(46.0f, 34.0f, static_cast<float>(t * (2.0 - t))) + 0.8f * static_cast<float>(std::sin(7.0 * game.clock));
-  ui::draw_corner_brackets(hud.canvas, point, half, 8.5f, ICE_BLUE, 1.8f);
+  ui::draw_corner_brackets(hud.canvas, point, half, 8.5f, ui::ICE_BLUE, 1.8f);
   const float left = static_cast<float>(std::clamp(game.boss_exposure / BOSS_CORE_EXPOSURE, 0.0, 1.0));
-  if (left > 0.0f) hud.canvas.arc(point, half - 10.0f, TOP, TOP + left * 2.0f * PI, 0, hud.cyan, 2.0f);
+  if (left > 0.0f) hud.canvas.arc(point, half - 10.0f, TOP, TOP + left * engine::TAU_F, 0, ui::CYAN, 2.0f);
 }
 
 void draw_hostile_marks(Hud& hud, const EnemyRecord& enemy) {
@@ -82,7 +76,7 @@ void draw_hostile_marks(Hud& hud, const EnemyRecord& enemy) {
   if (enemy.kind != BOSS_KIND) {
     // The bounty cruiser has its own header.
     if (enemy.is_bounty || enemy.hp >= enemy.max_hp) return;
-    const engine::Color colour = enemy.hit > 0.0 ? hud.white : Hud::VERMILION;
+    const engine::Color colour = enemy.hit > 0.0 ? ui::WHITE : ui::VERMILION;
     draw_bar(hud.canvas, *point + glm::vec2(0.0f, 24.0f), enemy.path == "elite" ? 34.0f : 24.0f, 3.0f,
              enemy.hp / enemy.max_hp, colour);
     return;
@@ -130,7 +124,7 @@ void Hud::_draw_world_markers(const HudFrame&) {
   if (const double threat = threat_level(game); threat > THREAT_RING_ABOVE) {
     const float level = static_cast<float>(threat);
     // Redder and more opaque as the threat nears.
-    const engine::Color tint = ui::blend(white, VERMILION, 0.7f * level);
+    const engine::Color tint = ui::blend(ui::WHITE, ui::VERMILION, 0.7f * level);
     const engine::Color ring = ui::faded(tint, 0.82f * level);
     canvas.disc(*player, hit_radius, ui::faded(tint, 0.08f * level));
     ui::draw_segmented_ring(canvas, *player, hit_radius, 4, 0.0f, BRACKET_GAP, ring, 1.4f);
@@ -139,20 +133,20 @@ void Hud::_draw_world_markers(const HudFrame&) {
 
   if (game.shield_time > 0.0) {
     const float radius = hit_radius + 13.0f + 2.0f * std::sin(8.0f * clock);
-    canvas.disc(*player, radius, ui::faded(SHIELD_GOLD, 0.08f));
-    canvas.arc(*player, radius, -0.85f * PI, 0.85f * PI, 0, ui::faded(SHIELD_GOLD, 0.85f), 1.8f);
-    canvas.arc(*player, radius, 0.15f * PI, 1.85f * PI, 0, ui::faded(VERMILION, 0.6f), 1.2f);
+    canvas.disc(*player, radius, ui::faded(ui::SAND_GOLD, 0.08f));
+    canvas.arc(*player, radius, -0.85f * engine::PI_F, 0.85f * engine::PI_F, 0, ui::faded(ui::SAND_GOLD, 0.85f), 1.8f);
+    canvas.arc(*player, radius, 0.15f * engine::PI_F, 1.85f * engine::PI_F, 0, ui::faded(ui::VERMILION, 0.6f), 1.2f);
   }
 
   const bool heat_bar = game.attack_type == "laser" || game.heat > 0.0;
   if (heat_bar) {
     draw_bar(canvas, *player + glm::vec2(0.0f, 44.0f), 76.0f, 4.0f, game.heat / 100.0,
-             game.overheated ? VERMILION : cyan);
+             game.overheated ? ui::VERMILION : ui::CYAN);
   }
   if (game.phase_dash_cd > 0.02) {
     // Recharging, the bar fills; it goes when the dash is ready.
     draw_bar(canvas, *player + glm::vec2(0.0f, heat_bar ? 52.0f : 44.0f), 56.0f, 2.5f,
              1.0 - std::clamp(game.phase_dash_cd / PHASE_DASH_COOLDOWN, 0.0, 1.0),
-             game.phase_dash_reject_time > 0.0 ? VERMILION : PALE_BLUE);
+             game.phase_dash_reject_time > 0.0 ? ui::VERMILION : ui::POWDER_BLUE);
   }
 }

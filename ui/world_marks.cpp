@@ -1,7 +1,6 @@
 #include "ui/world_marks.h"
 
-#include <numbers>
-
+#include "engine/maths/maths.h"
 #include "flight/flight.h"
 #include "ui/hud.h"
 
@@ -15,7 +14,7 @@ std::optional<glm::vec2> project_to_design(const Hud& hud, glm::vec3 world_point
 
 void draw_segmented_ring(engine::Canvas& canvas, glm::vec2 center, float radius, int count, float phase, float gap,
                          engine::Color colour, float width) {
-  const float step = 2.0f * std::numbers::pi_v<float> / static_cast<float>(count);
+  const float step = engine::TAU_F / static_cast<float>(count);
   for (int i = 0; i < count; ++i) {
     const float start = phase + step * static_cast<float>(i) + gap * 0.5f;
     canvas.arc(center, radius, start, start + step - gap, 0, colour, width);

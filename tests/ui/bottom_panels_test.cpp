@@ -3,6 +3,7 @@
 
 #include "hud_fixture.h"
 #include "hud_recording.h"
+#include "ui/palette.h"
 
 namespace {
 
@@ -12,7 +13,7 @@ using hud_recording::texts;
 
 constexpr engine::Color IVORY = engine::rgb_hex(0xf2eee4);
 constexpr engine::Color UNLIT = engine::rgb_hex(0x222a33, 0.8f);
-constexpr engine::Color GOLD = Hud::TIER_GOLD;
+constexpr engine::Color GOLD = ui::TIER_GOLD;
 
 // Segments of a row drawn at this top edge: how many lit, and in which colour.
 struct SegmentRow {
@@ -80,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
                         g.aegis_shield_ready = true;
                         g.shield_time = 3.25;
                       },
-                      "临时护盾 3.2s · 减伤75%", Hud::VERMILION},
+                      "临时护盾 3.2s · 减伤75%", ui::VERMILION},
         PanelTextCase{"parry_shield_ready",
                       [](Flight& g) {
                         g.selected_fighter = 2;
@@ -103,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
                         g.heat = 64.4;
                         g.overheated = true;
                       },
-                      "过热冷却 64% · 切回机炮", Hud::VERMILION},
+                      "过热冷却 64% · 切回机炮", ui::VERMILION},
         PanelTextCase{"laser_warming",
                       [](Flight& g) {
                         g.attack_type = "laser";
@@ -121,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
                         g.heat = 12.0;
                         g.overheated = true;
                       },
-                      "激光冷却 12% · 已自动切回机炮", Hud::VERMILION},
+                      "激光冷却 12% · 已自动切回机炮", ui::VERMILION},
         PanelTextCase{"cold_cannon", [](Flight&) {}, "切换激光模式", engine::rgb_hex(0xb8bec4)},
         PanelTextCase{"modules_with_the_stats_key",
                       [](Flight& g) {
@@ -134,13 +135,13 @@ INSTANTIATE_TEST_SUITE_P(
                         g.phase_dash_cd = 2.04;
                         g.phase_dash_reject_time = 0.3;
                       },
-                      "冷却 2.0s", Hud::VERMILION},
+                      "冷却 2.0s", ui::VERMILION},
         PanelTextCase{"refused_dash_label",
                       [](Flight& g) {
                         g.phase_dash_cd = 2.0;
                         g.phase_dash_reject_time = 0.3;
                       },
-                      "相位闪避", Hud::VERMILION},
+                      "相位闪避", ui::VERMILION},
         PanelTextCase{"dash_ready", [](Flight&) {}, "就绪", engine::rgb_hex(0x58e4ff)},
         PanelTextCase{"no_emp_charges", [](Flight& g) { g.bombs = 0; }, "× 0", engine::rgb_hex(0x5a6068)}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -151,7 +152,7 @@ TEST_F(BottomPanels, HullBarTurnsVermilionBelowAThird) {
   SegmentRow row = segments_at(hud.canvas, HULL_ROW_TOP);
   EXPECT_EQ(row.total, 20);
   EXPECT_EQ(row.lit, 7);
-  EXPECT_EQ(row.lit_colour, Hud::VERMILION);
+  EXPECT_EQ(row.lit_colour, ui::VERMILION);
 
   game.health = 35.0;
   hud.canvas.clear();
@@ -185,7 +186,7 @@ TEST_F(BottomPanels, IdleCapsForAnOverheatedWeaponAndNoCharges) {
   const engine::Color idle_glyph = engine::rgb_hex(0x606870);
   EXPECT_EQ(text_record(hud.canvas, "Q").color, idle_glyph);
   EXPECT_EQ(text_record(hud.canvas, "E").color, idle_glyph);
-  EXPECT_EQ(text_record(hud.canvas, "SPACE").color, Hud::KEY_INK);
+  EXPECT_EQ(text_record(hud.canvas, "SPACE").color, ui::KEY_INK);
 }
 
 TEST_F(BottomPanels, RefusedDashCapDoesNotPulse) {
@@ -196,7 +197,7 @@ TEST_F(BottomPanels, RefusedDashCapDoesNotPulse) {
   const auto outlines = hud_recording::of_kind(hud.canvas, engine::CanvasRecordKind::RectOutline);
   // A pulsing cap draws a vermilion halo outline around itself.
   EXPECT_TRUE(std::none_of(outlines.begin(), outlines.end(), [](const auto& o) {
-    return o.color.r == Hud::VERMILION.r && o.color.g == Hud::VERMILION.g && o.color.a < 1.0f;
+    return o.color.r == ui::VERMILION.r && o.color.g == ui::VERMILION.g && o.color.a < 1.0f;
   }));
 }
 
@@ -246,7 +247,7 @@ TEST_F(TouchBottomPanels, NoAbilityPanelKeyCapsOrStatsPrompt) {
       std::none_of(all.begin(), all.end(), [](const std::string& t) { return t.find('[') != std::string::npos; }));
   // Two panels, each one filled frame.
   const auto rects = hud_recording::of_kind(hud.canvas, engine::CanvasRecordKind::Rect);
-  EXPECT_EQ(std::count_if(rects.begin(), rects.end(), [](const auto& r) { return r.color == Hud::HUD_BG; }), 2);
+  EXPECT_EQ(std::count_if(rects.begin(), rects.end(), [](const auto& r) { return r.color == ui::HUD_BG; }), 2);
 }
 
 }  // namespace

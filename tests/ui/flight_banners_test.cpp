@@ -3,6 +3,7 @@
 
 #include "hud_fixture.h"
 #include "hud_recording.h"
+#include "ui/palette.h"
 
 namespace {
 
@@ -101,7 +102,7 @@ TEST_F(FlightBanners, BountyHeaderFollowsItsShield) {
   game.bounty_timer = 5.9;
   hud.draw();
   EXPECT_TRUE(drew_text(hud.canvas, "AEGIS-G9 黄金武装护航旗舰  ·  护盾已失效"));
-  EXPECT_EQ(text_record(hud.canvas, "跃迁 5.9s").color, Hud::VERMILION);
+  EXPECT_EQ(text_record(hud.canvas, "跃迁 5.9s").color, ui::VERMILION);
 }
 
 TEST_F(FlightBanners, BossHeaderShowsPhaseAndCoreStatus) {
@@ -122,7 +123,7 @@ TEST_F(FlightBanners, BossHeaderShowsPhaseAndCoreStatus) {
   EXPECT_TRUE(drew_text(hud.canvas, "PHASE III · 临界"));
   const std::string hit_line = "核心暴露 2.0s · 集火核心   //   装甲命中 · 32%伤害";
   ASSERT_TRUE(drew_text(hud.canvas, hit_line)) << ::testing::PrintToString(texts(hud.canvas));
-  EXPECT_EQ(text_record(hud.canvas, hit_line).color, hud.cyan);
+  EXPECT_EQ(text_record(hud.canvas, hit_line).color, ui::CYAN);
 
   game.boss_phase = 1;
   hud.draw();
@@ -137,7 +138,7 @@ TEST_F(FlightBanners, BossBarSitsJustLeftOfItsPhaseNotch) {
   const auto ticks = hud_recording::of_kind(hud.canvas, engine::CanvasRecordKind::Line);
   float fill_end = 0.0f;
   for (const auto& record : hud_recording::of_kind(hud.canvas, engine::CanvasRecordKind::Rect)) {
-    if (record.color.r == Hud::VERMILION.r && record.color.a > 0.9f) fill_end = record.rect.x + record.rect.w;
+    if (record.color.r == ui::VERMILION.r && record.color.a > 0.9f) fill_end = record.rect.x + record.rect.w;
   }
   const float notch_x = 455.0f + 530.0f * 0.65f;
   EXPECT_LT(fill_end, notch_x);

@@ -3,6 +3,7 @@
 
 #include "hud_fixture.h"
 #include "ui/ceramic_ui.h"
+#include "ui/palette.h"
 
 namespace {
 
@@ -49,16 +50,16 @@ TEST_F(HudTest, AlignedTextPrimitives) {
 
   hud.text("航线确认", {100, 50}, 20);
   hud.right_text("航线确认", 400, 60, 20);
-  hud.centered_text("航线确认", {720, 450}, 20, Hud::INK);
+  hud.centered_text("航线确认", {720, 450}, 20, ui::INK);
   const auto drawn = texts(hud.canvas);
   ASSERT_EQ(drawn.size(), 3u);
   EXPECT_EQ(drawn[0].points[0], glm::vec2(100, 50));
-  EXPECT_EQ(drawn[0].color, hud.white);
+  EXPECT_EQ(drawn[0].color, ui::WHITE);
   EXPECT_FLOAT_EQ(drawn[1].points[0].x, 400 - width);
   EXPECT_FLOAT_EQ(drawn[1].points[0].y, 60);
   EXPECT_FLOAT_EQ(drawn[2].points[0].x, 720 - width / 2);
   EXPECT_FLOAT_EQ(drawn[2].points[0].y, 450 + 0.35f * 20);
-  EXPECT_EQ(drawn[2].color, Hud::INK);
+  EXPECT_EQ(drawn[2].color, ui::INK);
 }
 
 TEST_F(HudTest, FittedTextShrinksThenClips) {
@@ -72,8 +73,8 @@ TEST_F(HudTest, FittedTextShrinksThenClips) {
   };
   for (const Case c : {Case{natural + 1, 11}, Case{natural * 0.8f, 11}, Case{10, 11}, Case{10, 16}}) {
     hud.canvas.clear();
-    hud.fitted_text_f(font, value, {30, 40}, c.max_width, 24, Hud::INK, c.min_size);
-    hud.fitted_right_text_f(font, value, 500, 40, c.max_width, 24, Hud::INK, c.min_size);
+    hud.fitted_text_f(font, value, {30, 40}, c.max_width, 24, ui::INK, c.min_size);
+    hud.fitted_right_text_f(font, value, 500, 40, c.max_width, 24, ui::INK, c.min_size);
     const auto drawn = texts(hud.canvas);
     ASSERT_EQ(drawn.size(), 2u);
     const float size = drawn[0].size;
@@ -95,14 +96,14 @@ TEST_F(HudTest, FittedTextShrinksThenClips) {
 }
 
 TEST_F(HudTest, TextThatFitsNowhereStartsAtTheClipEdge) {
-  hud.fitted_right_text_f(CeramicUI::font_bold, "海王星风暴眼", 300, 40, 20, 30, Hud::INK);
+  hud.fitted_right_text_f(CeramicUI::font_bold, "海王星风暴眼", 300, 40, 20, 30, ui::INK);
   const auto drawn = texts(hud.canvas);
   ASSERT_EQ(drawn.size(), 1u);
   EXPECT_EQ(drawn[0].size, 11.0f);
   EXPECT_FLOAT_EQ(drawn[0].points[0].x, 280.0f);
 
   hud.canvas.clear();
-  hud.fitted_text_f(CeramicUI::font_bold, "海王星风暴眼", {0, 40}, 20, 13.5f, Hud::INK);
+  hud.fitted_text_f(CeramicUI::font_bold, "海王星风暴眼", {0, 40}, 20, 13.5f, ui::INK);
   EXPECT_EQ(texts(hud.canvas).at(0).size, 11.0f);  // a fractional size stops at the minimum
 }
 
@@ -122,9 +123,9 @@ TEST_F(HudTest, PanelFrameWithEightCornerTicks) {
   const auto& records = hud.canvas.records();
   ASSERT_EQ(records.size(), 10u);
   EXPECT_EQ(records[0].kind, engine::CanvasRecordKind::Rect);
-  EXPECT_EQ(records[0].color, Hud::HUD_BG);
+  EXPECT_EQ(records[0].color, ui::HUD_BG);
   EXPECT_EQ(records[1].kind, engine::CanvasRecordKind::RectOutline);
-  EXPECT_EQ(records[1].color, Hud::HUD_BORDER);
+  EXPECT_EQ(records[1].color, ui::HUD_BORDER);
   for (size_t i = 2; i < records.size(); ++i) {
     const auto& tick = records[i];
     ASSERT_EQ(tick.kind, engine::CanvasRecordKind::Line);

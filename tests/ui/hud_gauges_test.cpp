@@ -4,6 +4,7 @@
 #include "hud_fixture.h"
 #include "hud_recording.h"
 #include "ui/ceramic_ui.h"
+#include "ui/palette.h"
 
 namespace {
 
@@ -13,13 +14,13 @@ using hud_recording::of_kind;
 constexpr engine::Color FILL = engine::rgb_hex(0x00ff00);
 
 TEST_F(HudTest, OpticalStripHidesWhenAlmostTransparentAndClampsAlpha) {
-  hud._draw_optical_strip(720.0f, 114.0f, 640.0f, 46.0f, Hud::VERMILION, 0.01f);
+  hud._draw_optical_strip(720.0f, 114.0f, 640.0f, 46.0f, ui::VERMILION, 0.01f);
   EXPECT_TRUE(hud.canvas.records().empty());
 
-  hud._draw_optical_strip(720.0f, 114.0f, 640.0f, 46.0f, Hud::VERMILION, 1.0f);
+  hud._draw_optical_strip(720.0f, 114.0f, 640.0f, 46.0f, ui::VERMILION, 1.0f);
   engine::Canvas full = hud.canvas;
   hud.canvas.clear();
-  hud._draw_optical_strip(720.0f, 114.0f, 640.0f, 46.0f, Hud::VERMILION, 1.6f);
+  hud._draw_optical_strip(720.0f, 114.0f, 640.0f, 46.0f, ui::VERMILION, 1.6f);
   EXPECT_TRUE(hud_recording::same_drawing(full, hud.canvas));
 
   // Nine bands across the width, densest in the middle.
@@ -84,7 +85,7 @@ TEST_F(HudTest, ExperienceBarHeadMarkerOnlyWhilePartlyFilled) {
   EXPECT_FLOAT_EQ(markers[0].points[0].x, 424.0f + 592.0f * 0.5f);
   EXPECT_FLOAT_EQ(markers[0].points[0].y, 94.0f);
   EXPECT_FLOAT_EQ(markers[0].points[1].y, 106.0f);
-  EXPECT_EQ(markers[0].color, Hud::VERMILION);
+  EXPECT_EQ(markers[0].color, ui::VERMILION);
 }
 
 TEST_F(HudTest, KeyCapWidthFollowsItsGlyphOnly) {

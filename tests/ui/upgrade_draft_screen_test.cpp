@@ -6,6 +6,7 @@
 #include "hud_fixture.h"
 #include "hud_recording.h"
 #include "ui/ceramic_ui.h"
+#include "ui/palette.h"
 
 namespace {
 
@@ -157,13 +158,13 @@ TEST_F(UpgradeDraftScreen, UsedUpRerollKeyStaysMutedUnderThePointer) {
   point_at_design({720, 790});
   hud.draw();
   ASSERT_TRUE(drew_text(hud.canvas, "本局更换已用尽"));
-  EXPECT_EQ(text_record(hud.canvas, "本局更换已用尽").color, Hud::INK_MUTED);
+  EXPECT_EQ(text_record(hud.canvas, "本局更换已用尽").color, ui::INK_MUTED);
 
   game.rerolls = 1;
   hud.draw();
   const std::string available = "[" + glyph("reroll") + "]  更换候选卡带";
   ASSERT_TRUE(drew_text(hud.canvas, available));
-  EXPECT_EQ(text_record(hud.canvas, available).color, Hud::KEY_INK);  // lit: the dark key
+  EXPECT_EQ(text_record(hud.canvas, available).color, ui::KEY_INK);  // lit: the dark key
 }
 
 TEST_F(UpgradeDraftScreen, PointerAndGamepadFocusRaiseTwoCards) {

@@ -6,6 +6,7 @@
 
 #include "hud_fixture.h"
 #include "hud_recording.h"
+#include "ui/palette.h"
 #include "ui/world_marks.h"
 
 namespace {
@@ -111,7 +112,7 @@ TEST_F(WorldMarkers, TurretBracketsAndHealthArc) {
   const auto arcs = of_kind(hud.canvas, CanvasRecordKind::Arc);
   ASSERT_EQ(arcs.size(), 9u);
   const auto& health = arcs.back();
-  EXPECT_EQ(health.color, Hud::VERMILION);
+  EXPECT_EQ(health.color, ui::VERMILION);
   EXPECT_NEAR(health.end_angle - health.start_angle, 0.4f * 2.0f * PI, 1e-4f);
   EXPECT_NEAR(health.start_angle, -0.5f * PI, 1e-6f);
 }
@@ -200,7 +201,7 @@ TEST_F(WorldMarkers, HeatAndDashBarsShareTheirPlace) {
   ASSERT_EQ(bars.size(), 1u);
   EXPECT_EQ(bars[0].rect.w, 56.0f);
   EXPECT_NEAR(bars[0].rect.y, player.y + 44.0f, 1e-3f);
-  EXPECT_EQ(of_kind(hud.canvas, CanvasRecordKind::Rect).back().color, Hud::VERMILION);
+  EXPECT_EQ(of_kind(hud.canvas, CanvasRecordKind::Rect).back().color, ui::VERMILION);
 }
 
 TEST_F(WorldMarkers, TemporaryShieldRingInGoldAndVermilion) {

@@ -1,0 +1,117 @@
+// ui/palette.h: every named colour of the overlay, and the two small operations on colours.
+//   core         the overlay's text inks, accent, panel glass and rarity gold
+//   darks        blacks, slates and browns: scrims, backings, key fills
+//   greys        from iron to snow: secondary texts, rules, seams
+//   cool         cyans, blues and the one green
+//   warm         reds, oranges, golds and creams
+// A screen takes its colours from here and sets their strength with `faded`; it defines none of
+// its own, so one colour has one name across every screen.
+#pragma once
+
+#include <array>
+#include <glm/common.hpp>
+
+#include "engine/canvas/canvas.h"
+
+namespace ui {
+
+// The colour with its alpha multiplied by `alpha`.
+constexpr engine::Color faded(engine::Color colour, float alpha) {
+  return {colour.r, colour.g, colour.b, colour.a * alpha};
+}
+
+// From `from` towards `to` by t (0..1), alpha included.
+inline engine::Color blend(engine::Color from, engine::Color to, float t) { return glm::mix(from, to, t); }
+
+// ---- core ----------------------------------------------------------------------------------
+inline constexpr engine::Color INK = engine::rgb_hex(0x1a1d22);        // primary text on ceramic
+inline constexpr engine::Color INK_SUB = engine::rgb_hex(0x3e434b);    // secondary text on ceramic
+inline constexpr engine::Color INK_MUTED = engine::rgb_hex(0x6e747d);  // tertiary, disabled
+inline constexpr engine::Color KEY_INK = engine::rgb_hex(0xf4f2ec);    // text on dark keys and dark cards
+// Selected and active states, armed confirmations, warnings and refusals.
+inline constexpr engine::Color VERMILION = engine::rgb_hex(0xd63e22);
+inline constexpr engine::Color HUD_BG{0.03f, 0.036f, 0.044f, 0.86f};       // dark panel glass
+inline constexpr engine::Color HUD_BORDER{0.32f, 0.36f, 0.4f, 0.62f};      // panel outline, header rule
+inline constexpr engine::Color HUD_BORDER_DIM{0.2f, 0.23f, 0.27f, 0.56f};  // dim rule lines
+// Top rarities, resonance, overdrive and the bounty cruiser.
+inline constexpr engine::Color TIER_GOLD = engine::rgb_hex(0xe4a52e);
+inline constexpr engine::Color CYAN = engine::rgb_hex(0x84c6d4);   // heat bar, core exposure
+inline constexpr engine::Color WHITE = engine::rgb_hex(0xeff1ec);  // light HUD text, the text default
+inline constexpr engine::Color MUTED = engine::rgb_hex(0x889098);  // secondary text on the dark HUD
+
+// ---- darks ----------------------------------------------------------------------------------
+inline constexpr engine::Color VOID_BLACK = engine::rgb_hex(0x040506);          // the draft's scrim
+inline constexpr engine::Color NIGHT_BLUE = engine::rgb_hex(0x04070d);          // the pause veil
+inline constexpr engine::Color NAVY_BLACK = engine::rgb_hex(0x050a12);          // optical strip bands
+inline constexpr engine::Color NEAR_BLACK = engine::rgb_hex(0x07090c);          // shadows under light marks
+inline constexpr engine::Color SHADOW = engine::rgb_hex(0x07090c, 0.72f);       // near black behind world marks
+inline constexpr engine::Color DEEP_NAVY = engine::rgb_hex(0x0b0f14);           // resonance hint bar of a draft card
+inline constexpr engine::Color CARBON = engine::rgb_hex(0x101216);              // outline of a rarity code
+inline constexpr engine::Color ONYX = engine::rgb_hex(0x111316);                // card number on a light card
+inline constexpr engine::Color GRAPHITE = engine::rgb_hex(0x11151a);            // idle key cap
+inline constexpr engine::Color GUNMETAL = engine::rgb_hex(0x1e252d);            // active key cap
+inline constexpr engine::Color SLATE = engine::rgb_hex(0x222a33);               // empty gauge cells
+inline constexpr engine::Color SMOKED_SLATE = engine::rgb_hex(0x222a33, 0.8f);  // slate of unlit segments
+inline constexpr engine::Color OXBLOOD = engine::rgb_hex(0x3a160c);             // ready-resonance bar of a draft card
+inline constexpr engine::Color DARK_BROWN = engine::rgb_hex(0x3a2b10);          // ink on gold
+inline constexpr engine::Color BRONZE = engine::rgb_hex(0x5a441a);              // muted text on a gold card
+
+// ---- greys ----------------------------------------------------------------------------------
+inline constexpr engine::Color IRON_GREY = engine::rgb_hex(0x4a5058);    // edge of an idle key cap
+inline constexpr engine::Color DIM_GREY = engine::rgb_hex(0x5a6068);     // muted light text
+inline constexpr engine::Color PEWTER = engine::rgb_hex(0x606870);       // glyph of an idle key cap
+inline constexpr engine::Color STEEL_GREY = engine::rgb_hex(0x8a9098);   // cooling dash, muted text on a dark card
+inline constexpr engine::Color COOL_GREY = engine::rgb_hex(0x9aa6b2);    // the boss phase tag of phase I
+inline constexpr engine::Color PALE_GREY = engine::rgb_hex(0xb8bec4);    // secondary light text
+inline constexpr engine::Color PUTTY = engine::rgb_hex(0xc4c1b8);        // shadow of a ceramic seam
+inline constexpr engine::Color SILVER_GREY = engine::rgb_hex(0xc4c9ce);  // secondary text on a dark card
+inline constexpr engine::Color SILVER = engine::rgb_hex(0xc9ced3);       // edge of an active key cap, key hints
+inline constexpr engine::Color BONE = engine::rgb_hex(0xdcd8ce);         // start of the experience fill
+inline constexpr engine::Color CLOUD = engine::rgb_hex(0xdfe3e6);        // light text of the flight header
+inline constexpr engine::Color MIST = engine::rgb_hex(0xdfe6ea);         // the pause location badge
+inline constexpr engine::Color CHALK = engine::rgb_hex(0xeef0f0);        // light text of the banners
+inline constexpr engine::Color IVORY = engine::rgb_hex(0xf2eee4);        // light text and fills on dark glass
+inline constexpr engine::Color SNOW = engine::rgb_hex(0xf6f7f5);         // ready ability names
+inline constexpr engine::Color PORCELAIN = engine::rgb_hex(0xfbfaf7);    // light of a ceramic seam
+inline constexpr engine::Color PURE_WHITE = engine::rgb_hex(0xffffff);   // hover text, the bright end of fills
+inline constexpr engine::Color LINEN{0.9f, 0.89f, 0.85f, 0.78f};         // panel corner ticks
+inline constexpr engine::Color SOOT{0.05f, 0.055f, 0.07f, 0.85f};        // seam on a dark shell
+inline constexpr engine::Color SLATE_SHEEN{0.45f, 0.48f, 0.54f, 0.35f};  // light of a seam on a dark shell
+
+// ---- cool -----------------------------------------------------------------------------------
+inline constexpr engine::Color BRIGHT_CYAN = engine::rgb_hex(0x58e4ff);    // break gauge, dash ready
+inline constexpr engine::Color ELECTRIC_CYAN = engine::rgb_hex(0x5ef0ff);  // the bounty shield pods
+inline constexpr engine::Color AEGIS_CYAN = engine::rgb_hex(0x70f0ff);     // the parry shield
+inline constexpr engine::Color PALE_CYAN = engine::rgb_hex(0xbfeaf2);      // break gauge label
+inline constexpr engine::Color POWDER_BLUE = engine::rgb_hex(0x9cc8f0);    // dash recharge bar under the ship
+inline constexpr engine::Color SKY_BLUE = engine::rgb_hex(0x9fd0ff);       // resonance hint text
+inline constexpr engine::Color ICE_BLUE = engine::rgb_hex(0xbfe8ff);       // the boss core lock
+inline constexpr engine::Color FROST_BLUE = engine::rgb_hex(0xc8e4ff);     // the EMP flash
+inline constexpr engine::Color SLATE_BLUE = engine::rgb_hex(0x4a6a8a);     // dash recharge bar in the panel
+inline constexpr engine::Color MINT = engine::rgb_hex(0x7ce8a0);           // the fortress barrier
+
+// ---- warm -----------------------------------------------------------------------------------
+inline constexpr engine::Color FLAME_ORANGE = engine::rgb_hex(0xff5a32);  // hull damage
+inline constexpr engine::Color SALMON = engine::rgb_hex(0xff7658);        // boss phase tags II and III
+inline constexpr engine::Color APRICOT = engine::rgb_hex(0xff9e78);       // the broken bounty shield
+inline constexpr engine::Color CORAL = engine::rgb_hex(0xff9e80);         // warnings, armed actions
+inline constexpr engine::Color AMBER = engine::rgb_hex(0xf0b46e);         // the reactive armour line
+inline constexpr engine::Color OLD_GOLD = engine::rgb_hex(0x8c7138);      // seam on a gold shell
+inline constexpr engine::Color SAND_GOLD = engine::rgb_hex(0xe6c86e);     // the temporary shield ring
+inline constexpr engine::Color WHEAT = engine::rgb_hex(0xf0d494);         // boss hit notice
+inline constexpr engine::Color HONEY = engine::rgb_hex(0xf6d884);         // the endless location badge
+inline constexpr engine::Color MAIZE = engine::rgb_hex(0xf7d27a);         // outline of the SSR code
+inline constexpr engine::Color MARIGOLD = engine::rgb_hex(0xffc85a);      // perfect-dodge brackets
+inline constexpr engine::Color CANARY = engine::rgb_hex(0xffd97d);        // ready-resonance text
+inline constexpr engine::Color CHAMPAGNE = engine::rgb_hex(0xffe294);     // pause key tags
+inline constexpr engine::Color BUFF = engine::rgb_hex(0xffe3a8);          // raised install key on a top card
+inline constexpr engine::Color PALE_GOLD = engine::rgb_hex(0xffe6a0);     // highlights, resonance
+inline constexpr engine::Color CHIFFON = engine::rgb_hex(0xfcecc0);       // light of a gold seam
+inline constexpr engine::Color VANILLA = engine::rgb_hex(0xfff1c4);       // light sweep of a top card
+
+// Multiplied into a card's blueprint image, by rarity tier.
+inline constexpr std::array<engine::Color, 5> TIER_BP_TINT = {PURE_WHITE, engine::rgb_hex(0xf6fbff),
+                                                              engine::rgb_hex(0xfffbf4), engine::rgb_hex(0xfff9ef),
+                                                              engine::rgb_hex(0xfff7f0)};
+
+}  // namespace ui
