@@ -34,7 +34,7 @@ struct BusyStage {
     game.upgrade_xp = 0.0;
 
     while (int(game.enemies.size()) < kHostiles) {
-      game.spawn_enemy(int(game.rng.randi_range(0, 2)), -40.0);
+      game.spawn_enemy(HostileKind(game.rng.randi_range(0, 2)), -40.0);  // razor, flanker or bastion
       EnemyRecord& enemy = game.enemies.back();
       enemy.position = {float(game.rng.randf_range(-15.0, 15.0)), 0.0f, float(game.rng.randf_range(-40.0, -8.0))};
       enemy.x = enemy.position.x;
@@ -67,8 +67,8 @@ void run_busy_stage(benchmark::State& state, int friendly_rounds) {
     game.use_fixed_seed(11);
     game.start_up();
     game.start();
-    game.upgrade_stacks[23] = 1;  // smart-shot guidance on every friendly round
-    game.upgrade_stacks[3] = 2;   // pierce, so rounds fly on through the crowd
+    game.upgrade_stacks[size_t(Card::HomingRounds)] = 1;    // smart-shot guidance on every friendly round
+    game.upgrade_stacks[size_t(Card::PiercingRounds)] = 2;  // pierce, so rounds fly on through the crowd
     BusyStage stage{friendly_rounds};
 
     std::vector<double> micros;

@@ -4,40 +4,39 @@
 // serves every live boss (two in late endless cycles).
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "combat/combat_tables.h"
 #include "combat/swept_hits.h"
+#include "engine/maths/maths.h"
 #include "flight/flight.h"
 #include "scenes/vfx/boss_arena_vfx.h"
 
 namespace {
-constexpr float kHoldingLineZ = -18.5f;
-constexpr float kApproachSpeed = 12.0f;
-constexpr double kVolleyChargeLead = 0.5;  // the turrets charge over the last half second
-constexpr double kFirstPulseDelay = 0.75;
-constexpr double kPhaseTwoShare = 0.65;
-constexpr double kPhaseThreeShare = 0.3;
-constexpr int kPulseDirections = 12;
-constexpr int kPulseGap = 3;
-constexpr float kEscortFlankerZ = -44.0f;
-constexpr float kEscortBastionZ = -50.0f;
-constexpr double kEscortInterval = 15.0;
-constexpr double kEnragedEscortInterval = 10.0;
-constexpr double kPi = std::numbers::pi;
+constexpr float HOLDING_LINE_Z = -18.5f;
+constexpr float APPROACH_SPEED = 12.0f;
+constexpr double VOLLEY_CHARGE_LEAD = 0.5;  // the turrets charge over the last half second
+constexpr double FIRST_PULSE_DELAY = 0.75;
+constexpr double PHASE_TWO_SHARE = 0.65;
+constexpr double PHASE_THREE_SHARE = 0.3;
+constexpr int PULSE_DIRECTIONS = 12;
+constexpr int PULSE_GAP = 3;
+constexpr float ESCORT_FLANKER_Z = -44.0f;
+constexpr float ESCORT_BASTION_Z = -50.0f;
+constexpr double ESCORT_INTERVAL = 15.0;
+constexpr double ENRAGED_ESCORT_INTERVAL = 10.0;
 }  // namespace
 
 double Flight::boss_base_hp() const {
-  static constexpr double kFullHp[4] = {440.0, 720.0, 1040.0, 1420.0};
-  static constexpr double kShortHp[4] = {160.0, 240.0, 320.0, 420.0};
-  const double* table = short_mission ? kShortHp : kFullHp;
+  static constexpr double FULL_HP[4] = {440.0, 720.0, 1040.0, 1420.0};
+  static constexpr double SHORT_HP[4] = {160.0, 240.0, 320.0, 420.0};
+  const double* table = short_mission ? SHORT_HP : FULL_HP;
   return table[std::clamp(stage, 1, 4) - 1];
 }
 
 double Flight::_live_boss_hp() const {
   double total = 0.0;
   for (const EnemyRecord& enemy : enemies)
-    if (enemy.kind == combat::KIND_BOSS && enemy.hp > 0.0) total += enemy.hp;
+    if (enemy.kind == HostileKind::Boss && enemy.hp > 0.0) total += enemy.hp;
   return total;
 }
 
@@ -60,7 +59,7 @@ void Flight::_update_boss(EnemyRecord& boss, double delta) {
 
 void Flight::_update_boss_turrets(EnemyRecord& boss, double delta) {
   double charge =
-      boss_exposure > 0.0 ? 0.0 : std::clamp((kVolleyChargeLead - boss.timer) / kVolleyChargeLead, 0.0, 1.0);
+      boss_exposure > 0.0 ? 0.0 : std::clamp((VOLLEY_CHARGE_LEAD - boss.timer) / VOLLEY_CHARGE_LEAD, 0.0, 1.0);
   glm::vec3 ship = ship_position();
   bool any_standing = false;
   for (BossTurretRecord& turret : boss.turrets) {
@@ -70,7 +69,7 @@ void Flight::_update_boss_turrets(EnemyRecord& boss, double delta) {
   }
   if (any_standing || boss_exposure > 0.0) return;
   boss_exposure = BOSS_CORE_EXPOSURE;
-  boss_core_pulse_timer = kFirstPulseDelay;
+  boss_core_pulse_timer = FIRST_PULSE_DELAY;
   set_node_visible(boss.core, true);
   announce("核心暴露 / 顶住脉冲集火！");
 }
@@ -91,11 +90,11 @@ void Flight::_update_boss_exposure(EnemyRecord& boss, double delta) {
 void Flight::_fire_core_pulse_ring(const EnemyRecord& boss) {
   glm::vec3 origin{boss.position.x, 0.0f, boss.position.z + 1.0f};
   float speed = boss_phase >= 3 ? 15.5f : 13.5f;
-  int gap = (2 * boss_core_pulse_idx) % kPulseDirections;
+  int gap = (2 * boss_core_pulse_idx) % PULSE_DIRECTIONS;
   double wobble = 0.18 * std::sin(0.7 * clock);
-  for (int j = 0; j < kPulseDirections; ++j) {
-    if (((j - gap) % kPulseDirections + kPulseDirections) % kPulseDirections < kPulseGap) continue;
-    double angle = kPi / 2.0 + 2.0 * kPi * j / kPulseDirections + wobble;
+  for (int j = 0; j < PULSE_DIRECTIONS; ++j) {
+    if (((j - gap) % PULSE_DIRECTIONS + PULSE_DIRECTIONS) % PULSE_DIRECTIONS < PULSE_GAP) continue;
+    double angle = engine::PI / 2.0 + 2.0 * engine::PI * j / PULSE_DIRECTIONS + wobble;
     shoot(origin, glm::vec3(float(std::cos(angle)), 0.0f, float(std::sin(angle))) * speed, false);
   }
   boss_core_pulse_idx += 1;
@@ -120,7 +119,7 @@ void Flight::_restore_boss_turrets(EnemyRecord& boss) {
 // passes through II.
 void Flight::_update_boss_phase(const EnemyRecord& boss) {
   double total = _live_boss_hp();
-  if (total < kPhaseTwoShare * boss_max && boss_phase < 2) {
+  if (total < PHASE_TWO_SHARE * boss_max && boss_phase < 2) {
     boss_phase = 2;
     boss_enraged = true;
     _end_hostile_shots();
@@ -128,7 +127,7 @@ void Flight::_update_boss_phase(const EnemyRecord& boss) {
     if (!endless_mode && (stage == 1 || stage == 3))
       trigger_story_radio(stage == 1 ? "s1_boss_p2" : "s3_boss_p2", true);
     destroy_effect(boss.position, true);
-  } else if (total < kPhaseThreeShare * boss_max && boss_phase < 3) {
+  } else if (total < PHASE_THREE_SHARE * boss_max && boss_phase < 3) {
     boss_phase = 3;
     _end_hostile_shots();
     announce("阶段 III  //  反应堆临界狂潮");
@@ -138,21 +137,21 @@ void Flight::_update_boss_phase(const EnemyRecord& boss) {
 }
 
 void Flight::_move_boss(EnemyRecord& boss, double delta) {
-  boss.position.z = combat::move_toward(boss.position.z, kHoldingLineZ, float(kApproachSpeed * delta));
+  boss.position.z = combat::move_toward(boss.position.z, HOLDING_LINE_Z, float(APPROACH_SPEED * delta));
   int raised = boss_phase - 1;
   if (boss.boss_slot <= 0) boss_sway_phase += delta * (0.45 + 0.12 * raised);
   double sway = std::sin(boss_sway_phase);
   double target_x = boss.boss_slot < 0   ? -7.2 + 2.8 * sway
                     : boss.boss_slot > 0 ? 7.2 - 2.8 * sway
                                          : sway * (7.5 + 1.1 * raised);
-  boss.position.x += float((target_x - boss.position.x) * (1.0 - std::exp(-4.5 * delta)));
+  boss.position.x += float((target_x - boss.position.x) * engine::ease_factor(4.5, delta));
   boss.position.y = 0.0f;
 
   if (stage_variant() == 1) {
-    boss.yaw = kPi + clock * (0.3 + 0.14 * raised);
+    boss.yaw = engine::PI + clock * (0.3 + 0.14 * raised);
     boss.roll = 0.0;
   } else {
-    boss.yaw = kPi;
+    boss.yaw = engine::PI;
     boss.roll += (0.14 * sway - boss.roll) * 3.0 * delta;
   }
 }
@@ -181,7 +180,7 @@ void Flight::_update_boss_attacks(EnemyRecord& boss, double delta) {
 void Flight::_update_boss_escorts(double delta) {
   escort_timer -= delta;
   if (escort_timer > 0.0) return;
-  escort_timer = boss_enraged ? kEnragedEscortInterval : kEscortInterval;
-  if (int(enemies.size()) < enemy_population_cap()) spawn_enemy(combat::KIND_FLANKER, kEscortFlankerZ);
-  if (int(enemies.size()) < enemy_population_cap()) spawn_enemy(combat::KIND_BASTION, kEscortBastionZ);
+  escort_timer = boss_enraged ? ENRAGED_ESCORT_INTERVAL : ESCORT_INTERVAL;
+  if (int(enemies.size()) < enemy_population_cap()) spawn_enemy(HostileKind::Flanker, ESCORT_FLANKER_Z);
+  if (int(enemies.size()) < enemy_population_cap()) spawn_enemy(HostileKind::Bastion, ESCORT_BASTION_Z);
 }

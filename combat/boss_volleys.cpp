@@ -3,20 +3,19 @@
 // hostile shot through `shoot`.
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <vector>
 
 #include "combat/combat_tables.h"
 #include "combat/enemy_frame.h"
 #include "combat/swept_hits.h"
+#include "engine/maths/maths.h"
 #include "flight/flight.h"
 
 namespace {
-constexpr double kPi = std::numbers::pi;
-constexpr glm::vec3 kForward{0.0f, 0.0f, 1.0f};  // +z, toward the player
+constexpr glm::vec3 FORWARD{0.0f, 0.0f, 1.0f};  // +z, toward the player
 
 glm::vec3 plane_direction(double angle) { return {float(std::cos(angle)), 0.0f, float(std::sin(angle))}; }
-glm::vec3 turned_forward(double angle) { return combat::yaw_rotate(kForward, float(angle)); }
+glm::vec3 turned_forward(double angle) { return combat::yaw_rotate(FORWARD, float(angle)); }
 int wrap(int value, int n) { return ((value % n) + n) % n; }
 }  // namespace
 
@@ -36,9 +35,9 @@ std::vector<glm::vec3> Flight::_boss_guns(EnemyRecord& boss) {
 
 void Flight::_fire_boss_volley(EnemyRecord& boss) {
   std::vector<glm::vec3> guns = _boss_guns(boss);
-  static constexpr float kSpeeds[3] = {16.5f, 18.8f, 21.0f};
+  static constexpr float SPEEDS[3] = {16.5f, 18.8f, 21.0f};
   int phase = std::clamp(boss_phase, 1, 3);
-  float speed = kSpeeds[phase - 1];
+  float speed = SPEEDS[phase - 1];
   int v = boss.volley;
   int pattern = v % 3;
   glm::vec3 ship = ship_position();
@@ -47,7 +46,7 @@ void Flight::_fire_boss_volley(EnemyRecord& boss) {
   auto aimed_fans = [&](double step) {
     int h = phase >= 2 ? 3 : 2;
     for (glm::vec3 gun : guns) {
-      glm::vec3 aim = combat::flat_direction(gun, ship, kForward);
+      glm::vec3 aim = combat::flat_direction(gun, ship, FORWARD);
       for (int k = -h; k <= h; ++k)
         shoot(gun, combat::yaw_rotate(aim, float(step * k)) * (1.08f * speed), false, 1.0, true);
     }
@@ -59,7 +58,7 @@ void Flight::_fire_boss_volley(EnemyRecord& boss) {
       if (skipped(lane)) continue;
       glm::vec3 gun = guns[size_t(lane) % guns.size()];
       glm::vec3 target{left + float(lane) * width / float(lanes - 1), 0.0f, 14.0f};
-      shoot(gun, combat::flat_direction(gun, target, kForward) * (speed_factor * speed), false, 1.0, true);
+      shoot(gun, combat::flat_direction(gun, target, FORWARD) * (speed_factor * speed), false, 1.0, true);
     }
   };
 
@@ -85,12 +84,12 @@ void Flight::_fire_boss_volley(EnemyRecord& boss) {
     double spin = phase >= 2 && v % 2 == 1 ? -1.0 : 1.0;
     for (int i = 0; i < spokes; ++i) {
       if (wrap(i - gap, spokes) < 2) continue;
-      double angle = 2.0 * kPi * i / spokes + 0.24 * v * spin;
+      double angle = 2.0 * engine::PI * i / spokes + 0.24 * v * spin;
       shoot(boss.position, plane_direction(angle) * speed, false, 1.0, phase >= 3 && i % 3 == 0);
     }
     if (phase >= 2 && v % 2 == 0) {
       glm::vec3 origin{boss.position.x, 0.0f, boss.position.z};
-      glm::vec3 aim = combat::flat_direction(origin, ship, kForward);
+      glm::vec3 aim = combat::flat_direction(origin, ship, FORWARD);
       for (float turn : {-0.18f, 0.0f, 0.18f})
         shoot(origin, combat::yaw_rotate(aim, turn) * (1.05f * speed), false, 1.0, true);
     }
@@ -101,7 +100,7 @@ void Flight::_fire_boss_volley(EnemyRecord& boss) {
       glm::vec3 origin{boss.position.x, 0.0f, boss.position.z + 1.5f};
       for (int i = 0; i < petals; ++i) {
         if (i == gap || i == (gap + 1) % petals) continue;
-        shoot(origin, plane_direction(2.0 * kPi * i / petals + 0.19 * v) * (0.92f * speed), false);
+        shoot(origin, plane_direction(2.0 * engine::PI * i / petals + 0.19 * v) * (0.92f * speed), false);
       }
     } else {
       double sweep = 0.28 * std::sin(0.72 * v);
@@ -126,24 +125,24 @@ void Flight::_fire_boss_volley(EnemyRecord& boss) {
 void Flight::_fire_elite_volley(EnemyRecord& bastion) {
   glm::vec3 origin{bastion.position.x, 0.0f, bastion.position.z};
   int v = bastion.volley;
-  constexpr double kDegrees = kPi / 180.0;
+  constexpr double DEGREES = engine::PI / 180.0;
   int variant = stage_variant();
   if (variant == 0) {
     for (int lane = 0; lane < 5; ++lane)
-      if (lane != v % 5) shoot(origin, turned_forward((-36.0 + 18.0 * lane) * kDegrees) * 14.5f, false, 1.0);
+      if (lane != v % 5) shoot(origin, turned_forward((-36.0 + 18.0 * lane) * DEGREES) * 14.5f, false, 1.0);
     bastion.timer = 2.8;
   } else if (variant == 1) {
     int gap = wrap(2 * v, 7);
     for (int lane = 0; lane < 7; ++lane)
       if (lane != gap && lane != (gap + 1) % 7)
-        shoot(origin, turned_forward((-48.0 + 16.0 * lane) * kDegrees) * 16.5f, false, 1.1);
-    shoot(origin, combat::flat_direction(origin, ship_position(), kForward) * 16.5f, false, 1.1);
+        shoot(origin, turned_forward((-48.0 + 16.0 * lane) * DEGREES) * 16.5f, false, 1.1);
+    shoot(origin, combat::flat_direction(origin, ship_position(), FORWARD) * 16.5f, false, 1.1);
     bastion.timer = 2.45;
   } else {
     double weave = 16.0 * std::sin(0.9 * v);
     for (int lane = 0; lane < 5; ++lane)
-      shoot(origin, turned_forward((-40.0 + 20.0 * lane + weave) * kDegrees) * 18.5f, false, 1.2);
-    glm::vec3 aim = combat::flat_direction(origin, ship_position(), kForward);
+      shoot(origin, turned_forward((-40.0 + 20.0 * lane + weave) * DEGREES) * 18.5f, false, 1.2);
+    glm::vec3 aim = combat::flat_direction(origin, ship_position(), FORWARD);
     for (float turn : {-0.14f, 0.0f, 0.14f}) shoot(origin, combat::yaw_rotate(aim, turn) * 18.5f, false, 1.2);
     bastion.timer = 2.15;
   }

@@ -16,10 +16,10 @@
 #include "scenes/player_ship_rig.h"
 
 namespace {
-constexpr double kHostileShotDamage = 6.0;
-constexpr float kHostileMaxZ = 18.0f;
-constexpr float kHostileMinZ = -56.0f;
-constexpr float kHostileMaxX = 32.0f;
+constexpr double HOSTILE_SHOT_DAMAGE = 6.0;
+constexpr float HOSTILE_MAX_Z = 18.0f;
+constexpr float HOSTILE_MIN_Z = -56.0f;
+constexpr float HOSTILE_MAX_X = 32.0f;
 
 bool segment_near_circle(glm::vec3 from, glm::vec3 to, const ReachCircle& c) {
   // Cheap box reject first, then the exact flat distance.
@@ -29,10 +29,10 @@ bool segment_near_circle(glm::vec3 from, glm::vec3 to, const ReachCircle& c) {
   return combat::segment_distance_flat(from, to, {c.x, 0.0f, c.z}) <= c.reach;
 }
 
-std::string_view friendly_source(const BulletRecord& shot) {
-  if (shot.synergy_source) return "synergy";
-  if (shot.homing) return "missile";
-  return shot.pierce > 0 ? "penetrate" : "kinetic";
+DamageSource friendly_source(const BulletRecord& shot) {
+  if (shot.synergy_source) return DamageSource::Synergy;
+  if (shot.homing) return DamageSource::Missile;
+  return shot.pierce > 0 ? DamageSource::Penetrate : DamageSource::Kinetic;
 }
 }  // namespace
 
@@ -84,7 +84,7 @@ bool Flight::_sweep_hostile_shot(BulletRecord& shot, glm::vec3 from, glm::vec3 t
     glm::vec3 direction = combat::flat_direction({0.0f, 0.0f, 0.0f}, shot.vel, {0.0f, 0.0f, 1.0f});
     damage_direction = {direction.x, direction.z};
     // The shot ends even when invulnerability makes `damage` ignore it.
-    damage(kHostileShotDamage * shot.power);
+    damage(HOSTILE_SHOT_DAMAGE * shot.power);
     return true;
   } else {
     shot.vel = magnetic_bullet_velocity(shot);
@@ -92,7 +92,8 @@ bool Flight::_sweep_hostile_shot(BulletRecord& shot, glm::vec3 from, glm::vec3 t
         space_feedback->graze(from, to, previous_ship_position, ship, PLAYER_HIT_RADIUS + HOSTILE_RADIUS))
       _charge_from_graze();
   }
-  return shot.position.z > kHostileMaxZ || shot.position.z < kHostileMinZ || std::abs(shot.position.x) > kHostileMaxX;
+  return shot.position.z > HOSTILE_MAX_Z || shot.position.z < HOSTILE_MIN_Z ||
+         std::abs(shot.position.x) > HOSTILE_MAX_X;
 }
 
 void Flight::_update_bullets(double delta) {

@@ -2,22 +2,22 @@
 // fans, mastery rounds, synergy salvos and the rail-nova lance; and the weapon switch.
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "audio/combat_mix.h"
 #include "audio/space_feedback.h"
 #include "combat/combat_tables.h"
 #include "combat/enemy_tactics.h"
 #include "combat/swept_hits.h"
+#include "engine/maths/maths.h"
 #include "flight/flight.h"
 #include "scenes/player_ship_rig.h"
 
 namespace {
-constexpr float kDegrees = float(std::numbers::pi / 180.0);
-constexpr float kLaneSpacing = 0.46f;
-constexpr double kRailLanceLength = 54.0;
-constexpr float kRailLanceReach = 2.5f;
-constexpr float kRailLanceBossReach = 4.8f;
+constexpr float DEGREES = float(engine::PI / 180.0);
+constexpr float LANE_SPACING = 0.46f;
+constexpr double RAIL_LANCE_LENGTH = 54.0;
+constexpr float RAIL_LANCE_REACH = 2.5f;
+constexpr float RAIL_LANCE_BOSS_REACH = 4.8f;
 
 // The direction turned toward one side (−1 left, +1 right) by angle radians.
 glm::vec3 turned_to_side(glm::vec3 direction, float side, float angle) {
@@ -46,13 +46,13 @@ void Flight::fire_cannon_volley() {
 
   int lanes = cannon_lane_count();
   for (int i = 0; i < lanes; ++i) {
-    float lateral = (float(i) - float(lanes - 1) / 2.0f) * kLaneSpacing;
+    float lateral = (float(i) - float(lanes - 1) / 2.0f) * LANE_SPACING;
     shoot(ship + side_axis * lateral + forward * 1.55f, aim * 105.0f, true);
   }
 
   for (int pair = 0; pair < fan_lane_count() / 2; ++pair) {
     for (float side : {-1.0f, 1.0f}) {
-      glm::vec3 direction = turned_to_side(aim, side, (7.5f + 4.5f * float(pair)) * kDegrees);
+      glm::vec3 direction = turned_to_side(aim, side, (7.5f + 4.5f * float(pair)) * DEGREES);
       shoot(ship + side_axis * side * (0.72f + 0.18f * float(pair)) + forward * 1.15f, direction * 100.0f, true);
       bullets.back().power = 0.45 * overflow;
     }
@@ -73,7 +73,7 @@ void Flight::fire_cannon_volley() {
     for (float side : {-1.0f, 1.0f}) {
       for (float angle : {14.0f, 24.0f}) {
         // Fired from one side and turned across toward the other.
-        glm::vec3 direction = turned_to_side(aim, -side, angle * kDegrees);
+        glm::vec3 direction = turned_to_side(aim, -side, angle * DEGREES);
         _fire_special_bolt(ship + side_axis * side * 0.9f + forward * 1.2f, direction * 124.0f,
                            CANNON_DAMAGE * 0.72 * overflow);
       }
@@ -87,15 +87,16 @@ void Flight::fire_cannon_volley() {
 
 void Flight::_fire_rail_nova_lance() {
   glm::vec3 from = ship_position() + glm::vec3{0.0f, 0.0f, -2.2f};
-  glm::vec3 to = from + glm::vec3{0.0f, 0.0f, -float(kRailLanceLength)};
+  glm::vec3 to = from + glm::vec3{0.0f, 0.0f, -float(RAIL_LANCE_LENGTH)};
   _spawn_rail_lance(from, to, "68f0ff", 0.3);
-  double amount = 12.0 * combat_multiplier() * (1.0 + 0.2 * _stacks(3) + 0.12 * _stacks(19));
+  double amount = 12.0 * combat_multiplier() *
+                  (1.0 + 0.2 * _stacks(Card::PiercingRounds) + 0.12 * _stacks(Card::MagneticAccelerator));
   for (size_t i = 0; i < enemies.size(); ++i) {
     EnemyRecord& enemy = enemies[i];
     if (enemy.hp <= 0.0) continue;
-    float reach = enemy.kind == combat::KIND_BOSS ? kRailLanceBossReach : kRailLanceReach;
+    float reach = enemy.kind == HostileKind::Boss ? RAIL_LANCE_BOSS_REACH : RAIL_LANCE_REACH;
     if (combat::segment_distance_flat(from, to, enemy.position) > reach) continue;
-    _apply_segment_hit(enemy, from, to, amount, "synergy");
+    _apply_segment_hit(enemy, from, to, amount, DamageSource::Synergy);
   }
   play_sound("rail_nova");
   if (camera_shake_enabled) shake = std::max(shake, 0.16);

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/combat_tables.h"
 #include "combat/scene_link.h"
 #include "engine/mesh/aabb.h"
 
@@ -64,7 +65,7 @@ struct EnemyRecord {
   double yaw = 0.0;          // rad; π faces the player
   double roll = 0.0;         // rad
   double scale = 1.0;        // uniform scale of the root (an elite flies larger)
-  int kind = 0;
+  HostileKind kind = HostileKind::Razor;
   double hp = 0.0;  // at 0 or below: a kill, processed by the next enemy update
   double max_hp = 0.0;
   double timer = 0.0;  // s to the next regular volley
@@ -90,12 +91,12 @@ struct EnemyRecord {
   int salvo = 0;
   int volley = 0;
 
-  // Charger (kind 4).
+  // Charger.
   double charge_time = 0.0;
   glm::vec3 charge_target{0.0f};
   glm::vec3 charge_velocity{0.0f};
 
-  // Boss (kind 3).
+  // Boss.
   std::vector<BossTurretRecord> turrets;
   NodeHandle core{};  // hidden until the core is exposed
   int boss_slot = 0;  // 0 single, −1 left twin, 1 right twin

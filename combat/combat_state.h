@@ -183,10 +183,10 @@ struct WeaponState {
 
 // The run's card build and its draft economy.
 struct DraftState {
-  std::vector<int> upgrade_stacks;   // 31 entries, by card id; sized at start-up
-  std::string evolution_route;       // "", "electric", "missile" or "bullets"
-  std::vector<int> recent_upgrades;  // the last two card ids taken
-  std::array<int, 3> upgrade_options{0, 1, 2};
+  std::vector<int> upgrade_stacks;    // 31 entries, by card number; sized at start-up
+  std::string evolution_route;        // "", "electric", "missile" or "bullets"
+  std::vector<Card> recent_upgrades;  // the last two cards taken
+  std::array<Card, 3> upgrade_options{Card::FirepowerBoost, Card::FanCannons, Card::EmergencySupply};
   int rerolls = 1;
   int run_upgrades = 0;
   int upgrades_pending = 0;

@@ -6,9 +6,15 @@
 #include <glm/glm.hpp>
 #include <string_view>
 
+// The kinds of hostile, in the rows of combat::ENEMY_KINDS.
+enum class HostileKind : int { Razor, Flanker, Bastion, Boss, Charger };
+
+// What dealt a hit: it picks the impact's colour and sound, the bounty barrier's factor and
+// the damage share it is counted in.
+enum class DamageSource : int { Kinetic, Penetrate, Missile, Synergy, Beam, Electric, Stone };
+
 namespace combat {
 
-enum EnemyKind : int { KIND_RAZOR = 0, KIND_FLANKER = 1, KIND_BASTION = 2, KIND_BOSS = 3, KIND_CHARGER = 4 };
 inline constexpr int ENEMY_KIND_COUNT = 5;
 
 struct EnemyKindDef {

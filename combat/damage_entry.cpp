@@ -11,35 +11,36 @@
 #include "flight/flight.h"
 
 namespace {
-constexpr double kHitFlash = 0.12;
-constexpr double kTurretHitFlash = 0.18;
-constexpr float kTurretCatchRadius = 2.2f;
-constexpr float kPodCatchRadius = 2.05f;
-constexpr float kBossBodyRadius = 4.5f;
-constexpr double kBossArmourFactor = 0.32;
-constexpr double kBountyBrokenFactor = 1.45;
-constexpr double kBountyHeavySourceFactor = 0.75;
-constexpr double kBountyKineticFactor = 0.28;
-constexpr double kBossNoticeTime = 0.22;
-constexpr double kShieldBreakTime = 6.0;
+constexpr double HIT_FLASH = 0.12;
+constexpr double TURRET_HIT_FLASH = 0.18;
+constexpr float TURRET_CATCH_RADIUS = 2.2f;
+constexpr float POD_CATCH_RADIUS = 2.05f;
+constexpr float BOSS_BODY_RADIUS = 4.5f;
+constexpr double BOSS_ARMOUR_FACTOR = 0.32;
+constexpr double BOUNTY_BROKEN_FACTOR = 1.45;
+constexpr double BOUNTY_HEAVY_SOURCE_FACTOR = 0.75;
+constexpr double BOUNTY_KINETIC_FACTOR = 0.28;
+constexpr double BOSS_NOTICE_TIME = 0.22;
+constexpr double SHIELD_BREAK_TIME = 6.0;
 
-bool bounty_heavy_source(std::string_view source) {
-  return source == "beam" || source == "electric" || source == "missile" || source == "synergy" ||
-         source == "penetrate";
+bool bounty_heavy_source(DamageSource source) {
+  return source == DamageSource::Beam || source == DamageSource::Electric || source == DamageSource::Missile ||
+         source == DamageSource::Synergy || source == DamageSource::Penetrate;
 }
 }  // namespace
 
 bool Flight::enemy_segment_hits(const EnemyRecord& enemy, glm::vec3 from, glm::vec3 to) const {
-  if (enemy.kind == combat::KIND_BOSS) return combat::segment_distance_flat(from, to, enemy.position) < kBossBodyRadius;
+  if (enemy.kind == HostileKind::Boss)
+    return combat::segment_distance_flat(from, to, enemy.position) < BOSS_BODY_RADIUS;
   const EnemyHitShape& shape = enemy_hit_shape(enemy, _visual_scale_now(enemy));
   return combat::segment_hits_ellipsoid(shape.world_to_local, shape.centre, shape.radii, from, to);
 }
 
 void Flight::_hit_turret(EnemyRecord& boss, BossTurretRecord& turret, double amount) {
   turret.hp -= amount;
-  turret.hit = kTurretHitFlash;
+  turret.hit = TURRET_HIT_FLASH;
   boss_hit_notice = "炮台受击";
-  boss_hit_notice_time = kBossNoticeTime;
+  boss_hit_notice_time = BOSS_NOTICE_TIME;
   if (turret.hp > 0.0) return;
   set_node_visible(turret.node, false);
   set_node_visible(turret.scar, true);
@@ -53,10 +54,10 @@ bool Flight::_hit_shield_pod(EnemyRecord& bounty, glm::vec3 from, glm::vec3 to, 
   for (ShieldPodRecord& pod : bounty.shield_pods) {
     if (pod.hp <= 0.0) continue;
     glm::vec3 point = enemy_point_to_world(bounty, pod.offset);
-    if (combat::segment_distance_flat(from, to, point) >= kPodCatchRadius) continue;
+    if (combat::segment_distance_flat(from, to, point) >= POD_CATCH_RADIUS) continue;
     pod.hp -= amount;
-    _record_damage("electric", amount);
-    impact_effect(point, "electric", true);
+    _record_damage(DamageSource::Electric, amount);
+    impact_effect(point, DamageSource::Electric, true);
     if (pod.hp > 0.0) return true;
     set_node_visible(pod.node, false);
     destroy_effect(point, false, false, true);
@@ -67,8 +68,8 @@ bool Flight::_hit_shield_pod(EnemyRecord& bounty, glm::vec3 from, glm::vec3 to, 
       announce("护盾翼舱击毁 [1/2] · 摧毁另一侧破盾");
       return true;
     }
-    bounty.shield_break_time = kShieldBreakTime;
-    bounty_shield_break_time = kShieldBreakTime;
+    bounty.shield_break_time = SHIELD_BREAK_TIME;
+    bounty_shield_break_time = SHIELD_BREAK_TIME;
     bounty.bounty_timer += 4.0;
     set_node_visible(bounty.shield_barrier, false);
     shake = std::max(shake, 0.28);
@@ -79,26 +80,25 @@ bool Flight::_hit_shield_pod(EnemyRecord& bounty, glm::vec3 from, glm::vec3 to, 
   return false;
 }
 
-double Flight::_bounty_hull_factor(const EnemyRecord& bounty, std::string_view source) const {
-  if (bounty.shield_break_time > 0.0) return kBountyBrokenFactor;
+double Flight::_bounty_hull_factor(const EnemyRecord& bounty, DamageSource source) const {
+  if (bounty.shield_break_time > 0.0) return BOUNTY_BROKEN_FACTOR;
   if (bounty_pods_alive == 0) return 1.0;
-  return bounty_heavy_source(source) ? kBountyHeavySourceFactor : kBountyKineticFactor;
+  return bounty_heavy_source(source) ? BOUNTY_HEAVY_SOURCE_FACTOR : BOUNTY_KINETIC_FACTOR;
 }
 
-bool Flight::_apply_segment_hit(EnemyRecord& enemy, glm::vec3 from, glm::vec3 to, double amount,
-                                std::string_view source) {
+bool Flight::_apply_segment_hit(EnemyRecord& enemy, glm::vec3 from, glm::vec3 to, double amount, DamageSource source) {
   if (enemy.hp <= 0.0) return false;
-  bool boss = enemy.kind == combat::KIND_BOSS;
+  bool boss = enemy.kind == HostileKind::Boss;
   bool core_closed = boss_exposure <= 0.0;
 
   if (boss && core_closed) {
     for (BossTurretRecord& turret : enemy.turrets) {
       if (turret.hp <= 0.0) continue;
       glm::vec3 point = enemy_point_to_world(enemy, turret.offset);
-      if (combat::segment_distance_flat(from, to, point) >= kTurretCatchRadius) continue;
+      if (combat::segment_distance_flat(from, to, point) >= TURRET_CATCH_RADIUS) continue;
       if (enemy.hit <= 0.0) {
         impact_effect(point, source, true);
-        enemy.hit = kHitFlash;
+        enemy.hit = HIT_FLASH;
       }
       _record_damage(source, amount);
       _hit_turret(enemy, turret, amount);
@@ -114,7 +114,7 @@ bool Flight::_apply_segment_hit(EnemyRecord& enemy, glm::vec3 from, glm::vec3 to
 
   double dealt = amount;
   if (boss) {
-    dealt = amount * (core_closed ? kBossArmourFactor : BOSS_CORE_DAMAGE_MULTIPLIER);
+    dealt = amount * (core_closed ? BOSS_ARMOUR_FACTOR : BOSS_CORE_DAMAGE_MULTIPLIER);
     if (core_closed) {
       boss_hit_notice = "装甲命中 · 32%伤害";
     } else {
@@ -122,7 +122,7 @@ bool Flight::_apply_segment_hit(EnemyRecord& enemy, glm::vec3 from, glm::vec3 to
       std::snprintf(text, sizeof text, "核心暴击 ×%.1f", BOSS_CORE_DAMAGE_MULTIPLIER);
       boss_hit_notice = text;
     }
-    boss_hit_notice_time = kBossNoticeTime;
+    boss_hit_notice_time = BOSS_NOTICE_TIME;
   } else if (enemy.is_bounty) {
     double factor = _bounty_hull_factor(enemy, source);
     dealt = amount * factor;
@@ -132,7 +132,7 @@ bool Flight::_apply_segment_hit(EnemyRecord& enemy, glm::vec3 from, glm::vec3 to
   _record_damage(source, dealt);
 
   if (enemy.hit <= 0.0) {
-    enemy.hit = kHitFlash;
+    enemy.hit = HIT_FLASH;
     if (engine::Node* visual = enemy.visual.get()) _hit_overlay(*visual, true);
     impact_effect(enemy.position, source, boss && core_closed);
   }
@@ -144,7 +144,7 @@ void Flight::_flash_bounty_deflection(EnemyRecord& bounty, glm::vec3 from) {
   float side = std::clamp(from.x - bounty.position.x, -3.2f, 3.2f);
   glm::vec3 local{side, 0.1f, 3.4f};
   glm::vec3 point = bounty.position + glm::vec3{local.x, local.y, local.z};
-  impact_effect(point, "electric", true);
+  impact_effect(point, DamageSource::Electric, true);
   _set_barrier_hit(bounty, local);
   bounty.shield_hit_age = 0.0;
 }

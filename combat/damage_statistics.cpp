@@ -1,15 +1,15 @@
 // Damage dealt per weapon family, for the debrief split and the statistics page.
 #include "flight/flight.h"
 
-void Flight::_record_damage(std::string_view source, double amount) {
+void Flight::_record_damage(DamageSource source, double amount) {
   if (amount <= 0.0) return;
-  if (source == "missile") {
+  if (source == DamageSource::Missile) {
     stage_dmg_missile += amount;
     run_dmg_missile += amount;
-  } else if (source == "beam" || source == "electric") {
+  } else if (source == DamageSource::Beam || source == DamageSource::Electric) {
     stage_dmg_laser += amount;
     run_dmg_laser += amount;
-  } else if (source == "synergy") {
+  } else if (source == DamageSource::Synergy) {
     stage_dmg_synergy += amount;
     run_dmg_synergy += amount;
   } else {

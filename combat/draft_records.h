@@ -8,7 +8,7 @@
 // The first resonance pair that holds a card, seen from that card.
 struct SynergyPartnerRecord {
   SynergyDef syn;
-  int partner_id = -1;
+  Card partner_id{};
   std::string_view partner_name;
   bool ready_now = false;  // the pair is not active yet and the partner has a
                            // stack: this pick completes it

@@ -2,24 +2,23 @@
 // and the six patterns in a fixed rotation. A formation of four or more becomes a squad.
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <optional>
 
 #include "audio/combat_mix.h"
 #include "audio/space_feedback.h"
 #include "combat/combat_tables.h"
 #include "combat/enemy_tactics.h"
+#include "engine/maths/maths.h"
 #include "flight/flight.h"
 #include "scenes/player_ship_rig.h"
 
 namespace {
-constexpr double kPi = std::numbers::pi;
-constexpr double kFullFieldRetry = 0.8;
-constexpr int kSquadMinimum = 4;
+constexpr double FULL_FIELD_RETRY = 0.8;
+constexpr int SQUAD_MINIMUM = 4;
 
 // One formation member as the pattern lays it out.
 struct FormationSlot {
-  int kind;
+  HostileKind kind;
   double x;
   double z;
   std::string_view path;
@@ -50,7 +49,7 @@ void spawn_formation(Flight& game, int pattern, int section, int cap) {
   int room = cap - int(game.enemies.size());
   int base_count = game.difficulty == 0 ? 4 : 5;
   auto live = [&] { return int(game.enemies.size()); };
-  auto role = [&](int index, int kind) {
+  auto role = [&](int index, HostileKind kind) {
     return game.enemy_tactics ? game.enemy_tactics->role_for(game.stage, section, index, kind) : std::string("fighter");
   };
 
@@ -60,7 +59,7 @@ void spawn_formation(Flight& game, int pattern, int section, int cap) {
       double lead_x = game.rng.randf_range(-6.5, 6.5);
       for (int i = 0; i < n; ++i) {
         double rank = i - (n - 1) / 2.0;
-        int kind = game.stage > 1 && i == n / 2 ? combat::KIND_FLANKER : combat::KIND_RAZOR;
+        HostileKind kind = game.stage > 1 && i == n / 2 ? HostileKind::Flanker : HostileKind::Razor;
         spawn_member(game, {.kind = kind,
                             .x = std::clamp(lead_x + 3.8 * rank, -16.5, 16.5),
                             .z = entry - 2.8 * std::abs(rank),
@@ -79,13 +78,13 @@ void spawn_formation(Flight& game, int pattern, int section, int cap) {
       double base_z = game.rng.randf_range(-30.0, -24.0);
       for (int i = 0; i < n; ++i) {
         bool flanker = i == 0 || (section >= 2 && i % 2 == 1);
-        spawn_member(game, {.kind = flanker ? combat::KIND_FLANKER : combat::KIND_RAZOR,
+        spawn_member(game, {.kind = flanker ? HostileKind::Flanker : HostileKind::Razor,
                             .x = side * (30.0 + 3.6 * i),
                             .z = base_z - 1.4 * i,
                             .path = side < 0 ? "swoop_left" : "swoop_right",
                             .timer = 1.15 + 0.24 * i,
                             .phase = 0.28 * i,
-                            .yaw = side < 0 ? -kPi / 2 : kPi / 2,
+                            .yaw = side < 0 ? -engine::PI / 2 : engine::PI / 2,
                             .role = "fighter"});
       }
       break;
@@ -94,7 +93,7 @@ void spawn_formation(Flight& game, int pattern, int section, int cap) {
       int per_side = std::min(3, std::max(1, room / 2));
       for (double side : {-1.0, 1.0}) {
         for (int i = 0; i < per_side && live() < cap; ++i) {
-          spawn_member(game, {.kind = i == 0 && section >= 1 ? combat::KIND_FLANKER : combat::KIND_RAZOR,
+          spawn_member(game, {.kind = i == 0 && section >= 1 ? HostileKind::Flanker : HostileKind::Razor,
                               .x = side * (31.0 + 3.5 * i),
                               .z = -34.0 - 2.8 * i,
                               .path = side < 0 ? "pincer_l" : "pincer_r",
@@ -107,31 +106,31 @@ void spawn_formation(Flight& game, int pattern, int section, int cap) {
       break;
     }
     case 4: {  // gunship with swooping escorts in pairs
-      spawn_member(game, {.kind = combat::KIND_BASTION,
+      spawn_member(game, {.kind = HostileKind::Bastion,
                           .x = game.rng.randf_range(-5.5, 5.5),
                           .z = entry,
                           .path = "gunship",
                           .timer = 1.15,
                           .phase = std::nullopt,
                           .yaw = std::nullopt,
-                          .role = role(0, combat::KIND_BASTION)});
+                          .role = role(0, HostileKind::Bastion)});
       int escorts = std::min(4, cap - live());
       for (int i = 0; i < escorts; ++i) {
         int pair = i / 2;
         bool left = i % 2 == 0;
-        spawn_member(game, {.kind = pair == 0 ? combat::KIND_FLANKER : combat::KIND_RAZOR,
+        spawn_member(game, {.kind = pair == 0 ? HostileKind::Flanker : HostileKind::Razor,
                             .x = (left ? -1.0 : 1.0) * (30.0 + 3.8 * pair),
                             .z = -27.5 - 2.6 * pair,
                             .path = left ? "swoop_left" : "swoop_right",
                             .timer = 1.2 + 0.35 * pair,
                             .phase = std::nullopt,
-                            .yaw = left ? -kPi / 2 : kPi / 2,
+                            .yaw = left ? -engine::PI / 2 : engine::PI / 2,
                             .role = "fighter"});
       }
       break;
     }
     default: {  // elite with a wing on each side; never a squad
-      EnemyRecord& elite = spawn_member(game, {.kind = combat::KIND_BASTION,
+      EnemyRecord& elite = spawn_member(game, {.kind = HostileKind::Bastion,
                                                .x = game.rng.randf_range(-6.0, 6.0),
                                                .z = entry,
                                                .path = "elite",
@@ -146,7 +145,7 @@ void spawn_formation(Flight& game, int pattern, int section, int cap) {
       for (double side : {-1.0, 1.0}) {
         if (live() >= cap) break;
         if (section >= 1) {
-          spawn_member(game, {.kind = combat::KIND_CHARGER,
+          spawn_member(game, {.kind = HostileKind::Charger,
                               .x = 14.0 * side,
                               .z = entry - 3.0,
                               .path = "formation",
@@ -155,7 +154,7 @@ void spawn_formation(Flight& game, int pattern, int section, int cap) {
                               .yaw = std::nullopt,
                               .role = "interceptor"});
         } else {
-          spawn_member(game, {.kind = combat::KIND_FLANKER,
+          spawn_member(game, {.kind = HostileKind::Flanker,
                               .x = 29.0 * side,
                               .z = -32.0,
                               .path = side < 0 ? "pincer_l" : "pincer_r",
@@ -178,9 +177,9 @@ double Flight::combat_multiplier() const {
 }
 
 double Flight::upgrade_xp_reward(const EnemyRecord& enemy) const {
-  if (enemy.kind == combat::KIND_BOSS || enemy.is_bounty) return 0.0;
+  if (enemy.kind == HostileKind::Boss || enemy.is_bounty) return 0.0;
   if (enemy.is_swarm) return 0.4;
-  double reward = combat::ENEMY_KINDS[size_t(std::clamp(enemy.kind, 0, 4))].upgrade_xp;
+  double reward = combat::ENEMY_KINDS[size_t(enemy.kind)].upgrade_xp;
   return enemy.path == "elite" ? reward + 1.8 : reward;
 }
 
@@ -204,7 +203,7 @@ void Flight::_spawn_encounter(double arrival) {
 
   int cap = enemy_population_cap(section);
   if (int(enemies.size()) >= cap) {
-    spawn_timer = kFullFieldRetry;
+    spawn_timer = FULL_FIELD_RETRY;
     return;
   }
   double difficulty_factor = combat::ENCOUNTER_DIFFICULTY_FACTOR[size_t(std::clamp(difficulty, 0, 2))];
@@ -213,7 +212,7 @@ void Flight::_spawn_encounter(double arrival) {
   size_t first_member = enemies.size();
   spawn_formation(*this, formation_index % 6, section, cap);
   int spawned = int(enemies.size() - first_member);
-  if (spawned >= kSquadMinimum) {
+  if (spawned >= SQUAD_MINIMUM) {
     ++squad_counter;
     active_squads[squad_counter] = SquadRecord{.remaining = spawned, .total = spawned};
     for (size_t i = first_member; i < enemies.size(); ++i) enemies[i].squad_id = squad_counter;

@@ -5,11 +5,11 @@
 
 namespace {
 // Turrets catch within 2.2 m, pods within 2.05 m, the boss body within 4.5 m (damage entry).
-constexpr float kTurretCatchRadius = 2.2f;
-constexpr float kPodCatchRadius = 2.05f;
-constexpr float kBossBodyRadius = 4.5f;
-const glm::vec3 kHitPadding{0.45f, 0.9f, 0.45f};
-constexpr float kMinVerticalRadius = 1.2f;
+constexpr float TURRET_CATCH_RADIUS = 2.2f;
+constexpr float POD_CATCH_RADIUS = 2.05f;
+constexpr float BOSS_BODY_RADIUS = 4.5f;
+const glm::vec3 HIT_PADDING{0.45f, 0.9f, 0.45f};
+constexpr float MIN_VERTICAL_RADIUS = 1.2f;
 }  // namespace
 
 glm::mat4 enemy_local_to_world(const EnemyRecord& enemy) {
@@ -40,8 +40,8 @@ const EnemyHitShape& enemy_hit_shape(const EnemyRecord& enemy, glm::vec3 visual_
   glm::vec3 ratio = visual_scale_now / glm::max(enemy.visual_scale, glm::vec3(1e-4f));
   shape.world_to_local = enemy_world_to_local(enemy);
   shape.centre = enemy.hit_bounds.center() * ratio;
-  shape.radii = 0.5f * enemy.hit_bounds.size * ratio + kHitPadding;
-  shape.radii.y = std::max(shape.radii.y, kMinVerticalRadius);
+  shape.radii = 0.5f * enemy.hit_bounds.size * ratio + HIT_PADDING;
+  shape.radii.y = std::max(shape.radii.y, MIN_VERTICAL_RADIUS);
   float largest = std::max({shape.radii.x, shape.radii.y, shape.radii.z});
   shape.reach = (glm::length(shape.centre) + largest) * float(enemy.scale);
   shape.built = true;
@@ -54,11 +54,11 @@ const EnemyHitShape& enemy_hit_shape(const EnemyRecord& enemy, glm::vec3 visual_
 }
 
 float enemy_hit_reach(const EnemyRecord& enemy, glm::vec3 visual_scale_now) {
-  float reach = enemy.kind == 3 ? kBossBodyRadius : enemy_hit_shape(enemy, visual_scale_now).reach;
+  float reach = enemy.kind == HostileKind::Boss ? BOSS_BODY_RADIUS : enemy_hit_shape(enemy, visual_scale_now).reach;
   float scale = float(enemy.scale);
   for (const BossTurretRecord& turret : enemy.turrets)
-    if (turret.hp > 0.0) reach = std::max(reach, glm::length(turret.offset) * scale + kTurretCatchRadius);
+    if (turret.hp > 0.0) reach = std::max(reach, glm::length(turret.offset) * scale + TURRET_CATCH_RADIUS);
   for (const ShieldPodRecord& pod : enemy.shield_pods)
-    if (pod.hp > 0.0) reach = std::max(reach, glm::length(pod.offset) * scale + kPodCatchRadius);
+    if (pod.hp > 0.0) reach = std::max(reach, glm::length(pod.offset) * scale + POD_CATCH_RADIUS);
   return reach;
 }

@@ -1,18 +1,17 @@
 // Every hostile is made here: its body and beacon, its record with the common keys, and for a boss
 // its turrets and core. Spawners then adjust the record they find at the end of `enemies`.
 #include <algorithm>
-#include <numbers>
 
 #include "combat/combat_tables.h"
 #include "combat/enemy_frame.h"
+#include "engine/maths/maths.h"
 #include "flight/flight.h"
 
 namespace {
-constexpr double kPi = std::numbers::pi;
-constexpr double kSpawnHalfWidth = 15.5;
-const glm::vec3 kBeaconPosition{0.0f, -0.08f, 1.4f};
-const glm::vec3 kBeaconScale{0.12f, 0.1f, 0.4f};
-const glm::vec3 kDefaultCorePoint{0.0f, 0.4f, 0.0f};
+constexpr double SPAWN_HALF_WIDTH = 15.5;
+const glm::vec3 BEACON_POSITION{0.0f, -0.08f, 1.4f};
+const glm::vec3 BEACON_SCALE{0.12f, 0.1f, 0.4f};
+const glm::vec3 DEFAULT_CORE_POINT{0.0f, 0.4f, 0.0f};
 
 int clamped_stage_index(int stage) { return std::clamp(stage, 1, 4) - 1; }
 }  // namespace
@@ -25,10 +24,10 @@ EnemyRecord* Flight::find_enemy(EnemyId id) {
 }
 
 double Flight::boss_turret_pool_hp() const {
-  static constexpr double kFullPools[4] = {60.0, 96.0, 132.0, 168.0};
-  static constexpr double kShortPools[4] = {28.0, 42.0, 56.0, 70.0};
+  static constexpr double FULL_POOLS[4] = {60.0, 96.0, 132.0, 168.0};
+  static constexpr double SHORT_POOLS[4] = {28.0, 42.0, 56.0, 70.0};
   int index = clamped_stage_index(stage);
-  double pool = (short_mission ? kShortPools : kFullPools)[index] * enemy_health_scale();
+  double pool = (short_mission ? SHORT_POOLS : FULL_POOLS)[index] * enemy_health_scale();
   return boss_phase >= 3 ? pool * 0.78 : pool;
 }
 
@@ -37,24 +36,23 @@ EnemyBody Flight::build_boss_body() {
   return _build_enemy_body(body.model, body.model_size, body.pitch, body.y_stretch);
 }
 
-void Flight::spawn_enemy(int kind, double z) {
-  kind = std::clamp(kind, 0, combat::ENEMY_KIND_COUNT - 1);
+void Flight::spawn_enemy(HostileKind kind, double z) {
   const combat::EnemyKindDef& def = combat::ENEMY_KINDS[size_t(kind)];
-  bool boss = kind == combat::KIND_BOSS;
+  bool boss = kind == HostileKind::Boss;
 
   EnemyBody body =
       boss && stage_variant() != 0 ? build_boss_body() : _build_enemy_body(def.model, def.model_size, 0.0, 1.0);
-  double x = boss ? 0.0 : rng.randf_range(-kSpawnHalfWidth, kSpawnHalfWidth);
+  double x = boss ? 0.0 : rng.randf_range(-SPAWN_HALF_WIDTH, SPAWN_HALF_WIDTH);
 
   EnemyRecord enemy;
   enemy.id = ++enemy_id_counter;
   enemy.node = body.root;
   enemy.kind = kind;
   enemy.position = {float(x), 0.0f, float(z)};
-  enemy.yaw = kPi;
+  enemy.yaw = engine::PI;
   enemy.hp = boss ? boss_max : def.base_hp;
   enemy.timer = rng.randf_range(0.75, 1.55);
-  enemy.phase = rng.randf_range(0.0, 2.0 * kPi);
+  enemy.phase = rng.randf_range(0.0, 2.0 * engine::PI);
   enemy.x = x;
   enemy.entry_z = z;
   enemy.start_x = x;
@@ -63,10 +61,10 @@ void Flight::spawn_enemy(int kind, double z) {
   enemy.visual_scale = body.visual_scale;
   enemy.visual_position = body.visual_position;
   enemy.hit_bounds = body.bounds;
-  enemy.beacon = _build_enemy_beacon(body.root, kBeaconPosition, kBeaconScale, !boss);
-  enemy.beacon_base_scale = kBeaconScale;
+  enemy.beacon = _build_enemy_beacon(body.root, BEACON_POSITION, BEACON_SCALE, !boss);
+  enemy.beacon_base_scale = BEACON_SCALE;
 
-  if (kind == combat::KIND_CHARGER) enemy.charge_target = ship_position();
+  if (kind == HostileKind::Charger) enemy.charge_target = ship_position();
   if (!boss) enemy.hp *= enemy_health_scale();
   if (boss) _build_boss_fittings(enemy);
   enemy.max_hp = enemy.hp;
@@ -93,7 +91,7 @@ void Flight::_build_boss_fittings(EnemyRecord& boss) {
     boss.turrets.push_back(turret);
   }
 
-  glm::vec3 core_point = kDefaultCorePoint;
+  glm::vec3 core_point = DEFAULT_CORE_POINT;
   if (auto core = _find_socket_in_frame(boss.node, "Core"))
     core_point = {core->x, std::clamp(core->y, 0.0f, 0.8f), core->z};
   _build_core_fitting(boss, core_point);

@@ -17,8 +17,8 @@ class EnemyTactics {
   Flight& game;
 
   // The role of formation member `index` of `kind` in a stage section.
-  std::string role_for(int /*stage*/, int /*section*/, int /*index*/, int kind) const {
-    return kind == 4 ? "interceptor" : "fighter";
+  std::string role_for(int /*stage*/, int /*section*/, int /*index*/, HostileKind kind) const {
+    return kind == HostileKind::Charger ? "interceptor" : "fighter";
   }
   void assign_role(EnemyRecord& enemy, const std::string& role) const { enemy.role = role; }
   bool has_escort_leader(const EnemyRecord& /*enemy*/) const { return false; }

@@ -2,32 +2,29 @@
 // living move by their path, fire, ram the ship and leave the field.
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "audio/combat_mix.h"
 #include "audio/space_feedback.h"
 #include "combat/combat_tables.h"
 #include "combat/enemy_tactics.h"
 #include "combat/swept_hits.h"
+#include "engine/maths/maths.h"
 #include "flight/flight.h"
 #include "scenes/player_ship_rig.h"
 #include "world/colour.h"
 
 namespace {
-constexpr double kPi = std::numbers::pi;
-constexpr double kRamDamage = 14.0;
-constexpr float kRamRadius = 1.85f;
-constexpr double kEscapeZ = 20.0;
-constexpr double kEscapeX = 38.0;
-constexpr double kEscapeMinAge = 3.2;
-constexpr double kFireZoneZ = 2.0;
-constexpr double kFireZoneX = 25.0;
-constexpr double kChargeLineZ = -16.0;
-constexpr double kChargeApproachSpeed = 18.0;
-constexpr double kChargeWait = 1.0;
-constexpr double kChargeSpeed = 32.0;
-
-double ease_factor(double rate, double delta) { return 1.0 - std::exp(-rate * delta); }
+constexpr double RAM_DAMAGE = 14.0;
+constexpr float RAM_RADIUS = 1.85f;
+constexpr double ESCAPE_Z = 20.0;
+constexpr double ESCAPE_X = 38.0;
+constexpr double ESCAPE_MIN_AGE = 3.2;
+constexpr double FIRE_ZONE_Z = 2.0;
+constexpr double FIRE_ZONE_X = 25.0;
+constexpr double CHARGE_LINE_Z = -16.0;
+constexpr double CHARGE_APPROACH_SPEED = 18.0;
+constexpr double CHARGE_WAIT = 1.0;
+constexpr double CHARGE_SPEED = 32.0;
 
 bool travel_facing_path(const std::string& path) {
   return path == "swoop_left" || path == "swoop_right" || path == "pincer_l" || path == "pincer_r" ||
@@ -57,7 +54,8 @@ void Flight::_update_enemies(double delta) {
 // Side-sway and depth rule of razors, flankers and bastions without a special path.
 void Flight::_move_common_path(EnemyRecord& enemy, double delta) {
   int variant = stage_variant();
-  double speed = 7.6 + 0.9 * enemy.kind;
+  const double row = double(enemy.kind);  // later rows of the kind table fly and sway faster
+  double speed = 7.6 + 0.9 * row;
   if (holds_station_role(enemy.role) && enemy.age < 14.0) {
     if (enemy.position.z < -17.5)
       enemy.position.z = float(combat::move_toward(enemy.position.z, -17.5f, float(speed * delta)));
@@ -65,7 +63,7 @@ void Flight::_move_common_path(EnemyRecord& enemy, double delta) {
     enemy.position.z += float(speed * delta);
   }
   double t = std::max(0.0, enemy.age - enemy.sway_origin_age);
-  double omega = 0.9 + 0.15 * enemy.kind + 0.1 * variant;
+  double omega = 0.9 + 0.15 * row + 0.1 * variant;
   double sway = std::sin(t * omega + enemy.phase) - std::sin(enemy.phase);
   double amplitude = enemy.path == "v_wedge" ? 1.5 : 2.2 + 0.35 * variant;
   double target_x = std::clamp(enemy.x + sway * amplitude, -18.0, 18.0);
@@ -87,7 +85,7 @@ bool Flight::_move_by_path(EnemyRecord& enemy, double delta) {
         (2.6 + 2.8 * std::clamp(enemy.age - 1.0, 0.0, 4.4) + 1.4 * std::sin(2.0 * enemy.age + enemy.phase)) * delta);
   } else if (path == "pincer_l" || path == "pincer_r") {
     double s = path == "pincer_l" ? 1.0 : -1.0;
-    enemy.position.x += float(s * 11.4 * std::cos(std::min(0.42 * enemy.age, 0.45 * kPi)) * delta);
+    enemy.position.x += float(s * 11.4 * std::cos(std::min(0.42 * enemy.age, 0.45 * engine::PI)) * delta);
     enemy.position.z += float((7.8 + std::min(1.1 * enemy.age, 3.8)) * delta);
   } else if (path == "elite") {
     if (enemy.age < 10.5) {
@@ -99,7 +97,7 @@ bool Flight::_move_by_path(EnemyRecord& enemy, double delta) {
     double ship_x = std::clamp(double(ship_position().x), -14.0, 14.0);
     enemy.x = combat::move_toward(float(enemy.x), float(ship_x), float(3.8 * delta));
     enemy.position.x = combat::move_toward(enemy.position.x, float(enemy.x), float(9.5 * delta));
-  } else if (path == "gunship" || enemy.kind == combat::KIND_BASTION) {
+  } else if (path == "gunship" || enemy.kind == HostileKind::Bastion) {
     if (enemy.age < 9.5) {
       if (enemy.position.z < -21.0)
         enemy.position.z = combat::move_toward(enemy.position.z, -21.0f, float(6.4 * delta));
@@ -120,29 +118,30 @@ void Flight::_face_travel(EnemyRecord& enemy, glm::vec3 before, double delta) {
   if (delta <= 0.0001) return;
   double vx = (enemy.position.x - before.x) / delta;
   double vz = (enemy.position.z - before.z) / delta;
-  double target = travel_facing_path(enemy.path) && vx * vx + vz * vz > 1.0 ? std::atan2(-vx, -vz) : kPi;
+  double target = travel_facing_path(enemy.path) && vx * vx + vz * vz > 1.0 ? std::atan2(-vx, -vz) : engine::PI;
   double rate = travel_facing_path(enemy.path) && vx * vx + vz * vz > 1.0 ? 7.5 : 6.0;
-  enemy.yaw += combat::angle_difference(float(enemy.yaw), float(target)) * ease_factor(rate, delta);
+  enemy.yaw += combat::angle_difference(float(enemy.yaw), float(target)) * engine::ease_factor(rate, delta);
   double roll_target = std::clamp(0.048 * vx, -0.52, 0.52);
-  enemy.roll += (roll_target - enemy.roll) * ease_factor(7.0, delta);
+  enemy.roll += (roll_target - enemy.roll) * engine::ease_factor(7.0, delta);
 }
 
 void Flight::_move_charger(EnemyRecord& enemy, double delta) {
-  if (enemy.position.z < kChargeLineZ && enemy.charge_time == 0.0) {
-    enemy.position.z = combat::move_toward(enemy.position.z, float(kChargeLineZ), float(kChargeApproachSpeed * delta));
+  if (enemy.position.z < CHARGE_LINE_Z && enemy.charge_time == 0.0) {
+    enemy.position.z =
+        combat::move_toward(enemy.position.z, float(CHARGE_LINE_Z), float(CHARGE_APPROACH_SPEED * delta));
     glm::vec3 ship = ship_position();
     enemy.charge_target = {ship.x, 0.0f, ship.z};
     return;
   }
   enemy.charge_time += delta;
-  if (enemy.charge_time < kChargeWait) return;
+  if (enemy.charge_time < CHARGE_WAIT) return;
   if (enemy.charge_velocity == glm::vec3(0.0f)) {
     glm::vec3 direction = glm::length(enemy.charge_target - enemy.position) <= 0.1f
                               ? glm::vec3{0.0f, 0.0f, 1.0f}
                               : combat::flat_direction(enemy.position, enemy.charge_target, {0.0f, 0.0f, 1.0f});
-    enemy.charge_velocity = float(kChargeSpeed) * direction;
+    enemy.charge_velocity = float(CHARGE_SPEED) * direction;
   }
-  double ramp = std::clamp((enemy.charge_time - kChargeWait) / 0.22, 0.15, 1.0);
+  double ramp = std::clamp((enemy.charge_time - CHARGE_WAIT) / 0.22, 0.15, 1.0);
   enemy.position += enemy.charge_velocity * float(ramp * delta);
   enemy.position.y = 0.0f;
 }
@@ -156,14 +155,14 @@ void Flight::_update_living_enemy(size_t index, double delta) {
     if (enemy.hit == 0.0)
       if (engine::Node* visual = enemy.visual.get()) _hit_overlay(*visual, false);
   }
-  bool swelling = enemy.kind != combat::KIND_CHARGER && enemy.timer > 0.0 && enemy.timer < 0.4;
+  bool swelling = enemy.kind != HostileKind::Charger && enemy.timer > 0.0 && enemy.timer < 0.4;
   _set_beacon_scale(enemy, swelling ? enemy.beacon_base_scale * 1.7f : enemy.beacon_base_scale);
 
   // Movement and roles may spawn hostiles, so the record is looked up afresh after each call.
-  bool boss = enemy.kind == combat::KIND_BOSS;
+  bool boss = enemy.kind == HostileKind::Boss;
   if (boss) {
     _update_boss(enemy, delta);
-  } else if (enemy.kind == combat::KIND_CHARGER) {
+  } else if (enemy.kind == HostileKind::Charger) {
     _move_charger(enemy, delta);
   } else if (_move_by_path(enemy, delta)) {
     _face_travel(enemies[index], before, delta);
@@ -178,15 +177,15 @@ void Flight::_update_living_enemy(size_t index, double delta) {
     space_feedback->flyby(glm::length(moved.position - ship));
 
   moved.timer -= delta;
-  bool in_zone = moved.position.z < kFireZoneZ && std::abs(moved.position.x) < kFireZoneX;
-  if (!role_fires && moved.kind != combat::KIND_CHARGER && moved.timer <= 0.0 && in_zone &&
+  bool in_zone = moved.position.z < FIRE_ZONE_Z && std::abs(moved.position.x) < FIRE_ZONE_X;
+  if (!role_fires && moved.kind != HostileKind::Charger && moved.timer <= 0.0 && in_zone &&
       !(boss && boss_exposure > 0.0))
     _enemy_regular_fire(index);
 
   if (_enemy_contact(index, before)) return;
 
   EnemyRecord& live = enemies[index];
-  bool escaped = live.position.z > kEscapeZ || (live.age > kEscapeMinAge && std::abs(live.position.x) > kEscapeX);
+  bool escaped = live.position.z > ESCAPE_Z || (live.age > ESCAPE_MIN_AGE && std::abs(live.position.x) > ESCAPE_X);
   if (escaped) {
     _remove_escaped_enemy(index);
     return;
@@ -203,11 +202,11 @@ bool Flight::_enemy_contact(size_t index, glm::vec3 before) {
     if (!phase_dash_perfect_triggered && d <= PERFECT_DODGE_ENEMY_RADIUS) _trigger_perfect_phase_dodge();
     return false;
   }
-  float ram_radius = enemy.kind == combat::KIND_CHARGER ? float(CHARGE_RADIUS + PLAYER_HIT_RADIUS) : kRamRadius;
+  float ram_radius = enemy.kind == HostileKind::Charger ? float(CHARGE_RADIUS + PLAYER_HIT_RADIUS) : RAM_RADIUS;
   if (d >= ram_radius) return false;
   glm::vec3 direction = combat::flat_direction(enemy.position, ship, {0.0f, 0.0f, 1.0f});
   damage_direction = {direction.x, direction.z};
-  damage(kRamDamage);
+  damage(RAM_DAMAGE);
   explode(enemies[index].position, hex_rgba("a1b7bc"), 4);
   _remove_escaped_enemy(index);
   return true;
@@ -224,16 +223,16 @@ void Flight::_remove_escaped_enemy(size_t index) {
 void Flight::_enemy_regular_fire(size_t index) {
   EnemyRecord& enemy = enemies[index];
   int variant = stage_variant();
-  if (enemy.kind == combat::KIND_BOSS) {
-    static constexpr double kBossIntervals[3] = {1.35, 1.08, 0.86};
-    enemy.timer = kBossIntervals[std::clamp(boss_phase, 1, 3) - 1];
+  if (enemy.kind == HostileKind::Boss) {
+    static constexpr double BOSS_INTERVALS[3] = {1.35, 1.08, 0.86};
+    enemy.timer = BOSS_INTERVALS[std::clamp(boss_phase, 1, 3) - 1];
     _fire_boss_volley(enemy);
-  } else if (enemy.kind == combat::KIND_BASTION) {
+  } else if (enemy.kind == HostileKind::Bastion) {
     _fire_elite_volley(enemy);
   } else {
     glm::vec3 origin = enemy.position;
     glm::vec3 aim = combat::flat_direction(origin, ship_position(), {0.0f, 0.0f, 1.0f}) * float(16.5 + 1.8 * variant);
-    if (enemy.kind == combat::KIND_RAZOR) {
+    if (enemy.kind == HostileKind::Razor) {
       if (variant == 1) {
         for (float turn : {-0.18f, 0.18f}) shoot(origin, combat::yaw_rotate(aim, turn), false, 1.0);
       } else if (variant == 2) {
@@ -241,15 +240,15 @@ void Flight::_enemy_regular_fire(size_t index) {
       } else {
         shoot(origin, aim * 1.08f, false, 1.0, true);
       }
-      static constexpr double kRazorPause[3] = {2.2, 2.0, 1.85};
-      enemies[index].timer = kRazorPause[variant];
+      static constexpr double RAZOR_PAUSE[3] = {2.2, 2.0, 1.85};
+      enemies[index].timer = RAZOR_PAUSE[variant];
     } else {
       shoot(origin, aim * 1.22f, false, 1.0, true);
-      static constexpr int kBurst[3] = {2, 3, 4};
-      static constexpr double kBurstPause[3] = {3.0, 2.75, 2.5};
+      static constexpr int BURST[3] = {2, 3, 4};
+      static constexpr double BURST_PAUSE[3] = {3.0, 2.75, 2.5};
       EnemyRecord& flanker = enemies[index];
       flanker.salvo += 1;
-      flanker.timer = flanker.salvo % kBurst[variant] != 0 ? 0.22 : kBurstPause[variant];
+      flanker.timer = flanker.salvo % BURST[variant] != 0 ? 0.22 : BURST_PAUSE[variant];
     }
   }
   enemies[index].timer /= enemy_tempo();

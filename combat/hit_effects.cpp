@@ -13,9 +13,9 @@
 #include "world/colour.h"
 
 namespace {
-constexpr double kImpactSparkSpacing = 0.032;
-constexpr double kImpactSoundSpacing = 0.07;
-constexpr int kSparksPerCall = 4;
+constexpr double IMPACT_SPARK_SPACING = 0.032;
+constexpr double IMPACT_SOUND_SPACING = 0.07;
+constexpr int SPARKS_PER_CALL = 4;
 }  // namespace
 
 // Takes the next voice of a pool in turn and plays a tag's sound on it.
@@ -42,20 +42,20 @@ void Flight::_play_explosion_voice(std::string_view tag, double volume_db, doubl
   play_on_next_voice(explosion_players, explosion_voice, _sound_stream(tag), volume_db, pitch);
 }
 
-std::string_view Flight::impact_color(std::string_view source) {
-  if (source == "electric") return "7cefff";
-  if (source == "stone") return "c8b49b";
-  if (source == "missile") return "ff9f4d";
+std::string_view Flight::impact_color(DamageSource source) {
+  if (source == DamageSource::Electric) return "7cefff";
+  if (source == DamageSource::Stone) return "c8b49b";
+  if (source == DamageSource::Missile) return "ff9f4d";
   return "ffdb8c";
 }
 
-void Flight::impact_effect(glm::vec3 pos, std::string_view source, bool armored) {
-  bool missile = source == "missile";
+void Flight::impact_effect(glm::vec3 pos, DamageSource source, bool armored) {
+  bool missile = source == DamageSource::Missile;
   engine::Node* root = vfx_root.get();
   int live = root ? int(engine::group_members(*root, ImpactSpark::GROUP).size()) : 0;
   int hard_limit = mobile_controls ? 10 : 16;
   int spaced_limit = mobile_controls ? 7 : 11;
-  bool spaced = last_impact_vfx_at < 0.0 || clock - last_impact_vfx_at >= kImpactSparkSpacing;
+  bool spaced = last_impact_vfx_at < 0.0 || clock - last_impact_vfx_at >= IMPACT_SPARK_SPACING;
   // Missile sparks skip the spacing and the lower limit, and do not restart the spacing.
   if (root && live < hard_limit && (missile || (spaced && live < spaced_limit))) {
     auto spark = std::make_shared<ImpactSpark>();
@@ -65,24 +65,24 @@ void Flight::impact_effect(glm::vec3 pos, std::string_view source, bool armored)
     if (!missile) last_impact_vfx_at = clock;
   }
 
-  if (source == "stone" && int(particles.size()) < particle_limit()) {
+  if (source == DamageSource::Stone && int(particles.size()) < particle_limit()) {
     glm::vec3 direction = glm::normalize(glm::vec3{float(rng.randf_range(-0.6, 0.6)), float(rng.randf_range(-0.4, 0.6)),
                                                    float(rng.randf_range(0.5, 1.0))});
     _spawn_particle(ParticleShape::StoneChip, pos, direction * float(rng.randf_range(5.0, 9.0)), 0.22,
                     hex_rgba("6b6560"));
   }
 
-  if (last_impact_at >= 0.0 && clock - last_impact_at < kImpactSoundSpacing) return;
-  std::string_view tag = source == "electric" ? "electric_hit"
-                         : source == "stone"  ? "stone"
-                         : armored            ? "metal"
-                                              : "penetrate";
+  if (last_impact_at >= 0.0 && clock - last_impact_at < IMPACT_SOUND_SPACING) return;
+  std::string_view tag = source == DamageSource::Electric ? "electric_hit"
+                         : source == DamageSource::Stone  ? "stone"
+                         : armored                        ? "metal"
+                                                          : "penetrate";
   _play_impact_voice(tag, rng.randf_range(0.93, 1.07));
   last_impact_at = clock;
 }
 
 void Flight::explode(glm::vec3 pos, Color color, int count) {
-  int sparks = std::min(count, kSparksPerCall);
+  int sparks = std::min(count, SPARKS_PER_CALL);
   for (int i = 0; i < sparks && int(particles.size()) < particle_limit(); ++i) {
     glm::vec3 velocity{float(rng.randf_range(-7.5, 7.5)), float(rng.randf_range(-3.5, 4.0)),
                        float(rng.randf_range(-7.5, 7.5))};

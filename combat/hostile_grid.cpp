@@ -4,11 +4,11 @@
 #include <cmath>
 
 int HostileGrid::cell_x(float x) const {
-  return std::clamp(int(std::floor((x - origin_.x) / kCellSize)), 0, columns_ - 1);
+  return std::clamp(int(std::floor((x - origin_.x) / CELL_SIZE)), 0, columns_ - 1);
 }
 
 int HostileGrid::cell_z(float z) const {
-  return std::clamp(int(std::floor((z - origin_.y) / kCellSize)), 0, rows_ - 1);
+  return std::clamp(int(std::floor((z - origin_.y) / CELL_SIZE)), 0, rows_ - 1);
 }
 
 void HostileGrid::build(const std::vector<ReachCircle>& circles) {
@@ -27,8 +27,8 @@ void HostileGrid::build(const std::vector<ReachCircle>& circles) {
   far_corner_ = high;
   // Cell indices are clamped on both sides (entry and query) and grow with the coordinate, so two
   // boxes that overlap always share a cell, however wide the field.
-  columns_ = std::clamp(int(std::ceil((high.x - low.x) / kCellSize)) + 1, 1, kMaxCellsPerAxis);
-  rows_ = std::clamp(int(std::ceil((high.y - low.y) / kCellSize)) + 1, 1, kMaxCellsPerAxis);
+  columns_ = std::clamp(int(std::ceil((high.x - low.x) / CELL_SIZE)) + 1, 1, MAX_CELLS_PER_AXIS);
+  rows_ = std::clamp(int(std::ceil((high.y - low.y) / CELL_SIZE)) + 1, 1, MAX_CELLS_PER_AXIS);
 
   std::vector<uint32_t> counts(size_t(columns_ * rows_) + 1, 0);
   auto for_each_cell = [&](const ReachCircle& c, auto&& visit) {

@@ -18,8 +18,8 @@ class HostileGrid {
   void query(glm::vec3 from, glm::vec3 to, std::vector<uint32_t>& out) const;
 
  private:
-  static constexpr float kCellSize = 4.0f;
-  static constexpr int kMaxCellsPerAxis = 64;
+  static constexpr float CELL_SIZE = 4.0f;
+  static constexpr int MAX_CELLS_PER_AXIS = 64;
 
   int cell_x(float x) const;
   int cell_z(float z) const;

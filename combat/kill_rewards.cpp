@@ -13,11 +13,11 @@
 #include "world/colour.h"
 
 namespace {
-constexpr int kEliteDropCrateLimit = 3;
+constexpr int ELITE_DROP_CRATE_LIMIT = 3;
 
 double break_gain(const EnemyRecord& enemy) {
   if (enemy.is_bounty) return 25.0;
-  if (enemy.kind == combat::KIND_BASTION || enemy.path == "elite") return 8.0;
+  if (enemy.kind == HostileKind::Bastion || enemy.path == "elite") return 8.0;
   return 3.5;
 }
 
@@ -81,12 +81,13 @@ void Flight::_pay_squad_member(int squad_id) {
 bool Flight::_process_kill(size_t index) {
   EnemyRecord& enemy = enemies[index];
   bool is_bounty = enemy.is_bounty;
-  bool boss = enemy.kind == combat::KIND_BOSS;
+  bool boss = enemy.kind == HostileKind::Boss;
   glm::vec3 position = enemy.position;
 
   upgrade_xp = std::min(upgrade_xp_needed, upgrade_xp + upgrade_xp_reward(enemy));
-  if (enemy.path == "elite" && int(supplies.size()) < kEliteDropCrateLimit) spawn_supply(position, elite_supply_kind());
-  bool mid_heavy = enemy.kind == combat::KIND_BASTION || enemy.path == "elite" || is_bounty;
+  if (enemy.path == "elite" && int(supplies.size()) < ELITE_DROP_CRATE_LIMIT)
+    spawn_supply(position, elite_supply_kind());
+  bool mid_heavy = enemy.kind == HostileKind::Bastion || enemy.path == "elite" || is_bounty;
   destroy_effect(position, boss, false, !boss && mid_heavy);
 
   combo += 1;
@@ -112,7 +113,7 @@ bool Flight::_process_kill(size_t index) {
   }
   bool survivor = false;
   for (EnemyRecord& other : enemies) {
-    if (other.kind != combat::KIND_BOSS || other.hp <= 0.0) continue;
+    if (other.kind != HostileKind::Boss || other.hp <= 0.0) continue;
     other.boss_slot = 0;
     survivor = true;
   }

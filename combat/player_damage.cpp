@@ -3,21 +3,21 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <numbers>
 
 #include "audio/combat_mix.h"
 #include "audio/space_feedback.h"
 #include "combat/enemy_tactics.h"
 #include "combat/swept_hits.h"
+#include "engine/maths/maths.h"
 #include "flight/flight.h"
 #include "scenes/player_ship_rig.h"
 #include "world/colour.h"
 
 namespace {
-constexpr double kShieldInvulnerability = 0.85;
-constexpr double kHitInvulnerability = 0.75;
-constexpr double kCounterStormDamage = 11.0;
-constexpr int kCounterStormTargets = 6;
+constexpr double SHIELD_INVULNERABILITY = 0.85;
+constexpr double HIT_INVULNERABILITY = 0.75;
+constexpr double COUNTER_STORM_DAMAGE = 11.0;
+constexpr int COUNTER_STORM_TARGETS = 6;
 }  // namespace
 
 // Ends every hostile shot within radius of the ship, without sparks.
@@ -31,15 +31,15 @@ void Flight::_parry_with_aegis_shield() {
   aegis_shield_ready = false;
   int mastery = fighter_mastery_level(2);
   aegis_shield_cd = mastery >= 2 ? 6.0 : 8.0;
-  invulnerable = kShieldInvulnerability;
+  invulnerable = SHIELD_INVULNERABILITY;
   _clear_hostile_shots_near_ship(4.8f);
   if (mastery >= 3) {
     glm::vec3 ship = ship_position();
     int struck = 0;
-    for (size_t i = 0; i < enemies.size() && struck < kCounterStormTargets; ++i) {
+    for (size_t i = 0; i < enemies.size() && struck < COUNTER_STORM_TARGETS; ++i) {
       if (enemies[i].hp <= 0.0) continue;
       glm::vec3 target = enemies[i].position;
-      _apply_segment_hit(enemies[i], ship, target, kCounterStormDamage * combat_multiplier(), "electric");
+      _apply_segment_hit(enemies[i], ship, target, COUNTER_STORM_DAMAGE * combat_multiplier(), DamageSource::Electric);
       _add_pulse_arc(ship, target, 0.24);
       ++struck;
     }
@@ -57,7 +57,7 @@ void Flight::_parry_with_aegis_shield() {
 void Flight::_parry_with_fortress_barrier() {
   fortress_shield_ready = false;
   fortress_shield_cd = 18.0;
-  invulnerable = kShieldInvulnerability;
+  invulnerable = SHIELD_INVULNERABILITY;
   _clear_hostile_shots_near_ship(5.5f);
   haptic_feedback(32, 0.45, 0.3);
   play_sound("shield_parry");
@@ -81,7 +81,7 @@ void Flight::_fire_reactive_armour() {
   if (shrapnel) {
     glm::vec3 ship = ship_position();
     for (int k = 0; k < 4; ++k) {
-      double a = std::numbers::pi / 4.0 + k * std::numbers::pi / 2.0;
+      double a = engine::PI / 4.0 + k * engine::PI / 2.0;
       glm::vec3 direction{float(std::cos(a)), 0.0f, float(std::sin(a))};
       shoot(ship + direction * 1.2f, direction * 68.0f, true);
       BulletRecord& piece = bullets.back();
@@ -118,7 +118,7 @@ void Flight::damage(double amount) {
   }
 
   hit_flash = 0.6;
-  invulnerable = std::max(invulnerable, kHitInvulnerability);
+  invulnerable = std::max(invulnerable, HIT_INVULNERABILITY);
   shake = 0.4;
   combo = 0;
   combo_burst_time = 0.0;

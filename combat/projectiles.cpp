@@ -9,18 +9,19 @@
 #include "combat/enemy_frame.h"
 #include "combat/enemy_tactics.h"
 #include "combat/swept_hits.h"
+#include "engine/maths/maths.h"
 #include "engine/scene/transform.h"
 #include "flight/flight.h"
 #include "scenes/player_ship_rig.h"
 
 namespace {
-constexpr double kFriendlyLifeTouch = 1.2;
-constexpr double kFriendlyLife = 2.0;
-constexpr double kHostileLife = 6.0;
-constexpr double kMissileLife = 6.0;
-constexpr double kSpentMissileLife = 0.35;
-constexpr double kSteerDelay = 0.16;
-constexpr float kSmartShotRange = 42.0f;
+constexpr double FRIENDLY_LIFE_TOUCH = 1.2;
+constexpr double FRIENDLY_LIFE = 2.0;
+constexpr double HOSTILE_LIFE = 6.0;
+constexpr double MISSILE_LIFE = 6.0;
+constexpr double SPENT_MISSILE_LIFE = 0.35;
+constexpr double STEER_DELAY = 0.16;
+constexpr float SMART_SHOT_RANGE = 42.0f;
 
 glm::vec3 flat(glm::vec3 v) { return {v.x, 0.0f, v.z}; }
 
@@ -43,16 +44,16 @@ void Flight::shoot(glm::vec3 pos, glm::vec3 vel, bool friendly, double hostile_p
   if (friendly) {
     vel *= float(projectile_speed_multiplier());
     if (selected_fighter == 2) vel *= 1.12f;
-    bullet.life = mobile_controls ? kFriendlyLifeTouch : kFriendlyLife;
+    bullet.life = mobile_controls ? FRIENDLY_LIFE_TOUCH : FRIENDLY_LIFE;
     bullet.power = CANNON_DAMAGE * cannon_overflow_multiplier() * cannon_rate_overflow_multiplier();
-    bullet.guided = _stacks(23) > 0;
-    bullet.pierce = _stacks(3) + (selected_fighter == 1 ? 1 : 0);
+    bullet.guided = _stacks(Card::HomingRounds) > 0;
+    bullet.pierce = _stacks(Card::PiercingRounds) + (selected_fighter == 1 ? 1 : 0);
     bullet.ap_splash = selected_fighter == 1;
     bullet.arc_pulse = selected_fighter == 2;
   } else {
     vel *= float(std::min(1.3, 1.0 + 0.04 * (stage - 1)));
     bullet.is_lance = is_lance;
-    bullet.life = kHostileLife;
+    bullet.life = HOSTILE_LIFE;
     bullet.power = hostile_power;
   }
   bullet.vel = vel;
@@ -71,9 +72,9 @@ void Flight::launch_missile(int side, int pair) {
   missile.position = ship + glm::vec3{float(side * (1.8 + 0.35 * pair)), 0.0f, float(0.4 + 0.5 * pair)};
   missile.launch_position = missile.position;
   missile.vel = {float(side * (16.0 + 3.5 * pair)), 0.0f, -6.0f};
-  missile.life = kMissileLife;
-  missile.power = MISSILE_DAMAGE * (1.0 + warhead_bonus(_stacks(6))) * missile_overflow_multiplier() *
-                  missile_rate_overflow_multiplier(_stacks(8) + 1);
+  missile.life = MISSILE_LIFE;
+  missile.power = MISSILE_DAMAGE * (1.0 + warhead_bonus(_stacks(Card::FusionWarhead))) * missile_overflow_multiplier() *
+                  missile_rate_overflow_multiplier(_stacks(Card::MissileQuickLoad) + 1);
   missile.node = _build_missile();
   bullets.push_back(std::move(missile));
   _sync_bullet_node(bullets.back());
@@ -82,13 +83,13 @@ void Flight::launch_missile(int side, int pair) {
 void Flight::_spend_missile_guidance(BulletRecord& missile) {
   missile.guidance_spent = true;
   missile.target = NO_ENEMY;
-  missile.life = std::min(missile.life, kSpentMissileLife);
+  missile.life = std::min(missile.life, SPENT_MISSILE_LIFE);
 }
 
 // The point a missile steers at: the hostile, or for a boss with a shut core its first standing
 // turret. A boss with no turret standing is aimed at like a boss without turrets.
 glm::vec3 Flight::_missile_aim_point(const EnemyRecord& target) const {
-  if (target.kind == combat::KIND_BOSS && boss_exposure <= 0.0) {
+  if (target.kind == HostileKind::Boss && boss_exposure <= 0.0) {
     for (const BossTurretRecord& turret : target.turrets)
       if (turret.hp > 0.0) return enemy_point_to_world(target, turret.offset);
   }
@@ -119,7 +120,7 @@ void Flight::_guide_missile(BulletRecord& missile, double delta) {
     }
   }
   missile.target = target ? target->id : NO_ENEMY;
-  if (!target || missile.age < kSteerDelay) return;
+  if (!target || missile.age < STEER_DELAY) return;
 
   glm::vec3 aim = _missile_aim_point(*target);
   float d = glm::length(aim - missile.position);
@@ -143,16 +144,16 @@ void Flight::_guide_cannon_round(BulletRecord& bullet, double delta, const std::
   if (speed < 1e-5f) return;
   glm::vec2 heading = glm::vec2{bullet.vel.x, bullet.vel.z} / speed;
   glm::vec2 origin{bullet.position.x, bullet.position.z};
-  constexpr float kMinAlignment = 0.25f;
+  constexpr float MIN_ALIGNMENT = 0.25f;
   bool found = false;
   float best_score = 0.0f;
   glm::vec2 best_direction{0.0f};
   for (size_t i = 0; i < hostiles.size(); ++i) {
     glm::vec2 offset = glm::vec2{hostiles[i].x, hostiles[i].z} - origin;
     float distance_sq = glm::dot(offset, offset);
-    if (distance_sq < 0.0001f || distance_sq > kSmartShotRange * kSmartShotRange) continue;
+    if (distance_sq < 0.0001f || distance_sq > SMART_SHOT_RANGE * SMART_SHOT_RANGE) continue;
     float along = glm::dot(heading, offset);
-    if (along < 0.0f || along * along < kMinAlignment * kMinAlignment * distance_sq) continue;
+    if (along < 0.0f || along * along < MIN_ALIGNMENT * MIN_ALIGNMENT * distance_sq) continue;
     float distance = std::sqrt(distance_sq);
     float score = distance + 32.0f * (1.0f - along / distance);
     if (found && score >= best_score) continue;
@@ -162,7 +163,7 @@ void Flight::_guide_cannon_round(BulletRecord& bullet, double delta, const std::
     best_direction = offset / distance;
   }
   if (!found) return;
-  float blend = float(1.0 - std::exp(-7.0 * delta));
+  float blend = float(engine::ease_factor(7.0, delta));
   glm::vec2 blended = glm::mix(heading, best_direction, blend);
   float length = glm::length(blended);
   if (length > 1e-5f) bullet.vel = glm::vec3{blended.x, 0.0f, blended.y} / length * speed;

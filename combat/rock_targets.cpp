@@ -8,11 +8,11 @@
 
 namespace {
 
-constexpr double kRockHitFlash = 0.1;
-constexpr double kRockRespawn = 8.0;
-constexpr float kCrystalClearRadius = 9.0f;
-constexpr float kSatelliteShockRadius = 7.0f;
-constexpr double kSatelliteShockDamage = 8.0;
+constexpr double ROCK_HIT_FLASH = 0.1;
+constexpr double ROCK_RESPAWN = 8.0;
+constexpr float CRYSTAL_CLEAR_RADIUS = 9.0f;
+constexpr float SATELLITE_SHOCK_RADIUS = 7.0f;
+constexpr double SATELLITE_SHOCK_DAMAGE = 8.0;
 
 const char* burst_colour(HazardKind kind) {
   switch (kind) {
@@ -57,25 +57,26 @@ void Flight::_damage_asteroid(engine::Node& rock, double amount) {
   if (!rock.visible || amount <= 0.0) return;
   const glm::vec3 position = node_position(rock);
   // One stone impact per flash, however many hits land within it.
-  if (rock.meta<double>("hit_time", 0.0) <= 0.0) impact_effect(position, "stone");
+  if (rock.meta<double>("hit_time", 0.0) <= 0.0) impact_effect(position, DamageSource::Stone);
   const double hp = rock.meta<double>("hp", 0.0) - amount;
   rock.set_meta("hp", hp);
-  rock.set_meta("hit_time", kRockHitFlash);
+  rock.set_meta("hit_time", ROCK_HIT_FLASH);
   _hit_overlay(rock, true);
   if (hp > 0.0) return;
 
   const HazardKind kind = hazard_kind_of(rock);
   rock.visible = false;
-  rock.set_meta("respawn", kRockRespawn);
+  rock.set_meta("respawn", ROCK_RESPAWN);
   explode(position, hex_rgba(burst_colour(kind)), 4);
   if (kind == HazardKind::Crystal) {
     for (BulletRecord& shot : bullets)
-      if (!shot.friendly && glm::length(shot.position - position) <= kCrystalClearRadius) shot.life = 0.0;
+      if (!shot.friendly && glm::length(shot.position - position) <= CRYSTAL_CLEAR_RADIUS) shot.life = 0.0;
   } else if (kind == HazardKind::Satellite) {
     for (EnemyRecord& enemy : enemies) {
-      if (enemy.hp <= 0.0 || glm::length(enemy.position - position) > kSatelliteShockRadius) continue;
+      if (enemy.hp <= 0.0 || glm::length(enemy.position - position) > SATELLITE_SHOCK_RADIUS) continue;
       const glm::vec3 along_z(0.0f, 0.0f, 2.0f);
-      _apply_segment_hit(enemy, enemy.position + along_z, enemy.position - along_z, kSatelliteShockDamage, "electric");
+      _apply_segment_hit(enemy, enemy.position + along_z, enemy.position - along_z, SATELLITE_SHOCK_DAMAGE,
+                         DamageSource::Electric);
     }
   }
 }

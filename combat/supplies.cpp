@@ -12,10 +12,10 @@
 #include "world/colour.h"
 
 namespace {
-constexpr double kDriftSpeed = 6.5;
-constexpr double kPullSpeed = 16.0;
-constexpr double kPullRange = 2.6;  // in pickup radii
-constexpr double kLostZ = 20.0;
+constexpr double DRIFT_SPEED = 6.5;
+constexpr double PULL_SPEED = 16.0;
+constexpr double PULL_RANGE = 2.6;  // in pickup radii
+constexpr double LOST_Z = 20.0;
 }  // namespace
 
 int Flight::scheduled_supply_kind() const {
@@ -45,14 +45,14 @@ void Flight::_update_supplies(double delta) {
   double radius = pickup_radius();
   for (size_t i = supplies.size(); i-- > 0;) {
     SupplyCrateRecord& crate = supplies[i];
-    crate.position.z += float(kDriftSpeed * delta);
+    crate.position.z += float(DRIFT_SPEED * delta);
     crate.position.y = 0.0f;
     crate.roll = 0.15 * std::sin(2.0 * clock);
 
     glm::vec3 to_ship = ship - crate.position;
     float distance = glm::length(to_ship);
-    if (distance < kPullRange * radius && distance > 0.01f) {
-      float step = std::min(distance, float(kPullSpeed * delta));
+    if (distance < PULL_RANGE * radius && distance > 0.01f) {
+      float step = std::min(distance, float(PULL_SPEED * delta));
       crate.position += to_ship / distance * step;
       distance = glm::length(ship - crate.position);
     }
@@ -70,7 +70,7 @@ void Flight::_update_supplies(double delta) {
       supplies.erase(supplies.begin() + std::ptrdiff_t(i));
       continue;
     }
-    if (crate.position.z >= kLostZ) {
+    if (crate.position.z >= LOST_Z) {
       _free_node(crate.node);
       supplies.erase(supplies.begin() + std::ptrdiff_t(i));
       continue;

@@ -2,19 +2,20 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
+
+#include "engine/maths/maths.h"
 
 namespace combat {
 
 namespace {
-constexpr float kMinSegmentLengthSq = 0.00001f;
+constexpr float MIN_SEGMENT_LENGTH_SQ = 0.00001f;
 }
 
 float closest_fraction_flat(glm::vec3 from, glm::vec3 to, glm::vec3 p) {
   glm::vec2 a{from.x, from.z};
   glm::vec2 ab = glm::vec2{to.x, to.z} - a;
   float length_sq = glm::dot(ab, ab);
-  if (length_sq < kMinSegmentLengthSq) return 0.0f;
+  if (length_sq < MIN_SEGMENT_LENGTH_SQ) return 0.0f;
   return std::clamp(glm::dot(glm::vec2{p.x, p.z} - a, ab) / length_sq, 0.0f, 1.0f);
 }
 
@@ -26,7 +27,7 @@ float segment_distance_flat(glm::vec3 from, glm::vec3 to, glm::vec3 p) {
 
 float segment_origin_distance_sq(glm::vec3 a, glm::vec3 b) {
   glm::vec3 ab = b - a;
-  float length_sq = std::max(glm::dot(ab, ab), kMinSegmentLengthSq);
+  float length_sq = std::max(glm::dot(ab, ab), MIN_SEGMENT_LENGTH_SQ);
   float t = std::clamp(-glm::dot(a, ab) / length_sq, 0.0f, 1.0f);
   glm::vec3 closest = a + t * ab;
   return glm::dot(closest, closest);
@@ -57,10 +58,9 @@ float move_toward(float value, float target, float step) {
 }
 
 float angle_difference(float from, float to) {
-  constexpr float kTau = 2.0f * std::numbers::pi_v<float>;
-  float d = std::fmod(to - from, kTau);
-  if (d > std::numbers::pi_v<float>) d -= kTau;
-  if (d <= -std::numbers::pi_v<float>) d += kTau;
+  float d = std::fmod(to - from, engine::TAU_F);
+  if (d > engine::PI_F) d -= engine::TAU_F;
+  if (d <= -engine::PI_F) d += engine::TAU_F;
   return d;
 }
 

@@ -24,7 +24,7 @@ std::vector<SynergyDef> Flight::active_synergy_list() const {
   return active;
 }
 
-const SynergyDef* Flight::synergy_completed_by(int card) const {
+const SynergyDef* Flight::synergy_completed_by(Card card) const {
   for (const SynergyDef& synergy : SYNERGIES) {
     const auto [a, b] = synergy.pair;
     if ((card == a && _stacks(a) == 0 && _stacks(b) > 0) || (card == b && _stacks(b) == 0 && _stacks(a) > 0)) {
@@ -34,11 +34,11 @@ const SynergyDef* Flight::synergy_completed_by(int card) const {
   return nullptr;
 }
 
-std::optional<SynergyPartnerRecord> Flight::synergy_partner_info(int card) const {
+std::optional<SynergyPartnerRecord> Flight::synergy_partner_info(Card card) const {
   for (const SynergyDef& synergy : SYNERGIES) {
     const auto [a, b] = synergy.pair;
     if (card != a && card != b) continue;
-    const int partner = card == a ? b : a;
+    const Card partner = card == a ? b : a;
     const bool active = pair_active(*this, synergy);
     return SynergyPartnerRecord{.syn = synergy,
                                 .partner_id = partner,

@@ -2,6 +2,7 @@
 // and the experience the next draft needs.
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "flight/flight.h"
 #include "world/colour.h"
@@ -9,21 +10,19 @@
 namespace {
 
 // Research protocols that bend the draft (indices of meta_protocol_level).
-constexpr int kRarityProtocol = 1;     // P-02: more SR and above
-constexpr int kGuaranteeProtocol = 5;  // P-06: one R or better in every ordinary offer
+constexpr int RARITY_PROTOCOL = 1;     // P-02: more SR and above
+constexpr int GUARANTEE_PROTOCOL = 5;  // P-06: one R or better in every ordinary offer
 
-constexpr int kFirstTierAboveCommon = 1;
-constexpr int kFirstHighTier = 2;  // SR, SSR and UR
-constexpr size_t kOfferSize = 3;
-constexpr int kMaxExtraRerollRolls = 8;
-constexpr int kMaxRecentUpgrades = 2;
-constexpr int kPickCountForFullXp = 14;
+constexpr int FIRST_TIER_ABOVE_COMMON = 1;
+constexpr int FIRST_HIGH_TIER = 2;  // SR, SSR and UR
+constexpr size_t OFFER_SIZE = 3;
+constexpr int MAX_EXTRA_REROLL_ROLLS = 8;
+constexpr int MAX_RECENT_UPGRADES = 2;
+constexpr int PICK_COUNT_FOR_FULL_XP = 14;
 
-constexpr std::array<int, 3> kFirstOffer = {9, 4, 1};
-// Cards whose pick puts the weapon switch in reach.
-constexpr std::array<int, 7> kLaserCards = {5, 9, 10, 11, 12, 24, 30};
+constexpr std::array<Card, 3> FIRST_OFFER = {Card::ArcLaser, Card::MissileRack, Card::FanCannons};
 
-bool offer_holds(const std::array<int, 3>& offer, int card) {
+bool offer_holds(const std::array<Card, 3>& offer, Card card) {
   return std::find(offer.begin(), offer.end(), card) != offer.end();
 }
 
@@ -34,14 +33,15 @@ int Flight::growth_phase() const {
   return run_upgrades < 8 ? 1 : 2;
 }
 
-double Flight::growth_weight(int card) const {
+double Flight::growth_weight(Card card) const {
   const int phase = growth_phase();
   if (upgrade_rarity(card) == 4) return std::array{0.4, 0.75, 1.0}[size_t(phase)];
-  if (card == 26 || card == 28 || card == 29) return std::array{0.65, 1.15, 1.15}[size_t(phase)];
+  if (card == Card::FissionRounds || card == Card::SmartRicochet || card == Card::EmberWarhead)
+    return std::array{0.65, 1.15, 1.15}[size_t(phase)];
   return 1.0;
 }
 
-double Flight::upgrade_weight(int card) const {
+double Flight::upgrade_weight(Card card) const {
   const std::string_view route = upgrade_route(card);
   const int tier = upgrade_rarity(card);
   double weight = 1.0;
@@ -49,31 +49,32 @@ double Flight::upgrade_weight(int card) const {
     weight = 1.45;
   } else if (route == "general") {
     weight = 1.1;
-  } else if ((route == "electric" && _stacks(9) > 0) || (route == "missile" && _stacks(4) > 1) ||
-             (route == "bullets" && _stacks(1) > 0)) {
+  } else if ((route == "electric" && _stacks(Card::ArcLaser) > 0) ||
+             (route == "missile" && _stacks(Card::MissileRack) > 1) ||
+             (route == "bullets" && _stacks(Card::FanCannons) > 0)) {
     weight = 1.2;  // the route's seed card is already held
   }
   weight *= RARITY_WEIGHTS[size_t(tier)];
-  const int rarity_protocol = meta_protocol_level(kRarityProtocol);
-  if (tier >= kFirstHighTier && rarity_protocol >= 1 && rarity_protocol <= 3) {
+  const int rarity_protocol = meta_protocol_level(RARITY_PROTOCOL);
+  if (tier >= FIRST_HIGH_TIER && rarity_protocol >= 1 && rarity_protocol <= 3) {
     weight *= std::array{1.18, 1.36, 1.55}[size_t(rarity_protocol - 1)];
   }
   weight *= growth_weight(card);
   if (tier >= 3 && bounty_draft_active) weight *= 2.6;
   if (synergy_completed_by(card)) weight *= 1.85;
-  if (card == 6) weight /= 1.0 + 0.35 * double(_stacks(6));
-  if (card == 7) weight *= 1.1 / (1.0 + 0.5 * double(_stacks(7)));
+  if (card == Card::FusionWarhead) weight /= 1.0 + 0.35 * double(_stacks(Card::FusionWarhead));
+  if (card == Card::ExtraMissileBay) weight *= 1.1 / (1.0 + 0.5 * double(_stacks(Card::ExtraMissileBay)));
   const bool recent = std::find(recent_upgrades.begin(), recent_upgrades.end(), card) != recent_upgrades.end();
   if (route != "general" && recent) weight *= 0.2;
   return weight;
 }
 
-int Flight::weighted_upgrade(const std::vector<int>& pool) {
-  if (pool.empty()) return -1;
+std::optional<Card> Flight::weighted_upgrade(const std::vector<Card>& pool) {
+  if (pool.empty()) return std::nullopt;
   double total = 0.0;
-  for (int card : pool) total += upgrade_weight(card);
+  for (Card card : pool) total += upgrade_weight(card);
   double remainder = rng.randf() * total;
-  for (int card : pool) {
+  for (Card card : pool) {
     remainder -= upgrade_weight(card);
     if (remainder <= 0.0) return card;
   }
@@ -83,44 +84,45 @@ int Flight::weighted_upgrade(const std::vector<int>& pool) {
 void Flight::roll_upgrades() {
   upgrade_focus_index = 1;
   if (evolution_route.empty()) {
-    upgrade_options = kFirstOffer;
+    upgrade_options = FIRST_OFFER;
     return;
   }
-  std::vector<int> pool;
-  for (int card = 0; card < UPGRADE_COUNT; ++card) {
+  std::vector<Card> pool;
+  for (int row = 0; row < UPGRADE_COUNT; ++row) {
+    const Card card = Card(row);
     if (upgrade_available(card) && !upgrade_at_cap(card) && upgrade_useful_now(card)) pool.push_back(card);
   }
   auto cards_of_tier = [&](int lowest_tier) {
-    std::vector<int> cards;
+    std::vector<Card> cards;
     std::copy_if(pool.begin(), pool.end(), std::back_inserter(cards),
-                 [&](int card) { return upgrade_rarity(card) >= lowest_tier; });
+                 [&](Card card) { return upgrade_rarity(card) >= lowest_tier; });
     return cards;
   };
   if (bounty_draft_active) {
-    std::vector<int> high_tier = cards_of_tier(kFirstHighTier);
-    if (high_tier.size() >= kOfferSize) pool = std::move(high_tier);
+    std::vector<Card> high_tier = cards_of_tier(FIRST_HIGH_TIER);
+    if (high_tier.size() >= OFFER_SIZE) pool = std::move(high_tier);
   }
-  std::vector<int> offer;
-  auto take = [&](int card) {
+  std::vector<Card> offer;
+  auto take = [&](Card card) {
     offer.push_back(card);
     pool.erase(std::find(pool.begin(), pool.end(), card));
   };
-  if (meta_protocol_level(kGuaranteeProtocol) >= 2 && !bounty_draft_active) {
-    std::vector<int> better = cards_of_tier(kFirstTierAboveCommon);
-    if (!better.empty()) take(weighted_upgrade(better));
+  if (meta_protocol_level(GUARANTEE_PROTOCOL) >= 2 && !bounty_draft_active) {
+    std::vector<Card> better = cards_of_tier(FIRST_TIER_ABOVE_COMMON);
+    if (!better.empty()) take(*weighted_upgrade(better));
   }
-  while (offer.size() < kOfferSize && !pool.empty()) take(weighted_upgrade(pool));
+  while (offer.size() < OFFER_SIZE && !pool.empty()) take(*weighted_upgrade(pool));
   rng.shuffle(offer);
   // The pool always holds at least three cards; the fallback only keeps the
   // slots valid.
-  for (size_t slot = 0; slot < kOfferSize; ++slot) {
+  for (size_t slot = 0; slot < OFFER_SIZE; ++slot) {
     upgrade_options[slot] = slot < offer.size() ? offer[slot] : upgrade_options[slot];
   }
 }
 
 void Flight::choose_upgrade(int choice) {
-  if (mode != GameMode::Upgrade || choice < 0 || choice >= int(kOfferSize)) return;
-  const int card = upgrade_options[size_t(choice)];
+  if (mode != GameMode::Upgrade || choice < 0 || choice >= int(OFFER_SIZE)) return;
+  const Card card = upgrade_options[size_t(choice)];
   if (!upgrade_available(card)) return;
   if (evolution_route.empty()) evolution_route = std::string(upgrade_route(card));
 
@@ -143,13 +145,14 @@ void Flight::choose_upgrade(int choice) {
     }
   }
   recent_upgrades.push_back(card);
-  if (int(recent_upgrades.size()) > kMaxRecentUpgrades) recent_upgrades.erase(recent_upgrades.begin());
+  if (int(recent_upgrades.size()) > MAX_RECENT_UPGRADES) recent_upgrades.erase(recent_upgrades.begin());
   if (!capped) _apply_upgrade_instant_effect(card);
 
   upgrades_pending -= 1;
   run_upgrades += 1;
   upgrade_xp_needed = next_upgrade_xp();
-  if (std::find(kLaserCards.begin(), kLaserCards.end(), card) != kLaserCards.end()) _trigger_hint_q();
+  if (std::find(LASER_SWITCH_CARDS.begin(), LASER_SWITCH_CARDS.end(), card) != LASER_SWITCH_CARDS.end())
+    _trigger_hint_q();
 
   const bool sequence_done = upgrades_pending <= 0;
   if (!sequence_done) {
@@ -171,18 +174,18 @@ void Flight::choose_upgrade(int choice) {
 
 void Flight::reroll_upgrades() {
   if (mode != GameMode::Upgrade || rerolls <= 0 || evolution_route.empty()) return;
-  const std::array<int, 3> before = upgrade_options;
+  const std::array<Card, 3> before = upgrade_options;
   auto unchanged = [&] {
     return std::all_of(upgrade_options.begin(), upgrade_options.end(),
-                       [&](int card) { return offer_holds(before, card); });
+                       [&](Card card) { return offer_holds(before, card); });
   };
   roll_upgrades();
-  for (int extra = 0; extra < kMaxExtraRerollRolls && unchanged(); ++extra) roll_upgrades();
+  for (int extra = 0; extra < MAX_EXTRA_REROLL_ROLLS && unchanged(); ++extra) roll_upgrades();
   rerolls -= 1;
   play_sound("power");
 }
 
 double Flight::next_upgrade_xp() const {
-  const double picks = double(std::min(run_upgrades, kPickCountForFullXp));
+  const double picks = double(std::min(run_upgrades, PICK_COUNT_FOR_FULL_XP));
   return short_mission ? 14.0 + 3.5 * picks : 28.0 + 7.0 * picks;
 }

@@ -6,21 +6,21 @@
 #include "flight/flight.h"
 
 namespace {
-constexpr double kBaseCannonInterval = 0.15;
-constexpr double kBaseMissileInterval = 4.0;
+constexpr double BASE_CANNON_INTERVAL = 0.15;
+constexpr double BASE_MISSILE_INTERVAL = 4.0;
 }  // namespace
 
-int Flight::_stacks(int card) const {
-  if (card < 0 || card >= int(upgrade_stacks.size())) return 0;
+int Flight::_stacks(Card card) const {
+  if (int(card) < 0 || int(card) >= int(upgrade_stacks.size())) return 0;
   return upgrade_stacks[size_t(card)];
 }
 
 double Flight::movement_speed() const {
-  return 15.5 * (1.0 + 0.08 * double(_stacks(14))) * current_fighter().speed_mult;
+  return 15.5 * (1.0 + 0.08 * double(_stacks(Card::ManeuverThrusters))) * current_fighter().speed_mult;
 }
 
 static double raw_missile_interval(int level) {
-  return kBaseMissileInterval / (1.0 + 0.1 * double(std::max(0, level - 1)));
+  return BASE_MISSILE_INTERVAL / (1.0 + 0.1 * double(std::max(0, level - 1)));
 }
 
 double Flight::missile_interval(int level) const {
@@ -34,25 +34,32 @@ double Flight::missile_rate_overflow_multiplier(int level) const {
   return std::max(1.0, 1.5 / raw_missile_interval(level));
 }
 
-int Flight::missile_count() const { return std::min(MAX_VOLLEY_PROJECTILES, _stacks(4) + _stacks(7)); }
+int Flight::missile_count() const {
+  return std::min(MAX_VOLLEY_PROJECTILES, _stacks(Card::MissileRack) + _stacks(Card::ExtraMissileBay));
+}
 
 double Flight::missile_overflow_multiplier(int extra_level) const {
-  return 1.0 + 0.1 * double(std::max(0, _stacks(4) + _stacks(7) + extra_level - MAX_VOLLEY_PROJECTILES));
+  return 1.0 + 0.1 * double(std::max(0, _stacks(Card::MissileRack) + _stacks(Card::ExtraMissileBay) + extra_level -
+                                            MAX_VOLLEY_PROJECTILES));
 }
 
 int Flight::fan_lane_count(int level) const { return 2 * std::min(std::max(0, level), 9); }
-int Flight::fan_lane_count() const { return fan_lane_count(_stacks(1)); }
+int Flight::fan_lane_count() const { return fan_lane_count(_stacks(Card::FanCannons)); }
 
 int Flight::cannon_lane_count(int main_level, int fan_level) const {
   int pairs = std::min(std::max(0, fan_level), 9);
   return std::min(2 + std::max(0, main_level), MAX_VOLLEY_PROJECTILES - 2 * pairs);
 }
-int Flight::cannon_lane_count() const { return cannon_lane_count(_stacks(25), _stacks(1)); }
+int Flight::cannon_lane_count() const {
+  return cannon_lane_count(_stacks(Card::LinkedCannon), _stacks(Card::FanCannons));
+}
 
 double Flight::cannon_overflow_multiplier(int main_level, int fan_level) const {
   return 1.0 + 0.1 * double(std::max(0, 2 + main_level + 2 * fan_level - MAX_VOLLEY_PROJECTILES));
 }
-double Flight::cannon_overflow_multiplier() const { return cannon_overflow_multiplier(_stacks(25), _stacks(1)); }
+double Flight::cannon_overflow_multiplier() const {
+  return cannon_overflow_multiplier(_stacks(Card::LinkedCannon), _stacks(Card::FanCannons));
+}
 
 double Flight::cannon_fire_interval() const {
   double haste = 1.0;
@@ -60,14 +67,14 @@ double Flight::cannon_fire_interval() const {
     double cap = fighter_mastery_level(0) >= 2 ? 0.48 : 0.36;
     haste = 1.0 + std::min(cap, 0.06 * double(combo / 3));
   }
-  double raw = kBaseCannonInterval / (fire_multiplier * (1.0 + 0.04 * double(_stacks(13))) * haste);
+  double raw = BASE_CANNON_INTERVAL / (fire_multiplier * (1.0 + 0.04 * double(_stacks(Card::RapidCannon))) * haste);
   if (!mobile_controls) return raw;
   return std::max(selected_fighter == 0 ? 0.11 : 0.15, raw);
 }
 
 double Flight::cannon_rate_overflow_multiplier() const {
   if (!mobile_controls) return 1.0;
-  return std::max(1.0, fire_multiplier * (1.0 + 0.04 * double(_stacks(13))));
+  return std::max(1.0, fire_multiplier * (1.0 + 0.04 * double(_stacks(Card::RapidCannon))));
 }
 
 double Flight::heat_rate(int level) const { return 32.0 / (1.0 + 0.08 * double(level)) * current_fighter().heat_mult; }
@@ -76,17 +83,19 @@ double Flight::cooling_rate(int level) const {
   return 24.0 * (1.0 + 0.15 * double(level)) * current_fighter().cool_mult;
 }
 
-double Flight::projectile_speed_multiplier() const { return 1.0 + 0.06 * double(_stacks(19)); }
+double Flight::projectile_speed_multiplier() const { return 1.0 + 0.06 * double(_stacks(Card::MagneticAccelerator)); }
 
-double Flight::pickup_radius() const { return 2.5 + 0.6 * double(_stacks(21)); }
+double Flight::pickup_radius() const { return 2.5 + 0.6 * double(_stacks(Card::MagneticPull)); }
 
 double Flight::combo_duration() const {
-  double duration = 4.0 + 0.75 * double(_stacks(22));
+  double duration = 4.0 + 0.75 * double(_stacks(Card::ComboExtender));
   if (selected_fighter == 0 && fighter_mastery_level(0) >= 2) duration += 0.8;
   return duration;
 }
 
-double Flight::electric_acquire_range() const { return ELECTRIC_BASE_RANGE + 10.0 * double(_stacks(11)); }
+double Flight::electric_acquire_range() const {
+  return ELECTRIC_BASE_RANGE + 10.0 * double(_stacks(Card::ConductionRange));
+}
 
 double Flight::warhead_bonus(int level) const { return double(level); }
 

@@ -17,6 +17,12 @@ constexpr int kCheckpointVersion = 1;
 
 StoreList to_int_list(const std::vector<int>& values) { return StoreList(values.begin(), values.end()); }
 
+StoreList to_int_list(const std::vector<Card>& cards) {
+  StoreList list;
+  for (Card card : cards) list.emplace_back(int(card));
+  return list;
+}
+
 StoreMap record_to_store(const StageCheckpointRecord& record) {
   StoreMap map{{"stage", record.stage},
                {"upgrade_stacks", to_int_list(record.upgrade_stacks)},
@@ -130,7 +136,8 @@ std::optional<StageCheckpointRecord> record_from_store(const StoreMap& map) {
   // Older saves knew fewer cards: their stacks are padded with zeros.
   record.upgrade_stacks = reader.int_list("upgrade_stacks", 26, UPGRADE_COUNT, 0, INT_MAX);
   record.upgrade_stacks.resize(UPGRADE_COUNT, 0);
-  record.recent_upgrades = reader.int_list("recent_upgrades", 0, SIZE_MAX, 0, UPGRADE_COUNT - 1);
+  for (int card : reader.int_list("recent_upgrades", 0, SIZE_MAX, 0, UPGRADE_COUNT - 1))
+    record.recent_upgrades.push_back(Card(card));
   if (!reader.ok()) return std::nullopt;
   if (record.max_health <= 0.0 || record.health > record.max_health) return std::nullopt;
   if (record.damage_multiplier <= 0.0 || record.fire_multiplier <= 0.0) return std::nullopt;

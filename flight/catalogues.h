@@ -1,5 +1,5 @@
 // flight/catalogues.h: the game's constant tables. Nothing writes them at run time.
-//   UPGRADES, UPGRADE_RARITIES   the 31 cards; a card id is its row and is saved in checkpoints
+//   Card, UPGRADES, UPGRADE_RARITIES   the 31 cards; a card's number is its row and is saved in checkpoints
 //   RARITY_*                     the five rarity tiers
 //   SYNERGIES                    the eight card pairs
 //   FIGHTERS                     the three fighters; the index is saved in the profile
@@ -16,6 +16,41 @@ struct UpgradeDef {
 };
 
 inline constexpr int UPGRADE_COUNT = 31;
+
+// The cards, in the rows of UPGRADES; the number of a card is what checkpoints store.
+enum class Card : int {
+  FirepowerBoost,
+  FanCannons,
+  EmergencySupply,
+  PiercingRounds,
+  MissileRack,
+  LaserHeatSink,
+  FusionWarhead,
+  ExtraMissileBay,
+  MissileQuickLoad,
+  ArcLaser,
+  ChainConduction,
+  ConductionRange,
+  LaserFocus,
+  RapidCannon,
+  ManeuverThrusters,
+  ArmourRepair,
+  ShieldPlating,
+  ReinforcedHull,
+  EmergencyWeld,
+  MagneticAccelerator,
+  HeatPurge,
+  MagneticPull,
+  ComboExtender,
+  HomingRounds,
+  TwinArc,
+  LinkedCannon,
+  FissionRounds,
+  GrazeCapacitor,
+  SmartRicochet,
+  EmberWarhead,
+  ClosedCircuit,
+};
 
 inline constexpr std::array<UpgradeDef, UPGRADE_COUNT> UPGRADES = {{
     {.name = "火力增幅", .desc = "所有武器伤害 +2%"},
@@ -51,7 +86,12 @@ inline constexpr std::array<UpgradeDef, UPGRADE_COUNT> UPGRADES = {{
     {.name = "闭环电路", .desc = "传导三架敌机时闭环，额外电击连接目标"},
 }};
 
-// Rarity tier of each card, by card id.
+// Cards whose pick puts the weapon switch in reach.
+inline constexpr std::array<Card, 7> LASER_SWITCH_CARDS = {
+    Card::LaserHeatSink, Card::ArcLaser, Card::ChainConduction, Card::ConductionRange,
+    Card::LaserFocus,    Card::TwinArc,  Card::ClosedCircuit};
+
+// Rarity tier of each card, by card number.
 inline constexpr std::array<int, UPGRADE_COUNT> UPGRADE_RARITIES = {0, 1, 0, 2, 3, 1, 4, 3, 1, 3, 3, 1, 2, 1, 0, 0,
                                                                     2, 2, 0, 1, 0, 1, 0, 4, 4, 3, 3, 2, 3, 3, 4};
 
@@ -68,20 +108,44 @@ inline constexpr std::array<double, RARITY_COUNT> RARITY_WEIGHTS = {1.05, 0.82, 
 // A resonance pair: active while both cards hold a stack. Pair order has no meaning.
 struct SynergyDef {
   std::string_view id;
-  std::array<int, 2> pair;
+  std::array<Card, 2> pair;
   std::string_view name;
   std::string_view desc;
 };
 
 inline constexpr std::array<SynergyDef, 8> SYNERGIES = {{
-    {.id = "ric_storm", .pair = {26, 28}, .name = "弹幕风暴", .desc = "裂变侧弹同步继承智能跳弹折射"},
-    {.id = "rail_nova", .pair = {3, 19}, .name = "轨道穿星炮", .desc = "每5轮主炮释放贯穿全屏高能磁轨炮"},
-    {.id = "thermo_cluster", .pair = {6, 29}, .name = "热核集束", .desc = "导弹残骸引力聚怪并双倍范围连环爆"},
-    {.id = "arc_tempest", .pair = {9, 27}, .name = "超导雷暴", .desc = "擦弹或极限闪避触发全屏雷暴清弹"},
-    {.id = "swarm_lock", .pair = {4, 23}, .name = "追踪蜂群", .desc = "导弹齐射附加2枚高速追踪微导"},
-    {.id = "twin_prism", .pair = {24, 12}, .name = "双联极光", .desc = "电弧伤害提升35%并产生高能聚焦灼烧"},
-    {.id = "full_salvo", .pair = {25, 1}, .name = "弹幕齐射", .desc = "每4轮主炮爆发超宽新月金辉齐射"},
-    {.id = "aegis_fortress", .pair = {16, 17}, .name = "反应堡垒", .desc = "每18秒自动生成可抵挡1击的能量壁垒"},
+    {.id = "ric_storm",
+     .pair = {Card::FissionRounds, Card::SmartRicochet},
+     .name = "弹幕风暴",
+     .desc = "裂变侧弹同步继承智能跳弹折射"},
+    {.id = "rail_nova",
+     .pair = {Card::PiercingRounds, Card::MagneticAccelerator},
+     .name = "轨道穿星炮",
+     .desc = "每5轮主炮释放贯穿全屏高能磁轨炮"},
+    {.id = "thermo_cluster",
+     .pair = {Card::FusionWarhead, Card::EmberWarhead},
+     .name = "热核集束",
+     .desc = "导弹残骸引力聚怪并双倍范围连环爆"},
+    {.id = "arc_tempest",
+     .pair = {Card::ArcLaser, Card::GrazeCapacitor},
+     .name = "超导雷暴",
+     .desc = "擦弹或极限闪避触发全屏雷暴清弹"},
+    {.id = "swarm_lock",
+     .pair = {Card::MissileRack, Card::HomingRounds},
+     .name = "追踪蜂群",
+     .desc = "导弹齐射附加2枚高速追踪微导"},
+    {.id = "twin_prism",
+     .pair = {Card::TwinArc, Card::LaserFocus},
+     .name = "双联极光",
+     .desc = "电弧伤害提升35%并产生高能聚焦灼烧"},
+    {.id = "full_salvo",
+     .pair = {Card::LinkedCannon, Card::FanCannons},
+     .name = "弹幕齐射",
+     .desc = "每4轮主炮爆发超宽新月金辉齐射"},
+    {.id = "aegis_fortress",
+     .pair = {Card::ShieldPlating, Card::ReinforcedHull},
+     .name = "反应堡垒",
+     .desc = "每18秒自动生成可抵挡1击的能量壁垒"},
 }};
 
 // One bar of a fighter's stat sheet in the hangar.
@@ -107,8 +171,8 @@ struct FighterDef {
   int max_hp;
   int start_defense;
   int start_bombs;
-  int start_missiles;  // stacks of card 4 a fresh run begins with
-  int start_electric;  // stacks of card 9 a fresh run begins with
+  int start_missiles;  // missile rack stacks a fresh run begins with
+  int start_electric;  // arc laser stacks a fresh run begins with
   double speed_mult;
   double dmg_mult;
   double heat_mult;

@@ -262,7 +262,7 @@ class Flight : public engine::FrameClient,
 
   // Hostiles (combat/enemy_spawning.cpp). A spawn appends the record last in `enemies`; callers
   // adjust it there. Null for an id that names no hostile on the field.
-  void spawn_enemy(int kind, double z);
+  void spawn_enemy(HostileKind kind, double z);
   double boss_base_hp() const;
   double next_upgrade_xp() const;
   void _reset_emp_wave();
@@ -327,7 +327,7 @@ class Flight : public engine::FrameClient,
   // Damage and hits (combat/damage_entry.cpp, combat/player_damage.cpp). The one damage entry of
   // every player weapon, and the one damage call for the player.
   bool _apply_segment_hit(EnemyRecord& enemy, glm::vec3 from, glm::vec3 to, double amount,
-                          std::string_view source = "kinetic");
+                          DamageSource source = DamageSource::Kinetic);
   bool enemy_segment_hits(const EnemyRecord& enemy, glm::vec3 from, glm::vec3 to) const;
   void _hit_turret(EnemyRecord& boss, BossTurretRecord& turret, double amount);
   void damage(double amount);
@@ -340,17 +340,17 @@ class Flight : public engine::FrameClient,
   void _update_asteroid_collisions();
   // Hostile rounds whose squared distance from the ship on the play plane is below this.
   int _hostile_rounds_near_ship(double distance_squared) const;
-  void _record_damage(std::string_view source, double amount);
+  void _record_damage(DamageSource source, double amount);
 
   // Hit and destruction effects (combat/hit_effects.cpp): the only producers of sparks, impact
   // flashes and explosions, and the keepers of their budgets.
-  void impact_effect(glm::vec3 pos, std::string_view source, bool armored = false);
+  void impact_effect(glm::vec3 pos, DamageSource source, bool armored = false);
   void explode(glm::vec3 pos, Color color, int count);
   void destroy_effect(glm::vec3 pos, bool heavy, bool force_compact = false, bool mid_heavy = false);
-  static std::string_view impact_color(std::string_view source);
+  static std::string_view impact_color(DamageSource source);
 
   // Steps of the operations above, in the files that define them.
-  int _stacks(int card) const;
+  int _stacks(Card card) const;
   glm::vec3 ship_position() const;
   void _move_common_path(EnemyRecord& enemy, double delta);
   bool _move_by_path(EnemyRecord& enemy, double delta);
@@ -373,7 +373,7 @@ class Flight : public engine::FrameClient,
   bool _sweep_friendly_shot(size_t index, glm::vec3 from, glm::vec3 to, const std::vector<ReachCircle>& circles);
   bool _sweep_hostile_shot(BulletRecord& shot, glm::vec3 from, glm::vec3 to);
   bool _hit_shield_pod(EnemyRecord& bounty, glm::vec3 from, glm::vec3 to, double amount);
-  double _bounty_hull_factor(const EnemyRecord& bounty, std::string_view source) const;
+  double _bounty_hull_factor(const EnemyRecord& bounty, DamageSource source) const;
   void _flash_bounty_deflection(EnemyRecord& bounty, glm::vec3 from);
   void _clear_hostile_shots_near_ship(float radius);
   void _parry_with_aegis_shield();
@@ -413,27 +413,28 @@ class Flight : public engine::FrameClient,
   void roll_upgrades();
   void choose_upgrade(int choice);
   void reroll_upgrades();
-  int weighted_upgrade(const std::vector<int>& pool);
-  double upgrade_weight(int card) const;
+  // None for an empty pool.
+  std::optional<Card> weighted_upgrade(const std::vector<Card>& pool);
+  double upgrade_weight(Card card) const;
   int growth_phase() const;
-  double growth_weight(int card) const;
-  std::string_view upgrade_route(int card) const;
-  int upgrade_rarity(int card) const;
-  std::string_view upgrade_title(int card) const;
-  bool upgrade_available(int card) const;
-  bool upgrade_useful_now(int card) const;
+  double growth_weight(Card card) const;
+  std::string_view upgrade_route(Card card) const;
+  int upgrade_rarity(Card card) const;
+  std::string_view upgrade_title(Card card) const;
+  bool upgrade_available(Card card) const;
+  bool upgrade_useful_now(Card card) const;
   // -1 for a card without a cap.
-  int upgrade_max_stacks(int card) const;
-  bool upgrade_at_cap(int card) const;
-  bool upgrade_reaches_cap(int card) const;
-  void _apply_upgrade_instant_effect(int card);
+  int upgrade_max_stacks(Card card) const;
+  bool upgrade_at_cap(Card card) const;
+  bool upgrade_reaches_cap(Card card) const;
+  void _apply_upgrade_instant_effect(Card card);
 
   // Resonance pairs (combat/synergies.cpp), in table order.
   bool has_synergy(std::string_view id) const;
   std::vector<SynergyDef> active_synergy_list() const;
   // The pair this card's pick would complete; null when none.
-  const SynergyDef* synergy_completed_by(int card) const;
-  std::optional<SynergyPartnerRecord> synergy_partner_info(int card) const;
+  const SynergyDef* synergy_completed_by(Card card) const;
+  std::optional<SynergyPartnerRecord> synergy_partner_info(Card card) const;
 
   // The HUD notice line (combat/notice_line.cpp).
   void announce(const std::string& text);

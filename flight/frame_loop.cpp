@@ -60,8 +60,9 @@ void Flight::process(double frame_delta) {
   scene.advance(dt);
   if (renderer) renderer->advance(dt);
 
-  const bool boss_alive = std::any_of(enemies.begin(), enemies.end(),
-                                      [](const EnemyRecord& enemy) { return enemy.kind == 3 && enemy.hp > 0.0; });
+  const bool boss_alive = std::any_of(enemies.begin(), enemies.end(), [](const EnemyRecord& enemy) {
+    return enemy.kind == HostileKind::Boss && enemy.hp > 0.0;
+  });
   const bool hangar_score = in_mode(mode, {GameMode::Ready, GameMode::Won, GameMode::Lost}) || story_cutscene_active;
   const bool muffled =
       mobile_settings_open || workshop_open || archive_open || in_mode(mode, {GameMode::Pause, GameMode::Upgrade});
@@ -256,8 +257,8 @@ void Flight::_run_weapons(double delta) {
   }
 
   missile_timer -= delta;
-  if (upgrade_stacks[4] > 0 && missile_timer <= 0.0) {
-    missile_timer = missile_interval(upgrade_stacks[8] + 1);
+  if (_stacks(Card::MissileRack) > 0 && missile_timer <= 0.0) {
+    missile_timer = missile_interval(_stacks(Card::MissileQuickLoad) + 1);
     const int count = missile_count();
     for (int i = 0; i < count; ++i) launch_missile(i % 2 == 0 ? -1 : 1, i / 2);
     if (has_synergy("swarm_lock")) {
@@ -336,7 +337,7 @@ void Flight::_run_stage_timeline(double delta) {
   const double arrival = short_mission ? 60.0 : BOSS_ARRIVAL;
   if (!boss_spawned && stage_time >= arrival) {
     boss_spawned = true;
-    spawn_enemy(3, ENEMY_ENTRY_Z - 5.0);
+    spawn_enemy(HostileKind::Boss, ENEMY_ENTRY_Z - 5.0);
     stage_name = "母舰决战";
     announce("警告 / " + boss_title() + "进入战场");
     trigger_story_radio(stage_line_id(stage, "boss"), true);

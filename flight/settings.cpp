@@ -52,7 +52,7 @@ int Flight::enemy_population_cap(int section) const {
 }
 
 double Flight::chain_damage_multiplier() const {
-  const int chain_stacks = upgrade_stacks.size() > 10 ? upgrade_stacks[10] : 0;
+  const int chain_stacks = _stacks(Card::ChainConduction);
   return 0.7 + 0.1 * chain_stacks;
 }
 

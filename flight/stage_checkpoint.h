@@ -4,11 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "flight/catalogues.h"
+
 struct StageCheckpointRecord {
   int stage = 1;
   std::vector<int> upgrade_stacks;
   std::string evolution_route;
-  std::vector<int> recent_upgrades;
+  std::vector<Card> recent_upgrades;
   int rerolls = 0;
   std::string attack_type = "bullets";
   double max_health = 100.0;

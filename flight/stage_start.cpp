@@ -15,8 +15,6 @@
 
 namespace {
 constexpr float STAGE_FOV = 38.0f;
-constexpr int MISSILE_RACK_CARD = 4;
-constexpr int ELECTRIC_ARC_CARD = 9;
 constexpr int REROLL_PROTOCOL = 0;
 constexpr int CONTINGENCY_PROTOCOL = 4;
 constexpr int PARRY_FIGHTER = 2;
@@ -121,8 +119,8 @@ void Flight::_reset_stage_story() {
 void Flight::_start_fresh_build() {
   const FighterDef& fighter = current_fighter();
   upgrade_stacks.assign(UPGRADE_COUNT, 0);
-  upgrade_stacks[MISSILE_RACK_CARD] = fighter.start_missiles;
-  if (fighter.start_electric > 0) upgrade_stacks[ELECTRIC_ARC_CARD] = fighter.start_electric;
+  upgrade_stacks[size_t(Card::MissileRack)] = fighter.start_missiles;
+  if (fighter.start_electric > 0) upgrade_stacks[size_t(Card::ArcLaser)] = fighter.start_electric;
   evolution_route.clear();
   recent_upgrades.clear();
   rerolls = 1 + meta_protocol_level(REROLL_PROTOCOL);
@@ -186,7 +184,7 @@ void Flight::_reset_stage_combat(bool carry) {
   aegis_shield_cd = 0.0;
   pulse_arcs.clear();
 
-  upgrade_options = {0, 1, 2};
+  upgrade_options = {Card::FirepowerBoost, Card::FanCannons, Card::EmergencySupply};
   missile_timer = 0.0;
 
   encounter_index = -1;

@@ -2,6 +2,7 @@
 // profile is read before the audio and the ship use its settings, the checkpoint before the
 // hangar preselects its stage, and the overlays last, over everything else.
 #include <algorithm>
+#include <array>
 #include <memory>
 
 #include "audio/combat_mix.h"
@@ -74,8 +75,10 @@ void Flight::start_up() {
   hangar_showcase->apply_livery(equipped_livery());
 
   // Hangar decor, hidden; the first stage start frees them.
-  for (int i = 0; i < 4; ++i) {
-    spawn_enemy(i % 3, -12.0 - 5.0 * i);
+  constexpr std::array<HostileKind, 4> DECOR_KINDS = {HostileKind::Razor, HostileKind::Flanker, HostileKind::Bastion,
+                                                      HostileKind::Razor};
+  for (size_t i = 0; i < DECOR_KINDS.size(); ++i) {
+    spawn_enemy(DECOR_KINDS[i], -12.0 - 5.0 * double(i));
     if (engine::Node* decor = enemies.back().node.get()) decor->visible = false;
   }
 

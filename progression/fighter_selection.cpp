@@ -25,10 +25,9 @@ void Flight::select_fighter(int slot, bool animate) {
     const double bonus_above_base = max_health - old_fighter.max_hp;
     max_health = std::max(60.0, new_fighter.max_hp + bonus_above_base);
     health = std::max(1.0, std::round(hull_fraction * max_health));
-    constexpr int electric_arc_card = 9;
-    if (new_fighter.start_electric > 0 && upgrade_stacks.size() > electric_arc_card &&
-        upgrade_stacks[electric_arc_card] == 0) {
-      upgrade_stacks[electric_arc_card] = 1;
+    if (new_fighter.start_electric > 0 && upgrade_stacks.size() > size_t(Card::ArcLaser) &&
+        upgrade_stacks[size_t(Card::ArcLaser)] == 0) {
+      upgrade_stacks[size_t(Card::ArcLaser)] = 1;
     }
   }
   play_ui_click();

@@ -23,7 +23,6 @@ constexpr float INSET = 16.0f;
 // The temporary shield cuts hull damage to a quarter.
 constexpr int SHIELD_REDUCTION_PERCENT = 75;
 constexpr double OVERDRIVE_GAUGE_SECONDS = 5.0;
-constexpr int ARC_LASER_CARD = 9;
 constexpr double DASH_READY_BELOW = 0.02;
 
 // A row of equal segments across `row`, the first `lit` of them in `colour`.
@@ -65,8 +64,7 @@ ColouredText hull_status_line(const Flight& game) {
 
 std::string weapon_name(const Flight& game) {
   if (game.attack_type != "laser") return "自动机炮";
-  const bool arc =
-      ARC_LASER_CARD < static_cast<int>(game.upgrade_stacks.size()) && game.upgrade_stacks[ARC_LASER_CARD] > 0;
+  const bool arc = game._stacks(Card::ArcLaser) > 0;
   return arc ? "电弧激光" : "穿透激光";
 }
 

@@ -118,9 +118,9 @@ void CeramicUI::load() {
   tex_hud_overdrive_flare = image(ui_folder / "avionics/hud_overdrive_flare.png");
 
   tex_card_blueprints.clear();
-  for (int card = 0; card <= 30; ++card) {
+  for (int card = 0; card < UPGRADE_COUNT; ++card) {
     if (const engine::Texture* own = optional_image(ui_folder / numbered("cards/card_%02d.png", card))) {
-      tex_card_blueprints[card] = own;
+      tex_card_blueprints[Card(card)] = own;
     }
   }
   const auto fill_slots = [&](auto& slots, const std::filesystem::path& folder, const char* pattern, int first) {
@@ -221,7 +221,7 @@ const engine::Texture* CeramicUI::blueprint_for(std::string_view route) {
   return tex_bp_general;
 }
 
-const engine::Texture* CeramicUI::blueprint_for_card(int card_id, std::string_view route) {
+const engine::Texture* CeramicUI::blueprint_for_card(Card card_id, std::string_view route) {
   ensure_loaded();
   const auto own = tex_card_blueprints.find(card_id);
   if (own != tex_card_blueprints.end()) return own->second;

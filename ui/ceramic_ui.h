@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "engine/canvas/canvas.h"
+#include "flight/catalogues.h"
 
 namespace engine {
 class Texture;
@@ -96,7 +97,7 @@ class CeramicUI {
   static inline const engine::Texture* tex_hud_overdrive_flare = nullptr;
 
   // ---- optional textures: a missing file leaves its slot null or its card out of the map --------
-  static inline std::map<int, const engine::Texture*> tex_card_blueprints;
+  static inline std::map<Card, const engine::Texture*> tex_card_blueprints;
   static inline std::array<const engine::Texture*, 3> tex_bp_fighters{};
   static inline std::array<const engine::Texture*, 6> tex_workshop_protos{};
   static inline std::array<const engine::Texture*, 3> tex_workshop_swatches{};
@@ -125,7 +126,7 @@ class CeramicUI {
   // "bullets", "missile", "electric"; every other route (also "general" and "") the general one.
   static const engine::Texture* blueprint_for(std::string_view route);
   // The card's own image when it has one, else its route's blueprint.
-  static const engine::Texture* blueprint_for_card(int card_id, std::string_view route);
+  static const engine::Texture* blueprint_for_card(Card card_id, std::string_view route);
   static const engine::NineSlice& card_shell(int tier, bool hovered);
   static const engine::NineSlice& card_tray(int tier);
   static const engine::NineSlice& card_key_idle(int tier);

@@ -55,16 +55,15 @@ std::string_view route_label(std::string_view route) {
   return "机体";
 }
 
-// The card ids whose cap holds the laser switch key as a hint.
-bool hints_laser_switch(int id) {
-  constexpr std::array<int, 7> LASER_CARDS = {5, 9, 10, 11, 12, 24, 30};
-  return std::find(LASER_CARDS.begin(), LASER_CARDS.end(), id) != LASER_CARDS.end();
+// The cards whose cap holds the laser switch key as a hint.
+bool hints_laser_switch(Card id) {
+  return std::find(LASER_SWITCH_CARDS.begin(), LASER_SWITCH_CARDS.end(), id) != LASER_SWITCH_CARDS.end();
 }
 
 // One card's place and look for this frame.
 struct CardLook {
   int index = 0;
-  int id = 0;
+  Card id{};
   int tier = 0;
   std::string_view route;
   bool raised = false;
@@ -130,7 +129,7 @@ class DraftPainter {
   CardLook look_of(int index) const {
     CardLook look;
     look.index = index;
-    look.id = std::clamp(game_.upgrade_options[index], 0, UPGRADE_COUNT - 1);
+    look.id = Card(std::clamp(int(game_.upgrade_options[index]), 0, UPGRADE_COUNT - 1));
     look.tier = std::clamp(game_.upgrade_rarity(look.id), 0, 4);
     look.route = game_.upgrade_route(look.id);
     look.focused = game_.gamepad_active && game_.upgrade_focus_index == index;
@@ -269,7 +268,7 @@ class DraftPainter {
     if (hints_laser_switch(card.id)) {
       action = "weapon";
       label = "切换激光";
-    } else if (card.id == 2 && game_.bombs == 0) {
+    } else if (card.id == Card::EmergencySupply && game_.bombs == 0) {
       action = "bomb";
       label = "EMP 冲击波";
     } else {
@@ -285,7 +284,7 @@ class DraftPainter {
   }
 
   void paint_description(const CardLook& card, glm::vec2 pos) {
-    const std::string_view description = UPGRADES[card.id].desc;
+    const std::string_view description = UPGRADES[size_t(card.id)].desc;
     const engine::Font& semi = CeramicUI::font_semi;
     if (semi.width(description, 12.0f) <= SPEC_WIDTH) {
       hud_.fitted_text_f(semi, description, pos, SPEC_WIDTH, 13.0f, card.inks.secondary, 11.0f);

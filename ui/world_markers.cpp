@@ -18,7 +18,6 @@ namespace {
 // Arcs start at the top of their circle and run clockwise.
 constexpr float TOP = -0.5f * engine::PI_F;
 
-constexpr int BOSS_KIND = 3;
 // Hostiles still entering far ahead, or already past the ship, carry no marks.
 constexpr float NEAREST_MARKED_Z = 13.0f;
 constexpr float FARTHEST_MARKED_Z = -36.0f;
@@ -73,7 +72,7 @@ void draw_hostile_marks(Hud& hud, const EnemyRecord& enemy) {
   const std::optional<glm::vec2> point = ui::project_to_design(hud, position);
   if (!point) return;
 
-  if (enemy.kind != BOSS_KIND) {
+  if (enemy.kind != HostileKind::Boss) {
     // The bounty cruiser has its own header.
     if (enemy.is_bounty || enemy.hp >= enemy.max_hp) return;
     const engine::Color colour = enemy.hit > 0.0 ? ui::WHITE : ui::VERMILION;

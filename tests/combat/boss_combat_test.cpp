@@ -16,7 +16,7 @@ struct BossCombatTest : CombatTest {
     game->boss_max = game->boss_base_hp();
     game->boss_health = game->boss_max;
     game->escort_timer = 1000.0;  // escorts have their own test
-    place_enemy(3, {0.0f, 0.0f, -18.5f});
+    place_enemy(HostileKind::Boss, {0.0f, 0.0f, -18.5f});
     boss_id = game->enemies.back().id;
   }
   void fell_turrets() {
@@ -153,7 +153,7 @@ TEST_F(BossCombatTest, APhaseChangeEndsEveryHostileShotButNoFriendlyOne) {
 TEST_F(BossCombatTest, TwinBossesShareOnePhaseByTheirSummedHitPoints) {
   spawn_boss(1);
   EnemyId left = boss_id;
-  place_enemy(3, {7.2f, 0.0f, -18.5f});
+  place_enemy(HostileKind::Boss, {7.2f, 0.0f, -18.5f});
   EnemyId right = game->enemies.back().id;
   game->find_enemy(left)->boss_slot = -1;
   game->find_enemy(right)->boss_slot = 1;
@@ -249,7 +249,7 @@ TEST_F(BossCombatTest, BastionVolleysByStageVariant) {
   for (Case c : {Case{1, 4, 1.0, 2.8}, Case{2, 6, 1.1, 2.45}, Case{3, 8, 1.2, 2.15}, Case{4, 8, 1.2, 2.15}}) {
     SetUp();
     game->stage = c.stage;
-    EnemyRecord& bastion = place_enemy(2, {0.0f, 0.0f, -20.0f});
+    EnemyRecord& bastion = place_enemy(HostileKind::Bastion, {0.0f, 0.0f, -20.0f});
     game->_fire_elite_volley(bastion);
     EXPECT_EQ(hostile_shots(), c.shots) << "stage " << c.stage;
     EXPECT_EQ(hostile_lances(), 0);
@@ -267,8 +267,8 @@ TEST_F(BossCombatTest, EscortsComeOnTheirIntervalWhileTheFieldHasRoom) {
     game->escort_timer = kStep / 2.0;
     game->_update_boss(boss(), kStep);
     ASSERT_EQ(game->enemies.size(), 3u);
-    EXPECT_EQ(game->enemies[1].kind, 1);
-    EXPECT_EQ(game->enemies[2].kind, 2);
+    EXPECT_EQ(game->enemies[1].kind, HostileKind::Flanker);
+    EXPECT_EQ(game->enemies[2].kind, HostileKind::Bastion);
     EXPECT_EQ(game->escort_timer, enraged ? 10.0 : 15.0);
   }
 }

@@ -31,7 +31,7 @@ struct CombatTest : ::testing::Test {
 
   // A hostile of `kind` placed at `at`, facing the player; returns it by reference (valid until
   // the next change of `enemies`).
-  EnemyRecord& place_enemy(int kind, glm::vec3 at) {
+  EnemyRecord& place_enemy(HostileKind kind, glm::vec3 at) {
     game->spawn_enemy(kind, at.z);
     EnemyRecord& enemy = game->enemies.back();
     enemy.position = at;

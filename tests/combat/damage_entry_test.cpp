@@ -12,7 +12,7 @@ struct BossDamageTest : CombatTest {
   void SetUp() override {
     CombatTest::SetUp();
     game->boss_max = 400.0;
-    place_enemy(3, {0.0f, 0.0f, -20.0f});
+    place_enemy(HostileKind::Boss, {0.0f, 0.0f, -20.0f});
     boss().hp = 400.0;
     for (BossTurretRecord& turret : boss().turrets) turret.hp = turret.max_hp = 50.0;
   }
@@ -44,10 +44,10 @@ TEST_F(BossDamageTest, AnExposedCorePassesOverTheTurretsAndTakesOneHundredFortyP
 
 TEST_F(BossDamageTest, AMissileOnATurretIsRecordedInFullAndOnTheHullScaled) {
   auto [a, b] = through(boss().position + glm::vec3{4.7f, 0.0f, 0.0f});
-  game->_apply_segment_hit(boss(), a, b, 10.0, "missile");
+  game->_apply_segment_hit(boss(), a, b, 10.0, DamageSource::Missile);
   EXPECT_NEAR(game->stage_dmg_missile, 10.0, 1e-9);
   auto [c, d] = through(boss().position);
-  game->_apply_segment_hit(boss(), c, d, 10.0, "missile");
+  game->_apply_segment_hit(boss(), c, d, 10.0, DamageSource::Missile);
   EXPECT_NEAR(game->stage_dmg_missile, 13.2, 1e-9);
 }
 
@@ -63,7 +63,7 @@ TEST_F(BossDamageTest, ADestroyedTurretStopsAbsorbingAndTheHullBehindItTakesTheH
 }
 
 TEST_F(CombatTest, TenHitsWithinTheFlashTimeAllDealDamageButFlashOnce) {
-  EnemyRecord& bastion = place_enemy(2, {0.0f, 0.0f, -20.0f});
+  EnemyRecord& bastion = place_enemy(HostileKind::Bastion, {0.0f, 0.0f, -20.0f});
   bastion.hp = 100.0;
   auto [a, b] = through(bastion.position);
   for (int i = 0; i < 10; ++i) EXPECT_TRUE(game->_apply_segment_hit(game->enemies.back(), a, b, 1.0));
@@ -73,7 +73,7 @@ TEST_F(CombatTest, TenHitsWithinTheFlashTimeAllDealDamageButFlashOnce) {
 }
 
 TEST_F(CombatTest, ASegmentBesideTheHullMissesAndADeadHostileTakesNothing) {
-  EnemyRecord& razor = place_enemy(0, {0.0f, 0.0f, -20.0f});
+  EnemyRecord& razor = place_enemy(HostileKind::Razor, {0.0f, 0.0f, -20.0f});
   EXPECT_FALSE(game->_apply_segment_hit(razor, {8.0f, 0.0f, -18.0f}, {8.0f, 0.0f, -22.0f}, 1.0));
   razor.hp = 0.0;
   auto [a, b] = through(razor.position);
@@ -91,7 +91,7 @@ struct BountyCase {
   const char* name;
   bool pods_alive;
   double shield_break_time;
-  const char* source;
+  DamageSource source;
   double factor;
 };
 
@@ -99,7 +99,7 @@ class BountyHullTest : public CombatTest, public ::testing::WithParamInterface<B
 
 TEST_P(BountyHullTest, HullDamageFactor) {
   const BountyCase& c = GetParam();
-  EnemyRecord& cruiser = place_enemy(2, {0.0f, 0.0f, -20.0f});
+  EnemyRecord& cruiser = place_enemy(HostileKind::Bastion, {0.0f, 0.0f, -20.0f});
   cruiser.is_bounty = true;
   cruiser.hp = 500.0;
   cruiser.shield_break_time = c.shield_break_time;
@@ -115,14 +115,14 @@ TEST_P(BountyHullTest, HullDamageFactor) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Factors, BountyHullTest,
-                         ::testing::Values(BountyCase{"kinetic deflected", true, 0.0, "kinetic", 0.28},
-                                           BountyCase{"piercing", true, 0.0, "penetrate", 0.75},
-                                           BountyCase{"missile", true, 0.0, "missile", 0.75},
-                                           BountyCase{"pods down", false, 0.0, "kinetic", 1.0},
-                                           BountyCase{"shield broken", true, 3.0, "kinetic", 1.45}));
+                         ::testing::Values(BountyCase{"kinetic deflected", true, 0.0, DamageSource::Kinetic, 0.28},
+                                           BountyCase{"piercing", true, 0.0, DamageSource::Penetrate, 0.75},
+                                           BountyCase{"missile", true, 0.0, DamageSource::Missile, 0.75},
+                                           BountyCase{"pods down", false, 0.0, DamageSource::Kinetic, 1.0},
+                                           BountyCase{"shield broken", true, 3.0, DamageSource::Kinetic, 1.45}));
 
 TEST_F(CombatTest, AShieldPodTakesTheWholeHitAndTheLastOneBreaksTheShield) {
-  EnemyRecord& cruiser = place_enemy(2, {0.0f, 0.0f, -20.0f});
+  EnemyRecord& cruiser = place_enemy(HostileKind::Bastion, {0.0f, 0.0f, -20.0f});
   cruiser.is_bounty = true;
   cruiser.hp = 500.0;
   cruiser.bounty_timer = 20.0;

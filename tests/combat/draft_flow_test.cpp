@@ -31,23 +31,23 @@ TEST_F(DraftFlowTest, LevelUpsOpenDraftsThatTheKeysClose) {
 
   level_up(game);
   ASSERT_EQ(game.mode, GameMode::Upgrade);
-  EXPECT_EQ(game.upgrade_options, (std::array<int, 3>{9, 4, 1}));
+  EXPECT_EQ(game.upgrade_options, (std::array<Card, 3>{Card::ArcLaser, Card::MissileRack, Card::FanCannons}));
   press(game, SDLK_2);
   EXPECT_EQ(game.mode, GameMode::Play);
   EXPECT_EQ(game.evolution_route, "missile");
-  EXPECT_EQ(game.upgrade_stacks[4], 1 + game.current_fighter().start_missiles);
+  EXPECT_EQ(game.upgrade_stacks[size_t(Card::MissileRack)], 1 + game.current_fighter().start_missiles);
   EXPECT_DOUBLE_EQ(game.upgrade_xp_needed, 35.0);
 
   level_up(game);
   ASSERT_EQ(game.mode, GameMode::Upgrade);
-  const std::set<int> first_offer(game.upgrade_options.begin(), game.upgrade_options.end());
+  const std::set<Card> first_offer(game.upgrade_options.begin(), game.upgrade_options.end());
   EXPECT_EQ(first_offer.size(), 3u);
   const int rerolls = game.rerolls;
   ASSERT_GT(rerolls, 0);
   press(game, SDLK_r);
   EXPECT_EQ(game.rerolls, rerolls - 1);
   EXPECT_EQ(game.mode, GameMode::Upgrade);
-  const int taken = game.upgrade_options[0];
+  const Card taken = game.upgrade_options[0];
   const int stacks_before = game.upgrade_stacks[size_t(taken)];
   press(game, SDLK_1);
   EXPECT_EQ(game.mode, GameMode::Play);

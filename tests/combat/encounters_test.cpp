@@ -38,7 +38,7 @@ TEST_F(EncounterTest, ANewSectionNamesTheStageAndAnnouncesIt) {
 TEST_F(EncounterTest, AFullFieldRetriesSoonAndKeepsThePattern) {
   at_stage_time(1.0);
   int cap = game->enemy_population_cap(0);
-  for (int i = 0; i < cap; ++i) place_enemy(0, {0.0f, 0.0f, -40.0f});
+  for (int i = 0; i < cap; ++i) place_enemy(HostileKind::Razor, {0.0f, 0.0f, -40.0f});
   game->formation_index = 3;
   game->_spawn_encounter(kArrival);
   EXPECT_EQ(game->spawn_timer, 0.8);
@@ -73,7 +73,7 @@ TEST_F(EncounterTest, FormationsOfFourOrMoreBecomeSquads) {
 TEST_F(EncounterTest, AFormationCutShortByTheCapIsNoSquad) {
   at_stage_time(1.0);
   int cap = game->enemy_population_cap(0);
-  for (int i = 0; i < cap - 1; ++i) place_enemy(0, {0.0f, 0.0f, -40.0f});
+  for (int i = 0; i < cap - 1; ++i) place_enemy(HostileKind::Razor, {0.0f, 0.0f, -40.0f});
   game->formation_index = 3;  // the pincer still spawns one, on the left
   game->_spawn_encounter(kArrival);
   EXPECT_EQ(int(game->enemies.size()), cap);
@@ -87,7 +87,7 @@ TEST_F(EncounterTest, OnEasyTheVHasFourAndItsThirdMemberIsTheFlankerFromStageTwo
   at_stage_time(1.0);
   game->_spawn_encounter(kArrival);
   ASSERT_EQ(game->enemies.size(), 4u);
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(game->enemies[size_t(i)].kind, i == 2 ? 1 : 0) << i;
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(game->enemies[size_t(i)].kind, i == 2 ? HostileKind::Flanker : HostileKind::Razor) << i;
 }
 
 TEST_F(EncounterTest, EveryPatternEntersWithinThePlayArea) {
@@ -125,24 +125,25 @@ TEST_F(EncounterTest, TheEliteIsTougherAndLarger) {
   EXPECT_EQ(elite.max_hp, elite.hp);
   EXPECT_EQ(elite.scale, 1.28);
   EXPECT_EQ(game->enemies.size(), 3u);  // chargers on the wings from section 1 on
-  EXPECT_EQ(game->enemies[1].kind, 4);
+  EXPECT_EQ(game->enemies[1].kind, HostileKind::Charger);
 }
 
 TEST_F(CombatTest, SpawnedHostilesCarryTheirKindsHitPointsAndAFreshId) {
   const double base[] = {5.5, 8.0, 14.0, 0.0, 8.5};
   game->boss_max = 777.0;
   std::set<EnemyId> ids;
-  for (int kind = 0; kind < 5; ++kind) {
+  for (int row = 0; row < 5; ++row) {
+    const HostileKind kind = HostileKind(row);
     game->spawn_enemy(kind, -44.0);
     const EnemyRecord& e = game->enemies.back();
-    double expected = kind == 3 ? 777.0 : base[kind] * game->enemy_health_scale();
-    EXPECT_NEAR(e.hp, expected, 1e-9) << kind;
+    double expected = kind == HostileKind::Boss ? 777.0 : base[row] * game->enemy_health_scale();
+    EXPECT_NEAR(e.hp, expected, 1e-9) << row;
     EXPECT_EQ(e.max_hp, e.hp);
     EXPECT_GE(e.timer, 0.75);
     EXPECT_LE(e.timer, 1.55);
     EXPECT_EQ(e.position.z, -44.0f);
     EXPECT_NEAR(e.yaw, 3.14159265, 1e-6);
-    if (kind == 3) {
+    if (kind == HostileKind::Boss) {
       EXPECT_EQ(e.position.x, 0.0f);
     }
     ids.insert(e.id);
@@ -153,7 +154,7 @@ TEST_F(CombatTest, SpawnedHostilesCarryTheirKindsHitPointsAndAFreshId) {
 TEST_F(CombatTest, TurretMountsComeFromTheSocketsFoundWithTheirHeightsLimited) {
   game->stage = 2;
   game->boss_max = 720.0;
-  game->spawn_enemy(3, -49.0);
+  game->spawn_enemy(HostileKind::Boss, -49.0);
   const EnemyRecord& boss = game->enemies.back();
   ASSERT_FALSE(boss.turrets.empty());
   double pool = game->boss_turret_pool_hp();
@@ -167,7 +168,7 @@ TEST_F(CombatTest, TurretMountsComeFromTheSocketsFoundWithTheirHeightsLimited) {
 TEST_F(CombatTest, ABossWithoutSocketsGetsTheStagesFixedMounts) {
   game->stage = 2;
   EnemyRecord boss;
-  boss.kind = 3;
+  boss.kind = HostileKind::Boss;
   boss.node = NodeHandle(game->scene.root().add_child(std::make_shared<engine::Node>("bare")));
   game->_build_boss_fittings(boss);
   ASSERT_EQ(boss.turrets.size(), 4u);
@@ -181,7 +182,7 @@ TEST_F(CombatTest, ABossWithoutSocketsGetsTheStagesFixedMounts) {
 namespace {
 
 TEST_F(CombatTest, ReskinningReplacesTheModelAndItsHitBox) {
-  EnemyRecord& razor = place_enemy(0, {0.0f, 0.0f, -20.0f});
+  EnemyRecord& razor = place_enemy(HostileKind::Razor, {0.0f, 0.0f, -20.0f});
   NodeHandle old_visual = razor.visual;
   game->_reskin_enemy(razor, "enemy_bastion", 5.2);
   EXPECT_FALSE(old_visual.alive());

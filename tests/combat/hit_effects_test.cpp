@@ -57,12 +57,12 @@ TEST_F(HitEffectsTest, AHeavyBlastFreezesForHitStop) {
 }
 
 TEST_F(HitEffectsTest, TenCannonHitsInOneStepMakeOneSparkAndMissileHitsFillToTheLimit) {
-  for (int i = 0; i < 10; ++i) game->impact_effect({0.0f, 0.0f, -20.0f}, "kinetic");
+  for (int i = 0; i < 10; ++i) game->impact_effect({0.0f, 0.0f, -20.0f}, DamageSource::Kinetic);
   EXPECT_EQ(live("impact_spark_vfx"), 1u);
   game->clock += 0.05;
-  game->impact_effect({0.0f, 0.0f, -20.0f}, "kinetic");
+  game->impact_effect({0.0f, 0.0f, -20.0f}, DamageSource::Kinetic);
   EXPECT_EQ(live("impact_spark_vfx"), 2u);
-  for (int i = 0; i < 30; ++i) game->impact_effect({0.0f, 0.0f, -20.0f}, "missile");
+  for (int i = 0; i < 30; ++i) game->impact_effect({0.0f, 0.0f, -20.0f}, DamageSource::Missile);
   EXPECT_EQ(live("impact_spark_vfx"), 16u);
 }
 
@@ -70,7 +70,7 @@ TEST_F(HitEffectsTest, TouchDevicesKeepSmallerBudgets) {
   game->mobile_controls = true;
   for (int i = 0; i < 7; ++i) game->destroy_effect({float(i) * 10.0f, 0.0f, -20.0f}, false);
   EXPECT_EQ(live(ExplosionBurst::GROUP), 4u);
-  for (int i = 0; i < 30; ++i) game->impact_effect({0.0f, 0.0f, -20.0f}, "missile");
+  for (int i = 0; i < 30; ++i) game->impact_effect({0.0f, 0.0f, -20.0f}, DamageSource::Missile);
   EXPECT_EQ(live("impact_spark_vfx"), 10u);
   EXPECT_EQ(game->particle_limit(), 64);
 }
@@ -81,7 +81,7 @@ TEST_F(HitEffectsTest, ExplodeMakesAtMostFourSparksAndStopsAtTheParticleLimit) {
   while (int(game->particles.size()) < game->particle_limit() - 2) game->explode({0.0f, 0.0f, -20.0f}, Color(1.0f), 4);
   game->explode({0.0f, 0.0f, -20.0f}, Color(1.0f), 4);
   EXPECT_EQ(int(game->particles.size()), game->particle_limit());
-  game->impact_effect({0.0f, 0.0f, -20.0f}, "stone");  // still sparks, but no chip
+  game->impact_effect({0.0f, 0.0f, -20.0f}, DamageSource::Stone);  // still sparks, but no chip
   EXPECT_EQ(int(game->particles.size()), game->particle_limit());
   EXPECT_EQ(live("impact_spark_vfx"), 1u);
 }

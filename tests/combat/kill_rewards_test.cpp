@@ -4,7 +4,7 @@
 namespace {
 
 TEST_F(CombatTest, AScriptedKillPaysExperienceScoreComboAndCounts) {
-  place_enemy(1, {0.0f, 0.0f, -30.0f}).hp = 0.0;
+  place_enemy(HostileKind::Flanker, {0.0f, 0.0f, -30.0f}).hp = 0.0;
   game->combo = 3;  // the fourth kill lifts the score factor to 2
   game->_update_enemies(1.0 / 60.0);
   EXPECT_TRUE(game->enemies.empty());
@@ -18,7 +18,7 @@ TEST_F(CombatTest, AScriptedKillPaysExperienceScoreComboAndCounts) {
 
 TEST_F(CombatTest, ExperienceNeverPassesTheBar) {
   game->upgrade_xp = 15.5;
-  place_enemy(2, {0.0f, 0.0f, -30.0f}).hp = 0.0;
+  place_enemy(HostileKind::Bastion, {0.0f, 0.0f, -30.0f}).hp = 0.0;
   game->_update_enemies(1.0 / 60.0);
   EXPECT_EQ(game->upgrade_xp, game->upgrade_xp_needed);
 }
@@ -26,7 +26,7 @@ TEST_F(CombatTest, ExperienceNeverPassesTheBar) {
 TEST_F(CombatTest, WipingASquadPaysTheBonusOnceAndAnEscapeForfeitsIt) {
   game->active_squads[7] = {.remaining = 2, .total = 2};
   for (int i = 0; i < 2; ++i) {
-    EnemyRecord& member = place_enemy(0, {float(i) * 3.0f, 0.0f, -30.0f});
+    EnemyRecord& member = place_enemy(HostileKind::Razor, {float(i) * 3.0f, 0.0f, -30.0f});
     member.squad_id = 7;
     member.hp = 0.0;
   }
@@ -36,9 +36,9 @@ TEST_F(CombatTest, WipingASquadPaysTheBonusOnceAndAnEscapeForfeitsIt) {
   EXPECT_EQ(game->notice, "编队全歼 · +450 分 · 过载 +10%");
 
   game->active_squads[8] = {.remaining = 2, .total = 2};
-  EnemyRecord& gone = place_enemy(0, {0.0f, 0.0f, 25.0f});  // beyond the escape depth
+  EnemyRecord& gone = place_enemy(HostileKind::Razor, {0.0f, 0.0f, 25.0f});  // beyond the escape depth
   gone.squad_id = 8;
-  EnemyRecord& shot = place_enemy(0, {5.0f, 0.0f, -30.0f});
+  EnemyRecord& shot = place_enemy(HostileKind::Razor, {5.0f, 0.0f, -30.0f});
   shot.squad_id = 8;
   shot.hp = 0.0;
   int score_before = game->score;
@@ -52,7 +52,7 @@ TEST_F(CombatTest, WipingASquadPaysTheBonusOnceAndAnEscapeForfeitsIt) {
 
 TEST_F(CombatTest, AnEliteDropsACrateOnlyWhileFewerThanThreeAreOut) {
   game->health = 30.0;  // below half: a repair crate
-  EnemyRecord& elite = place_enemy(2, {2.0f, 0.0f, -20.0f});
+  EnemyRecord& elite = place_enemy(HostileKind::Bastion, {2.0f, 0.0f, -20.0f});
   elite.path = "elite";
   elite.hp = 0.0;
   game->_update_enemies(1.0 / 60.0);
@@ -62,7 +62,7 @@ TEST_F(CombatTest, AnEliteDropsACrateOnlyWhileFewerThanThreeAreOut) {
 
   game->spawn_supply({0.0f, 0.0f, -30.0f}, 1);
   game->spawn_supply({0.0f, 0.0f, -30.0f}, 1);
-  EnemyRecord& second = place_enemy(2, {2.0f, 0.0f, -20.0f});
+  EnemyRecord& second = place_enemy(HostileKind::Bastion, {2.0f, 0.0f, -20.0f});
   second.path = "elite";
   second.hp = 0.0;
   game->_update_enemies(1.0 / 60.0);
@@ -72,7 +72,7 @@ TEST_F(CombatTest, AnEliteDropsACrateOnlyWhileFewerThanThreeAreOut) {
 TEST_F(CombatTest, AComboMilestoneBurstsAndOverdrivesTheFirstFighter) {
   game->combo = 9;
   game->overdrive_time = 4.0;
-  place_enemy(0, {0.0f, 0.0f, -30.0f}).hp = 0.0;
+  place_enemy(HostileKind::Razor, {0.0f, 0.0f, -30.0f}).hp = 0.0;
   game->_update_enemies(1.0 / 60.0);
   EXPECT_EQ(game->combo, 10);
   EXPECT_EQ(game->combo_burst_time, 1.15);
@@ -81,9 +81,9 @@ TEST_F(CombatTest, AComboMilestoneBurstsAndOverdrivesTheFirstFighter) {
 
 TEST_F(CombatTest, ABossKillEndsTheSortieAndTheUpdateAtOnce) {
   game->boss_max = 400.0;
-  EnemyRecord& stray = place_enemy(0, {0.0f, 0.0f, -30.0f});
+  EnemyRecord& stray = place_enemy(HostileKind::Razor, {0.0f, 0.0f, -30.0f});
   double stray_age = stray.age;
-  place_enemy(3, {0.0f, 0.0f, -20.0f}).hp = 0.0;  // walked first: the list is walked from the end
+  place_enemy(HostileKind::Boss, {0.0f, 0.0f, -20.0f}).hp = 0.0;  // walked first: the list is walked from the end
   game->_update_enemies(1.0 / 60.0);
   EXPECT_TRUE(game->stage_boss_killed);
   EXPECT_EQ(game->mode, GameMode::Won);
@@ -92,7 +92,7 @@ TEST_F(CombatTest, ABossKillEndsTheSortieAndTheUpdateAtOnce) {
 }
 
 TEST_F(CombatTest, ARamHurtsTheShipRemovesTheHostileAndPaysNothing) {
-  EnemyRecord& razor = place_enemy(0, game->ship_position() + glm::vec3{0.0f, 0.0f, -1.0f});
+  EnemyRecord& razor = place_enemy(HostileKind::Razor, game->ship_position() + glm::vec3{0.0f, 0.0f, -1.0f});
   razor.path = "v_wedge";
   game->_update_enemies(1.0 / 60.0);
   EXPECT_TRUE(game->enemies.empty());
@@ -103,7 +103,7 @@ TEST_F(CombatTest, ARamHurtsTheShipRemovesTheHostileAndPaysNothing) {
 
 TEST_F(CombatTest, ARamDuringInvulnerabilityStillRemovesTheHostile) {
   game->invulnerable = 1.0;
-  place_enemy(0, game->ship_position() + glm::vec3{0.0f, 0.0f, -1.0f});
+  place_enemy(HostileKind::Razor, game->ship_position() + glm::vec3{0.0f, 0.0f, -1.0f});
   game->_update_enemies(1.0 / 60.0);
   EXPECT_TRUE(game->enemies.empty());
   EXPECT_EQ(game->health, 100.0);
@@ -111,7 +111,7 @@ TEST_F(CombatTest, ARamDuringInvulnerabilityStillRemovesTheHostile) {
 
 TEST_F(CombatTest, ADashingShipTriggersOnePerfectDodgeAndTheHostileFliesOn) {
   game->phase_dash_iframe = 0.2;
-  place_enemy(0, game->ship_position() + glm::vec3{2.0f, 0.0f, -1.0f});
+  place_enemy(HostileKind::Razor, game->ship_position() + glm::vec3{2.0f, 0.0f, -1.0f});
   game->_update_enemies(1.0 / 60.0);
   EXPECT_EQ(game->enemies.size(), 1u);
   EXPECT_TRUE(game->phase_dash_perfect_triggered);
@@ -119,7 +119,7 @@ TEST_F(CombatTest, ADashingShipTriggersOnePerfectDodgeAndTheHostileFliesOn) {
 }
 
 TEST_F(CombatTest, FarSideHostilesEscapeOnlyOnceOlderThanTheirEntry) {
-  EnemyRecord& outer = place_enemy(0, {44.0f, 0.0f, -30.0f});
+  EnemyRecord& outer = place_enemy(HostileKind::Razor, {44.0f, 0.0f, -30.0f});
   outer.path = "swoop_right";
   game->_update_enemies(1.0 / 60.0);
   ASSERT_EQ(game->enemies.size(), 1u);
@@ -130,7 +130,7 @@ TEST_F(CombatTest, FarSideHostilesEscapeOnlyOnceOlderThanTheirEntry) {
 }
 
 TEST_F(CombatTest, AHostileOutOfItsFiringZoneFiresOnReEntering) {
-  EnemyRecord& razor = place_enemy(0, {10.0f, 0.0f, 2.5f});
+  EnemyRecord& razor = place_enemy(HostileKind::Razor, {10.0f, 0.0f, 2.5f});
   razor.timer = -1.0;
   razor.path = "hold";  // the common rule: it keeps moving toward +z
   game->_update_enemies(1.0 / 60.0);
@@ -143,7 +143,7 @@ TEST_F(CombatTest, AHostileOutOfItsFiringZoneFiresOnReEntering) {
 }
 
 TEST_F(CombatTest, AChargerWaitsOnItsLineThenChargesWhereTheShipWas) {
-  EnemyRecord& charger = place_enemy(4, {6.0f, 0.0f, -17.0f});
+  EnemyRecord& charger = place_enemy(HostileKind::Charger, {6.0f, 0.0f, -17.0f});
   charger.path = "formation";
   game->_update_enemies(0.1);  // reaches the line
   EXPECT_EQ(game->enemies[0].position.z, -16.0f);
@@ -159,7 +159,7 @@ TEST_F(CombatTest, AChargerWaitsOnItsLineThenChargesWhereTheShipWas) {
 namespace {
 
 TEST_F(CombatTest, AHostileShotDownByARoundIsPaidOutAtTheNextEnemyUpdateBeforeItMoves) {
-  EnemyRecord& razor = place_enemy(0, {0.0f, 0.0f, -20.0f});
+  EnemyRecord& razor = place_enemy(HostileKind::Razor, {0.0f, 0.0f, -20.0f});
   razor.hp = 0.5;
   place_shot({0.0f, 0.0f, -18.0f}, {0.0f, 0.0f, -300.0f});
   game->_update_bullets(1.0 / 60.0);

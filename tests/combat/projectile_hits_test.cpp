@@ -4,7 +4,7 @@
 namespace {
 
 TEST_F(CombatTest, AFastShotThatPassesThroughAHostileBetweenStepsHitsItOnce) {
-  EnemyRecord& razor = place_enemy(0, {0.0f, 0.0f, -20.0f});
+  EnemyRecord& razor = place_enemy(HostileKind::Razor, {0.0f, 0.0f, -20.0f});
   double full = razor.hp;
   // 600 m/s covers 10 m per 1/60 s step: the shot starts 4 m in front and ends 6 m behind.
   place_shot({0.0f, 0.0f, -16.0f}, {0.0f, 0.0f, -600.0f});
@@ -16,9 +16,9 @@ TEST_F(CombatTest, AFastShotThatPassesThroughAHostileBetweenStepsHitsItOnce) {
 }
 
 TEST_F(CombatTest, AShotHitsOnlyTheFirstHostileInListOrderInOneStep) {
-  place_enemy(0, {0.0f, 0.0f, -30.0f});
-  place_enemy(0, {0.0f, 0.0f, -20.0f});
-  game->upgrade_stacks[3] = 3;  // pierce left after the hit
+  place_enemy(HostileKind::Razor, {0.0f, 0.0f, -30.0f});
+  place_enemy(HostileKind::Razor, {0.0f, 0.0f, -20.0f});
+  game->upgrade_stacks[size_t(Card::PiercingRounds)] = 3;  // pierce left after the hit
   place_shot({0.0f, 0.0f, -15.0f}, {0.0f, 0.0f, -1200.0f});
   game->_update_bullets(1.0 / 60.0);
   EXPECT_LT(game->enemies[0].hp, game->enemies[0].max_hp);
@@ -29,8 +29,8 @@ TEST_F(CombatTest, AShotHitsOnlyTheFirstHostileInListOrderInOneStep) {
 }
 
 TEST_F(CombatTest, APiercingShotTagsItsHitsPenetrateUntilTheLastOne) {
-  game->upgrade_stacks[3] = 1;
-  EnemyRecord& first = place_enemy(0, {0.0f, 0.0f, -20.0f});
+  game->upgrade_stacks[size_t(Card::PiercingRounds)] = 1;
+  EnemyRecord& first = place_enemy(HostileKind::Razor, {0.0f, 0.0f, -20.0f});
   first.hp = 100.0;
   place_shot({0.0f, 0.0f, -18.0f}, {0.0f, 0.0f, -300.0f});
   game->bullets.back().power = 1.0;
@@ -41,9 +41,9 @@ TEST_F(CombatTest, APiercingShotTagsItsHitsPenetrateUntilTheLastOne) {
 }
 
 TEST_F(CombatTest, AShotNeverHitsTheSameHostileTwice) {
-  EnemyRecord& bastion = place_enemy(2, {0.0f, 0.0f, -20.0f});
+  EnemyRecord& bastion = place_enemy(HostileKind::Bastion, {0.0f, 0.0f, -20.0f});
   bastion.hp = 100.0;
-  game->upgrade_stacks[3] = 5;
+  game->upgrade_stacks[size_t(Card::PiercingRounds)] = 5;
   place_shot({0.0f, 0.0f, -19.0f}, {0.0f, 0.0f, -30.0f});  // stays inside the hull for steps
   for (int i = 0; i < 4; ++i) game->_update_bullets(1.0 / 60.0);
   ASSERT_EQ(game->bullets.size(), 1u);
@@ -52,7 +52,7 @@ TEST_F(CombatTest, AShotNeverHitsTheSameHostileTwice) {
 }
 
 TEST_F(CombatTest, AMissileNeverTakesARemovedHostileForALiveOne) {
-  EnemyRecord& first = place_enemy(0, {0.0f, 0.0f, -20.0f});
+  EnemyRecord& first = place_enemy(HostileKind::Razor, {0.0f, 0.0f, -20.0f});
   EnemyId first_id = first.id;
   game->launch_missile(1);
   BulletRecord& missile = game->bullets.back();
@@ -60,7 +60,7 @@ TEST_F(CombatTest, AMissileNeverTakesARemovedHostileForALiveOne) {
 
   // The target leaves the field; a new hostile takes its place in the list.
   game->enemies.clear();
-  place_enemy(0, {0.0f, 0.0f, -20.0f});
+  place_enemy(HostileKind::Razor, {0.0f, 0.0f, -20.0f});
   EXPECT_EQ(game->find_enemy(first_id), nullptr);
   EXPECT_NE(game->enemies.back().id, first_id);
 
@@ -69,11 +69,11 @@ TEST_F(CombatTest, AMissileNeverTakesARemovedHostileForALiveOne) {
 }
 
 TEST_F(CombatTest, AMissileKeepsItsLockWhileTheTargetStaysEligible) {
-  place_enemy(0, {10.0f, 0.0f, -30.0f});
+  place_enemy(HostileKind::Razor, {10.0f, 0.0f, -30.0f});
   EnemyId far_id = game->enemies.back().id;
   game->launch_missile(1);
   game->bullets.back().target = far_id;
-  place_enemy(0, {2.0f, 0.0f, -5.0f});  // nearer, but the lock holds
+  place_enemy(HostileKind::Razor, {2.0f, 0.0f, -5.0f});  // nearer, but the lock holds
   game->_guide_missile(game->bullets.back(), 1.0 / 60.0);
   EXPECT_EQ(game->bullets.back().target, far_id);
 }
@@ -91,7 +91,7 @@ TEST_F(CombatTest, AMissileWithNoHostileFliesStraightAndExpiresAfterItsTravel) {
 
 TEST_F(CombatTest, AMissileAimsAtABossWithNoTurretStandingLikeABossWithoutTurrets) {
   game->boss_max = 400.0;
-  EnemyRecord& boss = place_enemy(3, {0.0f, 0.0f, -20.0f});
+  EnemyRecord& boss = place_enemy(HostileKind::Boss, {0.0f, 0.0f, -20.0f});
   for (BossTurretRecord& turret : boss.turrets) turret.hp = 0.0;
   EXPECT_EQ(game->_missile_aim_point(boss), boss.position);
   boss.turrets.clear();
@@ -118,7 +118,7 @@ TEST_F(CombatTest, HostileShotSpeedsGrowWithTheStageAndFriendlyOnesWithFighterTw
   game->shoot({}, {0.0f, 0.0f, 10.0f}, false);
   EXPECT_NEAR(game->bullets.back().vel.z, 11.2f, 1e-4f);
   game->selected_fighter = 2;
-  game->upgrade_stacks[19] = 1;
+  game->upgrade_stacks[size_t(Card::MagneticAccelerator)] = 1;
   game->shoot({}, {0.0f, 0.0f, -100.0f}, true);
   EXPECT_NEAR(game->bullets.back().vel.z, -100.0f * 1.06f * 1.12f, 1e-3f);
 }
@@ -128,9 +128,9 @@ TEST_F(CombatTest, HostileShotSpeedsGrowWithTheStageAndFriendlyOnesWithFighterTw
 namespace {
 
 TEST_F(CombatTest, AGuidedRoundCurvesTowardAHostileInItsConeAndIgnoresOneBehind) {
-  game->upgrade_stacks[23] = 1;
-  place_enemy(0, {0.0f, 0.0f, 10.0f});   // behind the round
-  place_enemy(0, {8.0f, 0.0f, -25.0f});  // ahead and to the right
+  game->upgrade_stacks[size_t(Card::HomingRounds)] = 1;
+  place_enemy(HostileKind::Razor, {0.0f, 0.0f, 10.0f});   // behind the round
+  place_enemy(HostileKind::Razor, {8.0f, 0.0f, -25.0f});  // ahead and to the right
   place_shot({0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, -105.0f});
   ASSERT_TRUE(game->bullets.back().guided);
   game->_update_bullets(1.0 / 60.0);

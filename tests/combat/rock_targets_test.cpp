@@ -57,8 +57,8 @@ TEST_F(RockTargetTest, ABreakingCrystalClearsHostileShotsAroundIt) {
 
 TEST_F(RockTargetTest, ABreakingSatelliteShocksTheHostilesNearIt) {
   engine::Node& rock = add_rock({0.0f, 0.0f, -20.0f}, "satellite");
-  place_enemy(0, {5.0f, 0.0f, -20.0f}).hp = 30.0;
-  place_enemy(0, {9.0f, 0.0f, -20.0f}).hp = 30.0;
+  place_enemy(HostileKind::Razor, {5.0f, 0.0f, -20.0f}).hp = 30.0;
+  place_enemy(HostileKind::Razor, {9.0f, 0.0f, -20.0f}).hp = 30.0;
   game->_damage_asteroid(rock, 10.0);
   EXPECT_EQ(game->enemies[0].hp, 22.0);
   EXPECT_EQ(game->enemies[1].hp, 30.0);

@@ -27,7 +27,7 @@ TEST_F(StageTimelineTest, StageOnePlaysOutBySectionUpToTheBoss) {
     game.mode = GameMode::Play;
     game.process(kStep);
     bool formation_member = std::any_of(game.enemies.begin(), game.enemies.end(), [](const EnemyRecord& e) {
-      return e.kind != 3 && !e.is_bounty && !e.is_swarm;
+      return e.kind != HostileKind::Boss && !e.is_bounty && !e.is_swarm;
     });
     if (first_spawn_at < 0.0 && formation_member) first_spawn_at = game.stage_elapsed();
     if (boss_at < 0.0 && game.boss_spawned) boss_at = game.stage_elapsed();

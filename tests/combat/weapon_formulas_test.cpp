@@ -18,8 +18,8 @@ TEST_F(CombatTest, VolleySizesAndOverflowFollowTheStacks) {
       {3, 4, 5, 8, 1.0},
   };
   for (const Case& c : cases) {
-    game->upgrade_stacks[25] = c.lane_stacks;
-    game->upgrade_stacks[1] = c.fan_stacks;
+    game->upgrade_stacks[size_t(Card::LinkedCannon)] = c.lane_stacks;
+    game->upgrade_stacks[size_t(Card::FanCannons)] = c.fan_stacks;
     EXPECT_EQ(game->cannon_lane_count(), c.lanes);
     EXPECT_EQ(game->fan_lane_count(), c.fans);
     EXPECT_NEAR(game->cannon_overflow_multiplier(), c.overflow, 1e-9);
@@ -40,7 +40,7 @@ TEST_F(CombatTest, ABareVolleyIsTwoBoltsHalfAMetreApartAtBasePower) {
 }
 
 TEST_F(CombatTest, FanBoltsCarryAnAbsolutePowerAndTurnOutward) {
-  game->upgrade_stacks[1] = 1;
+  game->upgrade_stacks[size_t(Card::FanCannons)] = 1;
   game->fire_cannon_volley();
   ASSERT_EQ(game->bullets.size(), 4u);
   const BulletRecord& left = game->bullets[2];
@@ -64,7 +64,7 @@ TEST_F(CombatTest, MissileIntervalsAndTheirTouchFloor) {
 
 TEST_F(CombatTest, TouchFireRateFloorsAndTheirDamageFactor) {
   game->mobile_controls = true;
-  game->upgrade_stacks[13] = 5;
+  game->upgrade_stacks[size_t(Card::RapidCannon)] = 5;
   EXPECT_NEAR(game->cannon_fire_interval(), 0.125, 1e-9);
   EXPECT_NEAR(game->cannon_rate_overflow_multiplier(), 1.2, 1e-9);
   game->selected_fighter = 1;
@@ -98,11 +98,11 @@ TEST_F(CombatTest, SwitchingWeaponsRefusesAnOverheatedLaserAndShowsTheNoticeOnce
 }
 
 TEST_F(CombatTest, TheRailNovaLanceFiresStraightAheadOnEveryFifthVolley) {
-  game->upgrade_stacks[3] = 1;
-  game->upgrade_stacks[19] = 1;
-  EnemyRecord& ahead = place_enemy(2, game->ship_position() + glm::vec3{2.0f, 0.0f, -30.0f});
+  game->upgrade_stacks[size_t(Card::PiercingRounds)] = 1;
+  game->upgrade_stacks[size_t(Card::MagneticAccelerator)] = 1;
+  EnemyRecord& ahead = place_enemy(HostileKind::Bastion, game->ship_position() + glm::vec3{2.0f, 0.0f, -30.0f});
   ahead.hp = 100.0;
-  EnemyRecord& aside = place_enemy(2, game->ship_position() + glm::vec3{6.0f, 0.0f, -30.0f});
+  EnemyRecord& aside = place_enemy(HostileKind::Bastion, game->ship_position() + glm::vec3{6.0f, 0.0f, -30.0f});
   aside.hp = 100.0;
   game->cannon_volley_counter = 4;
   game->fire_cannon_volley();

@@ -18,10 +18,10 @@ class CampaignCheckpointTest : public FlightTest {
   static void fly_some_of_stage_two(Flight& game) {
     game.stage = 2;
     game.upgrade_stacks.assign(UPGRADE_COUNT, 0);
-    game.upgrade_stacks[3] = 2;
-    game.upgrade_stacks[30] = 1;
+    game.upgrade_stacks[size_t(Card::PiercingRounds)] = 2;
+    game.upgrade_stacks[size_t(Card::ClosedCircuit)] = 1;
     game.evolution_route = "missile";
-    game.recent_upgrades = {3, 30};
+    game.recent_upgrades = {Card::PiercingRounds, Card::ClosedCircuit};
     game.rerolls = 2;
     game.attack_type = "laser";
     game.max_health = 140.0;
@@ -100,8 +100,8 @@ TEST_F(CampaignCheckpointTest, CaptureWritesAFileThatALaterStartUpAdopts) {
   resumed._restore_stage_checkpoint();
   EXPECT_EQ(resumed.stage, 2);
   EXPECT_EQ(resumed.health, 97.25);
-  EXPECT_EQ(resumed.upgrade_stacks[30], 1);
-  EXPECT_EQ(resumed.recent_upgrades, (std::vector<int>{3, 30}));
+  EXPECT_EQ(resumed.upgrade_stacks[size_t(Card::ClosedCircuit)], 1);
+  EXPECT_EQ(resumed.recent_upgrades, (std::vector<Card>{Card::PiercingRounds, Card::ClosedCircuit}));
   EXPECT_EQ(resumed.attack_type, "laser");
   EXPECT_TRUE(resumed.laser_tutorial_seen);
   EXPECT_EQ(resumed.run_upgrades, 7);
@@ -195,9 +195,9 @@ TEST_F(CampaignCheckpointTest, LenientFormsAreAcceptedWithTheirDefaults) {
   ASSERT_TRUE(game.stage_checkpoint);
   const StageCheckpointRecord& loaded = *game.stage_checkpoint;
   ASSERT_EQ(loaded.upgrade_stacks.size(), size_t(UPGRADE_COUNT));
-  EXPECT_EQ(loaded.upgrade_stacks[27], 1);
-  EXPECT_EQ(loaded.upgrade_stacks[28], 0);
-  EXPECT_EQ(loaded.upgrade_stacks[30], 0);
+  EXPECT_EQ(loaded.upgrade_stacks[size_t(Card::GrazeCapacitor)], 1);
+  EXPECT_EQ(loaded.upgrade_stacks[size_t(Card::SmartRicochet)], 0);
+  EXPECT_EQ(loaded.upgrade_stacks[size_t(Card::ClosedCircuit)], 0);
   EXPECT_EQ(loaded.max_health, 120.0);
   EXPECT_EQ(loaded.health, 0.0);
   EXPECT_EQ(loaded.run_upgrades, 0);

@@ -21,7 +21,7 @@ TEST(Catalogues, CardTableHoldsEveryTierInItsCount) {
 TEST(Catalogues, SynergyPairsNameDistinctValidCards) {
   std::set<int> cards;
   for (const SynergyDef& synergy : SYNERGIES) {
-    for (int card : synergy.pair) {
+    for (const int card : {int(synergy.pair[0]), int(synergy.pair[1])}) {
       EXPECT_GE(card, 0);
       EXPECT_LT(card, UPGRADE_COUNT);
       EXPECT_TRUE(cards.insert(card).second) << synergy.id << " reuses card " << card;

@@ -92,7 +92,7 @@ TEST_F(RunsTest, RetryAfterALossRestoresTheStageCheckpoint) {
   game.mode = GameMode::Play;
   game.score = 5000;
   game.health = 3.0;
-  game.upgrade_stacks[13] = 2;
+  game.upgrade_stacks[size_t(Card::RapidCannon)] = 2;
   game.run_time = 90.0;
   game.mode = GameMode::Lost;
   game.start_or_retry();
@@ -100,7 +100,7 @@ TEST_F(RunsTest, RetryAfterALossRestoresTheStageCheckpoint) {
   EXPECT_EQ(game.stage, 3);
   EXPECT_EQ(game.score, 0);
   EXPECT_EQ(game.health, 100.0);
-  EXPECT_EQ(game.upgrade_stacks[13], 0);
+  EXPECT_EQ(game.upgrade_stacks[size_t(Card::RapidCannon)], 0);
   EXPECT_EQ(game.upgrades_pending, 0);    // no draft on a retry
   EXPECT_EQ(game.next_upgrade_at, 44.0);  // from the restored run time, not the failed attempt's
 }
@@ -127,7 +127,7 @@ TEST_F(RunsTest, RestartRestoresALaterStageAndStartsStageOneAfresh) {
 TEST_F(RunsTest, NextStageCarriesTheBuildWithRepairAndOneDraft) {
   Flight& game = boot();
   game.start();
-  game.upgrade_stacks[13] = 2;
+  game.upgrade_stacks[size_t(Card::RapidCannon)] = 2;
   game.health = 50.0;
   game.rerolls = 0;
   game.meta_protocols[0] = 1;
@@ -138,7 +138,7 @@ TEST_F(RunsTest, NextStageCarriesTheBuildWithRepairAndOneDraft) {
   game.clear_active = false;
   game.next_stage();
   EXPECT_EQ(game.stage, 2);
-  EXPECT_EQ(game.upgrade_stacks[13], 2);
+  EXPECT_EQ(game.upgrade_stacks[size_t(Card::RapidCannon)], 2);
   EXPECT_EQ(game.health, 70.0);
   EXPECT_EQ(game.rerolls, 2);
   EXPECT_EQ(game.mode, GameMode::Upgrade);

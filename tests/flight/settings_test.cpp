@@ -61,7 +61,7 @@ TEST_F(SettingsTest, DifficultyChangeRescalesLiveHostilesAndSaves) {
   game.difficulty = 0;
   game.enemies.clear();
   EnemyRecord boss;
-  boss.kind = 3;
+  boss.kind = HostileKind::Boss;
   boss.hp = 30.0;
   boss.max_hp = 60.0;
   boss.turrets.push_back({.hp = 3.0, .max_hp = 6.0});
@@ -87,7 +87,7 @@ TEST_F(SettingsTest, ArmourAndChainFactors) {
   EXPECT_NEAR(game.defense_reduction(15.0), 15.0 / 115.0, 1e-12);
   EXPECT_EQ(game.defense_reduction(100.0), 0.5);
   EXPECT_NEAR(game.chain_damage_multiplier(), 0.7, 1e-12);
-  game.upgrade_stacks[10] = 2;
+  game.upgrade_stacks[size_t(Card::ChainConduction)] = 2;
   EXPECT_NEAR(game.chain_damage_multiplier(), 0.9, 1e-12);
 }
 

@@ -60,7 +60,7 @@ class StageStartTest : public FlightTest {
     game.jupiter->visible = true;
     game.star_field->visible = false;
     // The run's build.
-    game.upgrade_stacks[13] = 3;
+    game.upgrade_stacks[size_t(Card::RapidCannon)] = 3;
     game.health = 42.0;
     game.max_health = 160.0;
     game.score = 9000;
@@ -128,9 +128,9 @@ TEST_F(StageStartTest, ADirtyRootComesOutAtTheStageOpening) {
   EXPECT_EQ(game.camera_anchor, CAMERA_HOME);
   EXPECT_EQ(game.notice, "第 1 关 / 木星前哨");
   // A fresh run takes fighter 0's loadout.
-  EXPECT_EQ(game.upgrade_stacks[13], 0);
-  EXPECT_EQ(game.upgrade_stacks[4], 1);
-  EXPECT_EQ(game.upgrade_stacks[9], 0);
+  EXPECT_EQ(game.upgrade_stacks[size_t(Card::RapidCannon)], 0);
+  EXPECT_EQ(game.upgrade_stacks[size_t(Card::MissileRack)], 1);
+  EXPECT_EQ(game.upgrade_stacks[size_t(Card::ArcLaser)], 0);
   EXPECT_EQ(game.health, 100.0);
   EXPECT_EQ(game.score, 0);
   EXPECT_EQ(game.bombs, 3);
@@ -148,7 +148,7 @@ TEST_F(StageStartTest, ACarriedBuildKeepsTheRunAndResetsTheStage) {
   dirty(game);
   game._begin_stage(true);
   EXPECT_EQ(game.mode, GameMode::Play);
-  EXPECT_EQ(game.upgrade_stacks[13], 3);
+  EXPECT_EQ(game.upgrade_stacks[size_t(Card::RapidCannon)], 3);
   EXPECT_EQ(game.health, 42.0);  // only the callers heal
   EXPECT_EQ(game.max_health, 160.0);
   EXPECT_EQ(game.score, 9000);
@@ -186,8 +186,8 @@ TEST_F(StageStartTest, FreshLoadoutsFollowTheFighterAndProtocols) {
     EXPECT_EQ(game.health, c.hull) << c.fighter;
     EXPECT_EQ(game.defense, c.defense) << c.fighter;
     EXPECT_EQ(game.bombs, c.bombs) << c.fighter;
-    EXPECT_EQ(game.upgrade_stacks[4], c.missiles) << c.fighter;
-    EXPECT_EQ(game.upgrade_stacks[9], c.arcs) << c.fighter;
+    EXPECT_EQ(game.upgrade_stacks[size_t(Card::MissileRack)], c.missiles) << c.fighter;
+    EXPECT_EQ(game.upgrade_stacks[size_t(Card::ArcLaser)], c.arcs) << c.fighter;
     EXPECT_EQ(game.rerolls, c.rerolls) << c.fighter;
     EXPECT_EQ(game.aegis_shield_ready, c.parry_ready) << c.fighter;
     EXPECT_EQ(game.contingency_save_ready, c.contingency >= 3) << c.fighter;

@@ -11,7 +11,7 @@ TEST_F(StartUpTest, FirstBootOpensTheHangarWithTheTutorialPreselected) {
   EXPECT_EQ(game.upgrade_stacks, std::vector<int>(UPGRADE_COUNT, 0));
   // The hidden hangar decor hostiles: kinds 0, 1, 2, 0.
   ASSERT_EQ(game.enemies.size(), 4u);
-  EXPECT_EQ(game.enemies[3].kind, 0);
+  EXPECT_EQ(game.enemies[3].kind, HostileKind::Razor);
   for (const EnemyRecord& decor : game.enemies) {
     ASSERT_TRUE(decor.node.get());
     EXPECT_FALSE(decor.node->visible);

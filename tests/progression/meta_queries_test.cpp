@@ -46,10 +46,10 @@ TEST_F(MetaQueriesTest, FighterSwitchAfterASortieCarriesTheHullOver) {
   game.select_fighter(1);
   EXPECT_EQ(game.max_health, 160.0);
   EXPECT_EQ(game.health, 80.0);
-  EXPECT_EQ(game.upgrade_stacks[9], 0);
+  EXPECT_EQ(game.upgrade_stacks[size_t(Card::ArcLaser)], 0);
   game.select_fighter(2);  // the arc fighter brings its electric laser along
   EXPECT_EQ(game.max_health, 120.0);
   EXPECT_EQ(game.health, 60.0);
-  EXPECT_EQ(game.upgrade_stacks[9], 1);
+  EXPECT_EQ(game.upgrade_stacks[size_t(Card::ArcLaser)], 1);
   EXPECT_EQ(*read_profile().get("progress", "fighter"), engine::StoreValue(2));
 }

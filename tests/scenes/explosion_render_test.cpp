@@ -47,7 +47,8 @@ TEST(ExplosionRender, BurstsAndSparksDrawOverTheStage) {
     game.destroy_effect({-8.0f, 0.0f, -12.0f}, false);
     game.destroy_effect({-2.0f, 0.0f, -16.0f}, false, true);
     float spark_x = -9.0f;
-    for (const char* source : {"kinetic", "electric", "stone", "missile"}) {
+    for (DamageSource source :
+         {DamageSource::Kinetic, DamageSource::Electric, DamageSource::Stone, DamageSource::Missile}) {
       game.impact_effect({spark_x += 3.5f, 0.0f, -6.0f}, source);
       game.clock += 0.05;  // past the spacing of weapon-hit sparks
     }

@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
         PanelTextCase{"arc_laser_by_its_card",
                       [](Flight& g) {
                         g.attack_type = "laser";
-                        g.upgrade_stacks[9] = 1;
+                        g.upgrade_stacks[size_t(Card::ArcLaser)] = 1;
                       },
                       "电弧激光", engine::rgb_hex(0xeff1ec)},
         PanelTextCase{"cannon_cooling_after_the_laser",
@@ -126,8 +126,8 @@ INSTANTIATE_TEST_SUITE_P(
         PanelTextCase{"cold_cannon", [](Flight&) {}, "切换激光模式", engine::rgb_hex(0xb8bec4)},
         PanelTextCase{"modules_with_the_stats_key",
                       [](Flight& g) {
-                        g.upgrade_stacks[0] = 2;
-                        g.upgrade_stacks[4] = 1;
+                        g.upgrade_stacks[size_t(Card::FirepowerBoost)] = 2;
+                        g.upgrade_stacks[size_t(Card::MissileRack)] = 1;
                       },
                       "[C] 属性 · 模块 03", IVORY},
         PanelTextCase{"refused_dash_value",
@@ -216,8 +216,8 @@ TEST_F(BottomPanels, DashBarFillsAsTheDashRecharges) {
 TEST_F(BottomPanels, ResonanceCountsAndGoldModules) {
   // Two cards of one resonance pair make it active.
   const SynergyDef& pair = SYNERGIES.front();
-  game.upgrade_stacks[pair.pair[0]] = 1;
-  game.upgrade_stacks[pair.pair[1]] = 1;
+  game.upgrade_stacks[size_t(pair.pair[0])] = 1;
+  game.upgrade_stacks[size_t(pair.pair[1])] = 1;
   ASSERT_FALSE(game.active_synergy_list().empty());
   draw();
   const std::string modules = "共振 1 · [C] 属性 02";
@@ -230,7 +230,7 @@ class TouchBottomPanels : public TouchHudTest {
   TouchBottomPanels() {
     game.mode = GameMode::Play;
     game.upgrade_stacks.assign(31, 0);
-    game.upgrade_stacks[3] = 4;
+    game.upgrade_stacks[size_t(Card::PiercingRounds)] = 4;
   }
 };
 

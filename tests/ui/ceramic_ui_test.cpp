@@ -23,15 +23,16 @@ TEST(CeramicUI, RouteBlueprints) {
 }
 
 TEST(CeramicUI, CardBlueprintFallsBackToItsRoute) {
-  const engine::Texture* own = CeramicUI::blueprint_for_card(12, "electric");
+  const engine::Texture* own = CeramicUI::blueprint_for_card(Card::LaserFocus, "electric");
   ASSERT_NE(own, nullptr);
-  EXPECT_EQ(own, CeramicUI::tex_card_blueprints.at(12));
+  EXPECT_EQ(own, CeramicUI::tex_card_blueprints.at(Card::LaserFocus));
   EXPECT_NE(own, CeramicUI::tex_bp_electric);
-  EXPECT_EQ(CeramicUI::blueprint_for_card(0, ""), CeramicUI::tex_card_blueprints.at(0));
+  EXPECT_EQ(CeramicUI::blueprint_for_card(Card::FirepowerBoost, ""),
+            CeramicUI::tex_card_blueprints.at(Card::FirepowerBoost));
   // Card 5 has no image of its own.
-  EXPECT_EQ(CeramicUI::blueprint_for_card(5, "electric"), CeramicUI::tex_bp_electric);
-  EXPECT_EQ(CeramicUI::blueprint_for_card(5, ""), CeramicUI::tex_bp_general);
-  EXPECT_EQ(CeramicUI::blueprint_for_card(99, "missile"), CeramicUI::tex_bp_missile);
+  EXPECT_EQ(CeramicUI::blueprint_for_card(Card::LaserHeatSink, "electric"), CeramicUI::tex_bp_electric);
+  EXPECT_EQ(CeramicUI::blueprint_for_card(Card::LaserHeatSink, ""), CeramicUI::tex_bp_general);
+  EXPECT_EQ(CeramicUI::blueprint_for_card(Card(99), "missile"), CeramicUI::tex_bp_missile);
   EXPECT_EQ(CeramicUI::tex_card_blueprints.size(), std::size(skin_fixture::CARD_IMAGES));
 }
 

@@ -219,13 +219,13 @@ TEST_F(HudRender, UpgradeDraft) {
   };
   const Case cases[] = {
       {[](Flight& g) {
-         g.upgrade_options = {9, 4, 1};
+         g.upgrade_options = {Card::ArcLaser, Card::MissileRack, Card::FanCannons};
        },
        "draft_first_1440x900.png"},
       {[](Flight& g) {
          g.evolution_route = "bullets";
-         g.upgrade_options = {30, 26, 3};
-         g.upgrade_stacks[28] = 1;
+         g.upgrade_options = {Card::ClosedCircuit, Card::FissionRounds, Card::PiercingRounds};
+         g.upgrade_stacks[size_t(Card::SmartRicochet)] = 1;
          g.bombs = 0;
          g.clock = 1.3;
          g.set_gamepad_active(true);
@@ -252,7 +252,7 @@ TEST_F(HudRender, PauseDeck) {
   Flight game(engine::PlatformFlags{}, app->input());
   game.mode = GameMode::Pause;
   game.upgrade_stacks.assign(UPGRADE_COUNT, 0);
-  game.upgrade_stacks[3] = 2;
+  game.upgrade_stacks[size_t(Card::PiercingRounds)] = 2;
   game.stage = 3;
   game.score = 48210;
   game.health = 37.6;

@@ -18,8 +18,8 @@ constexpr engine::Color GOLD = engine::rgb_hex(0xf6d884);
 void arrange_pause(Flight& game) {
   game.mode = GameMode::Pause;
   game.upgrade_stacks.assign(UPGRADE_COUNT, 0);
-  game.upgrade_stacks[3] = 2;
-  game.upgrade_stacks[10] = 1;
+  game.upgrade_stacks[size_t(Card::PiercingRounds)] = 2;
+  game.upgrade_stacks[size_t(Card::ChainConduction)] = 1;
   game.stage = 2;
   game.score = 48210;
   game.health = 37.6;

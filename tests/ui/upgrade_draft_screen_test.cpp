@@ -21,7 +21,7 @@ void arrange_level_up(Flight& game) {
   game.mode = GameMode::Upgrade;
   game.upgrade_stacks.assign(UPGRADE_COUNT, 0);
   game.evolution_route = "electric";
-  game.upgrade_options = {10, 3, 0};
+  game.upgrade_options = {Card::ChainConduction, Card::PiercingRounds, Card::FirepowerBoost};
   game.rerolls = 1;
   game.stage = 2;
 }
@@ -71,14 +71,14 @@ INSTANTIATE_TEST_SUITE_P(
             "first_draft_of_a_run",
             [](Flight& g) {
               g.evolution_route.clear();
-              g.upgrade_options = {9, 4, 1};
+              g.upgrade_options = {Card::ArcLaser, Card::MissileRack, Card::FanCannons};
             },
             {"进化舱  //  选择核心武装体系", "电弧进化", "导弹进化", "机炮进化", "MOD-01 · 电弧", "MOD-02 · 导弹",
              "MOD-03 · 机炮"},
             {"电弧激光", "导弹挂架", "扇形副炮", "MOD-01 · 电弧 [主路线]", "[R]  更换候选卡带", "本局更换已用尽"}},
         DraftCase{"evolution_titles_only_before_a_route",
                   [](Flight& g) {
-                    g.upgrade_options = {9, 4, 1};
+                    g.upgrade_options = {Card::ArcLaser, Card::MissileRack, Card::FanCannons};
                   },
                   {"电弧激光", "导弹挂架", "扇形副炮", "MOD-01 · 电弧 [主路线]", "MOD-02 · 导弹"},
                   {"电弧进化", "MOD-02 · 导弹 [主路线]"}},
@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
         DraftCase{"bounty_outranks_the_counter",
                   [](Flight& g) {
                     g.evolution_route.clear();
-                    g.upgrade_options = {9, 4, 1};
+                    g.upgrade_options = {Card::ArcLaser, Card::MissileRack, Card::FanCannons};
                     g.bounty_draft_active = true;
                     g.starting_draft_total = 8;
                     g.upgrades_pending = 8;
@@ -118,35 +118,35 @@ INSTANTIATE_TEST_SUITE_P(
                   {"★ 黄金补给舱  //  高阶模块三选一 (SR / SSR / UR)"}},
         DraftCase{"partner_installed",
                   [](Flight& g) {
-                    g.upgrade_options = {26, 3, 0};
-                    g.upgrade_stacks[28] = 1;
+                    g.upgrade_options = {Card::FissionRounds, Card::PiercingRounds, Card::FirepowerBoost};
+                    g.upgrade_stacks[size_t(Card::SmartRicochet)] = 1;
                   },
                   {"★ 立即触发共振 // 弹幕风暴"},
                   {"共振 · +智能跳弹 → 弹幕风暴"}},
         DraftCase{"partner_missing",
                   [](Flight& g) {
-                    g.upgrade_options = {26, 13, 0};
+                    g.upgrade_options = {Card::FissionRounds, Card::RapidCannon, Card::FirepowerBoost};
                   },
                   {"共振 · +智能跳弹 → 弹幕风暴"},
                   {"★ 立即触发共振 // 弹幕风暴"}},
         DraftCase{"pair_active",
                   [](Flight& g) {
-                    g.upgrade_options = {26, 13, 0};
-                    g.upgrade_stacks[26] = 1;
-                    g.upgrade_stacks[28] = 1;
+                    g.upgrade_options = {Card::FissionRounds, Card::RapidCannon, Card::FirepowerBoost};
+                    g.upgrade_stacks[size_t(Card::FissionRounds)] = 1;
+                    g.upgrade_stacks[size_t(Card::SmartRicochet)] = 1;
                   },
                   {},
                   {"共振 · +智能跳弹 → 弹幕风暴", "★ 立即触发共振 // 弹幕风暴"}},
         DraftCase{"emp_hint_without_charges",
                   [](Flight& g) {
-                    g.upgrade_options = {2, 9, 0};
+                    g.upgrade_options = {Card::EmergencySupply, Card::ArcLaser, Card::FirepowerBoost};
                     g.bombs = 0;
                   },
                   {"EMP 冲击波", "E", "切换激光", "Q"},
                   {}},
         DraftCase{"no_emp_hint_with_a_charge",
                   [](Flight& g) {
-                    g.upgrade_options = {2, 13, 0};
+                    g.upgrade_options = {Card::EmergencySupply, Card::RapidCannon, Card::FirepowerBoost};
                     g.bombs = 1;
                   },
                   {},
@@ -193,7 +193,7 @@ TEST_F(UpgradeDraftScreen, RestingCardsStayDown) {
 }
 
 TEST_F(UpgradeDraftScreen, TopRarityLightSweepStandsStillWithTheClock) {
-  game.upgrade_options = {30, 25, 0};
+  game.upgrade_options = {Card::ClosedCircuit, Card::LinkedCannon, Card::FirepowerBoost};
   game.clock = 12.0;
   hud.draw();
   engine::Canvas first = hud.canvas;
@@ -229,7 +229,7 @@ class TouchDraftScreen : public TouchHudTest {
 };
 
 TEST_F(TouchDraftScreen, PlainKeysAndNoKeyHints) {
-  game.upgrade_options = {9, 2, 0};
+  game.upgrade_options = {Card::ArcLaser, Card::EmergencySupply, Card::FirepowerBoost};
   game.bombs = 0;
   hud.draw();
   EXPECT_TRUE(drew_text(hud.canvas, "安装模块"));

@@ -26,7 +26,7 @@ class WorldMarkers : public HudTest {
   }
 
   // A hostile whose scene node stands at `position`; the test keeps the node alive.
-  EnemyRecord& add_enemy(glm::vec3 position, int kind = 0) {
+  EnemyRecord& add_enemy(glm::vec3 position, HostileKind kind = HostileKind::Razor) {
     auto node = std::make_shared<engine::Node>("hostile");
     node->position = position;
     nodes_.push_back(node);
@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(States, HostileBar,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WorldMarkers, TurretBracketsAndHealthArc) {
-  EnemyRecord& boss = add_enemy({0.0f, 0.0f, -20.0f}, 3);
+  EnemyRecord& boss = add_enemy({0.0f, 0.0f, -20.0f}, HostileKind::Boss);
   BossTurretRecord turret;
   turret.max_hp = 100.0;
   turret.hp = 100.0;
@@ -118,7 +118,7 @@ TEST_F(WorldMarkers, TurretBracketsAndHealthArc) {
 }
 
 TEST_F(WorldMarkers, CoreLockClosesInOverTheFirstMoment) {
-  EnemyRecord& boss = add_enemy({0.0f, 0.0f, -20.0f}, 3);
+  EnemyRecord& boss = add_enemy({0.0f, 0.0f, -20.0f}, HostileKind::Boss);
   auto core = std::make_shared<engine::Node>("core");
   core->position = {0.0f, 0.0f, 1.0f};
   boss.core = NodeHandle(core);
