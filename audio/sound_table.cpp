@@ -98,7 +98,7 @@ engine::AudioStream Flight::_load_sfx(const std::string& file_name, bool looping
 }
 
 engine::AudioStream Flight::tone(const std::string& tag) {
-  synth::Pcm16 pcm = tag == "hit" ? synth::noise_burst(rng) : synth::rising_tone();
+  synth::Pcm16 pcm = tag == "hit" ? synth::noise_burst(visual_rng) : synth::rising_tone();
   return engine::AudioStream::from_mono16(std::move(pcm), synth::SYNTH_RATE);
 }
 
@@ -149,16 +149,16 @@ void Flight::_play_cannon_shot() {
     case 1:
       stream = combat_mix->cannon_heavy_stream;
       volume_db = -12.0;
-      rate = rng.randf_range(0.95, 1.04);
+      rate = visual_rng.randf_range(0.95, 1.04);
       break;
     case 2:
       stream = combat_mix->cannon_pulse_stream;
-      rate = rng.randf_range(0.96, 1.05);
+      rate = visual_rng.randf_range(0.96, 1.05);
       break;
     default: {
       const auto& variants = combat_mix->cannon_variants;
       stream = variants.empty() ? combat_mix->cannon_stream : variants[size_t(k + 1) % variants.size()];
-      rate = rng.randf_range(0.965, 1.035);
+      rate = visual_rng.randf_range(0.965, 1.035);
     }
   }
   voice.set_stream(stream);
@@ -186,7 +186,7 @@ void Flight::play_sound(const std::string& tag) {
   if (tag == "bomb_emp" || tag == "reactive_blast") volume_db = -4.0;
   if (tag == "hit" || tag == "shield_parry") volume_db = -6.5;
   sound.set_stream(found->second);
-  sound.set_playback_rate(steady_pitch ? 1.0f : float(rng.randf_range(0.96, 1.04)));
+  sound.set_playback_rate(steady_pitch ? 1.0f : float(visual_rng.randf_range(0.96, 1.04)));
   sound.set_volume_db(float(volume_db));
   sound.play();
 }
@@ -195,7 +195,7 @@ void Flight::play_ui_click() {
   const auto found = sounds.find("ui_click");
   if (!ui_sound.valid() || found == sounds.end() || !found->second) return;
   ui_sound.set_stream(found->second);
-  ui_sound.set_playback_rate(float(rng.randf_range(0.96, 1.04)));
+  ui_sound.set_playback_rate(float(visual_rng.randf_range(0.96, 1.04)));
   ui_sound.play();
 }
 

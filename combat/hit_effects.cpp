@@ -66,9 +66,10 @@ void Flight::impact_effect(glm::vec3 pos, DamageSource source, bool armored) {
   }
 
   if (source == DamageSource::Stone && int(particles.size()) < particle_limit()) {
-    glm::vec3 direction = glm::normalize(glm::vec3{float(rng.randf_range(-0.6, 0.6)), float(rng.randf_range(-0.4, 0.6)),
-                                                   float(rng.randf_range(0.5, 1.0))});
-    _spawn_particle(ParticleShape::StoneChip, pos, direction * float(rng.randf_range(5.0, 9.0)), 0.22,
+    glm::vec3 direction =
+        glm::normalize(glm::vec3{float(visual_rng.randf_range(-0.6, 0.6)), float(visual_rng.randf_range(-0.4, 0.6)),
+                                 float(visual_rng.randf_range(0.5, 1.0))});
+    _spawn_particle(ParticleShape::StoneChip, pos, direction * float(visual_rng.randf_range(5.0, 9.0)), 0.22,
                     hex_rgba("6b6560"));
   }
 
@@ -77,27 +78,27 @@ void Flight::impact_effect(glm::vec3 pos, DamageSource source, bool armored) {
                          : source == DamageSource::Stone  ? "stone"
                          : armored                        ? "metal"
                                                           : "penetrate";
-  _play_impact_voice(tag, rng.randf_range(0.93, 1.07));
+  _play_impact_voice(tag, visual_rng.randf_range(0.93, 1.07));
   last_impact_at = clock;
 }
 
 void Flight::explode(glm::vec3 pos, Color color, int count) {
   int sparks = std::min(count, SPARKS_PER_CALL);
   for (int i = 0; i < sparks && int(particles.size()) < particle_limit(); ++i) {
-    glm::vec3 velocity{float(rng.randf_range(-7.5, 7.5)), float(rng.randf_range(-3.5, 4.0)),
-                       float(rng.randf_range(-7.5, 7.5))};
+    glm::vec3 velocity{float(visual_rng.randf_range(-7.5, 7.5)), float(visual_rng.randf_range(-3.5, 4.0)),
+                       float(visual_rng.randf_range(-7.5, 7.5))};
     if (glm::dot(velocity, velocity) < 2.25f) velocity = {5.5f, 1.2f, -4.5f};
-    _spawn_particle(ParticleShape::MicroSpark, pos, velocity, rng.randf_range(0.13, 0.23), color);
+    _spawn_particle(ParticleShape::MicroSpark, pos, velocity, visual_rng.randf_range(0.13, 0.23), color);
   }
 }
 
 void Flight::destroy_effect(glm::vec3 pos, bool heavy, bool force_compact, bool mid_heavy) {
   if (heavy) {
-    _play_explosion_voice("explosion_boss", -4.5, rng.randf_range(0.95, 1.02));
+    _play_explosion_voice("explosion_boss", -4.5, visual_rng.randf_range(0.95, 1.02));
   } else if (mid_heavy) {
-    _play_explosion_voice("explosion_heavy", -6.5, rng.randf_range(0.93, 1.04));
+    _play_explosion_voice("explosion_heavy", -6.5, visual_rng.randf_range(0.93, 1.04));
   } else {
-    _play_explosion_voice("explosion", -8.5, rng.randf_range(0.94, 1.09));
+    _play_explosion_voice("explosion", -8.5, visual_rng.randf_range(0.94, 1.09));
   }
 
   if (engine::Node* root = vfx_root.get()) {

@@ -37,6 +37,9 @@ struct FlightCoreState {
 
   // The game's generator; fixed-seed generators live with their users.
   engine::Rng rng{0};
+  // Draws that only change what is seen or heard (spark directions, voice pitch, camera shake), so
+  // that effects never shift the game's sequence.
+  engine::Rng visual_rng{0};
 
   // Clocks, seconds. `clock` is simulation time and never resets.
   double clock = 0.0;

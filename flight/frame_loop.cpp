@@ -370,8 +370,8 @@ void Flight::_update_camera(double delta) {
   camera_anchor += (target - camera_anchor) * float(ease_factor(5.0, delta));
   glm::vec3 offset(0.0f);
   if (camera_shake_enabled) {
-    offset.x = float(rng.randf_range(-shake, shake));
-    offset.z = float(rng.randf_range(-shake, shake));
+    offset.x = float(visual_rng.randf_range(-shake, shake));
+    offset.z = float(visual_rng.randf_range(-shake, shake));
   }
   engine::CameraNode* camera = cam.get();
   if (!camera) return;  // no space scene yet

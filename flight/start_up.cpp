@@ -25,8 +25,10 @@ void Flight::start_up() {
   upgrade_stacks.assign(UPGRADE_COUNT, 0);
   if (fixed_seed_) {
     rng.seed_with(*fixed_seed_);
+    visual_rng.seed_with(*fixed_seed_);
   } else {
     rng.randomize();
+    visual_rng.randomize();
   }
   // A browser renders 3D without multisampling at 0.72 of the window; elsewhere 4x multisampling.
   // The shared hit overlay material is built with the world state.

@@ -187,9 +187,8 @@ void Flight::_build_space() {
   star_material =
       std::make_shared<engine::ShaderMaterial>(engine::Shader::from_source("near_star_field", NEAR_STAR_SHADER));
   star_material->set_param("travel", 0.0f);
-  engine::Rng unseeded;
   auto near_field = star_layer("NearStarField", shared_sphere,
-                               near_field_stars(touch ? NEAR_STARS_TOUCH : NEAR_STARS, unseeded), false);
+                               near_field_stars(touch ? NEAR_STARS_TOUCH : NEAR_STARS, visual_rng), false);
   near_field->material_override = star_material;
   near_field->culling_box = engine::Aabb{.position = {-180.0f, -90.0f, -260.0f}, .size = {360.0f, 170.0f, 350.0f}};
   star_field = near_field;
