@@ -48,7 +48,5 @@ void Flight::_set_turret_crater_active(BossTurretRecord&, bool) {}
 void Flight::_build_turret_fitting(EnemyRecord&, BossTurretRecord&) {}
 void Flight::_build_core_fitting(EnemyRecord&, glm::vec3) {}
 
-// Hints, aim, stage accessors and endless cycles of the flight core, until their owners land them.
-void Flight::complete_hint(const std::string&) {}
-void Flight::_trigger_hint_q() {}
+// Endless cycles of the flight core, until their owner lands them.
 void Flight::_complete_endless_cycle() {}

@@ -220,12 +220,32 @@ class Flight : public engine::FrameClient,
   // What a story cutscene runs when it ends or is skipped: "debrief", "endless", "" or a launch kind.
   void _run_cutscene_pending_action(const std::string& action);
 
+  // Live-fire tutorial (flight/tutorial.cpp, flight/tutorial_skip.cpp): seven steps on stage 1's
+  // scene, each waiting for its lesson's action; a briefing freezes the world until it is confirmed.
+  void start_tutorial(bool from_boot = false);
+  void _setup_tutorial_step(int step_idx);
+  void _tick_tutorial(double delta);
+  // Enter in the tutorial: starts the drill of a step 0 or 4 briefing, else skips the step.
+  void advance_tutorial_step();
+  void _spawn_tutorial_bomb_spectacle(bool full_formation);
+  // The hold-to-skip, once per frame on frame time.
+  void _update_tutorial_skip_hold(double frame_delta);
+  bool _is_tutorial_skip_held() const;
+  void skip_tutorial();
+
+  // Control hints (flight/control_hints.cpp): the first-use cards of the weapon switch ("Q"), the
+  // EMP ("E") and the phase dash ("SPACE"); `complete_hint` takes one of those keys.
+  void _trigger_hint_q();
+  void _trigger_hint_e();
+  void _trigger_hint_space();
+  void complete_hint(const std::string& key);
+  void reset_control_hints();
+
   // Operations of other topics that the input and the hangar flow call; their owners define them.
   void open_archive();
   void close_archive(bool click = true);
   void open_workshop();
   void close_workshop();
-  void advance_tutorial_step();
   void advance_clear_dialogue();
   void skip_clear_dialogue_to_choice();
   void choose_clear_hangar();
@@ -233,7 +253,6 @@ class Flight : public engine::FrameClient,
   void continue_into_endless();
   void bomb();
 
-  void start_tutorial(bool restart = false);
   void start_endless_from_hangar();
 
   // Sortie end (flight/sortie_end.cpp): the one place a sortie ends; a second call does nothing.
@@ -253,10 +272,6 @@ class Flight : public engine::FrameClient,
   void _begin_clear_animation();
   ChipBreakdownRecord _award_sortie_chips(bool won);
   void _update_clear_animation(double frame_delta);
-  void _update_tutorial_skip_hold(double frame_delta);
-  void _tick_tutorial(double delta);
-  void _trigger_hint_e();
-  void _trigger_hint_space();
 
   // ---- Combat operations, defined in combat/ ----
 
@@ -453,10 +468,7 @@ class Flight : public engine::FrameClient,
   void _age_particles(double delta);
 
   // Operations of other topics that the fight calls; their owners define them.
-  void complete_hint(const std::string& key);
-  void _trigger_hint_q();
   void _complete_endless_cycle();
-  void _setup_tutorial_step(int step_idx);
 
   // Boss combat (combat/boss_combat.cpp, combat/boss_volleys.cpp): the step of one living boss,
   // run by the hostile update as its movement, and the regular volleys of bosses and bastions.

@@ -60,8 +60,8 @@ void Flight::enter_hangar(bool play_fly_in) {
 void Flight::return_to_main_hangar(bool play_fly_in, HangarView target_view) {
   close_settings();
   close_workshop();
-  tutorial_mode = false;
-  tutorial_from_boot = false;
+  // A tutorial left midway must not carry its step card into the next run.
+  _leave_tutorial_and_hints();
   endless_mode = false;
   // A run left during its drafts captures no checkpoint later.
   checkpoint_pending = false;

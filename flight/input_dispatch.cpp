@@ -7,6 +7,7 @@
 
 #include "flight/flight.h"
 #include "scenes/hangar_showcase.h"
+#include "ui/hud.h"
 #include "ui/touch_controls.h"
 
 namespace {
@@ -62,10 +63,16 @@ void Flight::handle_input(const InputEvent& event) {
       _handle_joypad_button(event);
       return;
     case Type::GamepadAxis: _handle_pad_axis(event); return;
-    case Type::Key:
+    case Type::Key: _handle_key_or_mouse(event); return;
     case Type::MouseButton:
-    case Type::MouseMotion: _handle_key_or_mouse(event); return;
+    case Type::MouseMotion:
+      // The overlay's controls come first; what they handle goes no further.
+      if (hud && hud->handle_pointer(event)) return;
+      _handle_key_or_mouse(event);
+      return;
     case Type::Touch:
+      if (hud) hud->handle_pointer(event);
+      return;
     case Type::Tilt: return;
   }
 }

@@ -24,9 +24,10 @@ void Flight::_handle_joypad_button(const engine::InputEvent& event) {
   const bool in_debrief = mode == GameMode::Won || mode == GameMode::Lost;
 
   if (mode == GameMode::Play && !clear_active && !mobile_settings_open && button == GamepadButton::A) {
-    // The briefings of steps 0 and 3 wait for a confirm; every other moment A dashes.
+    // A confirms the briefings of steps 0 and 4, which start a drill; at the statistics briefing it
+    // would skip the lesson, so there and at every other moment A dashes.
     const bool confirm_briefing =
-        tutorial_mode && tutorial_briefing_active && (tutorial_step == 0 || tutorial_step == 3);
+        tutorial_mode && tutorial_briefing_active && (tutorial_step == 0 || tutorial_step == 4);
     return confirm_briefing ? advance_tutorial_step() : trigger_phase_dash();
   }
   // The cutscene, archive and workshop panels take their own pad input.

@@ -10,8 +10,7 @@
 #include "scenes/hangar_showcase.h"
 #include "scenes/player_ship_rig.h"
 
-// Runs, stages, hangar, tutorial, hints and sortie end.
-void Flight::start_tutorial(bool) {}
+// Runs, stages, hangar and sortie end.
 void Flight::start_endless_from_hangar() {}
 // Until the clear sequence lands, a won stage goes straight to the debrief.
 void Flight::_begin_clear_animation() {
@@ -19,26 +18,18 @@ void Flight::_begin_clear_animation() {
   enter_hangar(true);
 }
 void Flight::_update_clear_animation(double) {}
-void Flight::_update_tutorial_skip_hold(double) {}
-void Flight::_tick_tutorial(double) {}
-void Flight::_trigger_hint_e() {}
-void Flight::_trigger_hint_space() {}
-void Flight::advance_tutorial_step() {}
 // The clear sequence, without its dialogue: every way out lands on the debrief.
 void Flight::advance_clear_dialogue() { clear_active = false; }
 void Flight::skip_clear_dialogue_to_choice() { clear_choice_ready = true; }
 void Flight::choose_clear_hangar() { clear_active = false; }
 void Flight::skip_clear_animation() { clear_active = false; }
 void Flight::continue_into_endless() { start_endless_from_hangar(); }
-// The tutorial's step setup, until the tutorial lands: the step and its clock.
-void Flight::_setup_tutorial_step(int step_idx) {
-  tutorial_step = step_idx;
-  tutorial_step_clock = 0.0;
-}
 
 // Combat.
 void Flight::_reset_emp_wave() { emp_wave_active = false; }
-void Flight::trigger_phase_dash() {}
+// Until the phase dash and the EMP land, a press still counts as the control used, so their
+// hints are learned and the tutorial's lessons can be passed.
+void Flight::trigger_phase_dash() { complete_hint("SPACE"); }
 void Flight::_hide_boss_laser_set(int) {}
 void Flight::_update_phase_dash(double) {}
 void Flight::_update_player_laser(double) {}
@@ -49,7 +40,7 @@ void Flight::_spawn_bounty_cruiser() {}
 void Flight::_spawn_drone_swarm() {}
 void Flight::_tick_endless(double) {}
 void Flight::_build_emp_shockwave_rig() {}
-void Flight::bomb() {}
+void Flight::bomb() { complete_hint("E"); }
 
 // Scene, effects and sound.
 void Flight::_build_boss_beams() {}

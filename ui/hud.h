@@ -16,6 +16,7 @@
 
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_renderer.h"
+#include "engine/input/input_event.h"
 #include "ui/design_canvas.h"
 
 class Flight;
@@ -93,6 +94,11 @@ class Hud {
   void draw();
   // What the draw pass draws in the current state, in drawing order.
   std::vector<HudLayer> visible_layers() const;
+
+  // ---- input ---------------------------------------------------------------------------------
+  // A pointer or touch event on the overlay's controls (ui/hud_input.cpp); true when it handled
+  // the event, which then goes no further.
+  bool handle_pointer(const engine::InputEvent& event);
 
   // ---- canvas maths (design units) ------------------------------------------------------------
   ui::DesignCanvas design_canvas() const { return ui::DesignCanvas{viewport_size}; }

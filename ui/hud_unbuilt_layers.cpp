@@ -9,10 +9,6 @@ void Hud::_draw_perfect_dodge_hud(float, float) {}
 void Hud::_draw_story_radio_hud(float) {}
 void Hud::_draw_chapter_banner() {}
 void Hud::draw_hazards() {}
-void Hud::_draw_tutorial_spotlight_scrim(float, float) {}
-void Hud::_draw_tutorial_spotlights(float, float) {}
-void Hud::_draw_top_tactical_cue() {}
-void Hud::_draw_tutorial_skip_pill(float, glm::vec2) {}
 void Hud::_draw_hangar_callouts() {}
 void Hud::_draw_home_screen(glm::vec2, float) {}
 void Hud::_draw_hangar_console(glm::vec2, float) {}

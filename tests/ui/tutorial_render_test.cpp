@@ -1,0 +1,73 @@
+// Flies the tutorial on SDL's offscreen driver with Mesa from a fresh profile and writes one
+// picture per step into the build folder (tutorial_step0_briefing.png, tutorial_step0_drill.png,
+// tutorial_step1.png ... tutorial_step6.png, tutorial_skip_hold.png): the card, the spotlight and
+// the skip pill over the live scene. Look at them.
+#include <SDL_keycode.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "flight/flight.h"
+#include "tests/support/offscreen_flight.h"
+#include "tests/support/window_capture.h"
+#include "ui/hud.h"
+
+namespace {
+
+constexpr int WIDTH = 1440, HEIGHT = 900;
+
+void send_key(engine::App& app, Flight& game, int32_t keycode, bool pressed) {
+  engine::InputEvent event;
+  event.type = engine::InputEvent::Type::Key;
+  event.keycode = keycode;
+  event.pressed = pressed;
+  game.handle_input(app.input().inject(event));
+}
+
+// Draws a few frames and writes the picture; true when it is more than one flat colour.
+bool capture(engine::App& app, Flight& game, const std::string& png) {
+  for (int frame = 0; frame < 10; ++frame) app.run_frame(game, 1.0 / 60.0);
+  game.draw(WIDTH, HEIGHT);
+  const std::vector<uint8_t> picture = read_window_rgba(WIDTH, HEIGHT);
+  EXPECT_TRUE(write_rgba_png(png, WIDTH, HEIGHT, picture)) << png;
+  int bright = 0;
+  for (size_t i = 0; i < picture.size(); i += 4) bright += picture[i] + picture[i + 1] + picture[i + 2] > 300;
+  return bright > WIDTH * HEIGHT / 400;
+}
+
+TEST(TutorialRender, EveryStepShowsItsCardAndSpotlight) {
+  engine::PlatformFlags flags;
+  OffscreenWindow window("rovavedur_tutorial_render", WIDTH, HEIGHT, flags);
+  if (!window.has_window()) GTEST_SKIP() << "no GL window with the offscreen driver";
+  engine::App& app = window.app();
+
+  Flight game(flags, app.input());
+  game.attach_display();
+  game.start_up();
+  send_key(app, game, SDLK_RETURN, true);  // a fresh profile: key 01 launches the tutorial
+  send_key(app, game, SDLK_RETURN, false);
+  ASSERT_TRUE(game.tutorial_mode);
+  EXPECT_TRUE(capture(app, game, "tutorial_step0_briefing.png"));
+  game.advance_tutorial_step();
+  EXPECT_TRUE(capture(app, game, "tutorial_step0_drill.png"));
+  for (int step = 1; step <= 6; ++step) {
+    if (step == 2) {
+      game.choose_upgrade(0);  // the step-1 draft's pick sets up step 2
+    } else {
+      game._setup_tutorial_step(step);
+    }
+    EXPECT_TRUE(capture(app, game, "tutorial_step" + std::to_string(step) + ".png")) << step;
+  }
+
+  game.start_tutorial(true);
+  game._setup_tutorial_step(2);
+  send_key(app, game, SDLK_TAB, true);
+  for (int frame = 0; frame < 20; ++frame) app.run_frame(game, 1.0 / 60.0);
+  EXPECT_TRUE(capture(app, game, "tutorial_skip_hold.png"));  // half a second held
+  for (int frame = 0; frame < 30; ++frame) app.run_frame(game, 1.0 / 60.0);
+  send_key(app, game, SDLK_TAB, false);
+  EXPECT_FALSE(game.tutorial_mode);
+  EXPECT_EQ(game.mode, GameMode::Ready);
+}
+
+}  // namespace

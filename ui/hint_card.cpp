@@ -1,0 +1,154 @@
+// Hud: the top tactical cue, the card at the top centre that names the key of the action the game
+// is teaching (a control hint, or the tutorial step's lesson), and the short confirmation card
+// that takes its place once the action is done. The game root owns which card shows and its
+// timers; this only draws them.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "flight/flight.h"
+#include "ui/ceramic_ui.h"
+#include "ui/colour.h"
+#include "ui/hud.h"
+
+namespace {
+
+constexpr float CENTER_X = 720.0f;
+constexpr engine::Color CARD_FILL{0.02f, 0.025f, 0.032f, 1.0f};
+constexpr engine::Color CARD_OUTLINE = engine::rgb_hex(0xe8ecef);
+constexpr engine::Color DONE_STRIPE{0.28f, 0.78f, 0.56f, 1.0f};
+constexpr engine::Color DONE_TEXT = engine::rgb_hex(0xb8f2d2);
+constexpr engine::Color AMBER = engine::rgb_hex(0xd4a448);
+constexpr engine::Color TEAL = engine::rgb_hex(0x56b4cc);
+constexpr engine::Color TITLE_WHITE = engine::rgb_hex(0xf4f5f2);
+constexpr engine::Color SUB_BLUE_GREY = engine::rgb_hex(0xa9b8c6);
+constexpr engine::Color SKIP_KHAKI = engine::rgb_hex(0xd8cf9e);
+constexpr engine::Color KEY_FACE = engine::rgb_hex(0xeceae4);
+constexpr engine::Color KEY_LABEL_DARK = engine::rgb_hex(0x0c0d0f);
+constexpr engine::Color PIP_DONE{0.32f, 0.78f, 0.58f, 1.0f};
+constexpr engine::Color PIP_CURRENT = engine::rgb_hex(0xf4f5f2);
+constexpr engine::Color PIP_LATER = engine::rgb_hex(0x4a5058);
+
+constexpr int TUTORIAL_STEP_COUNT = 7;
+// Room kept right of the title in the tutorial for the skip label.
+constexpr float SKIP_LABEL_RESERVE = 106.0f;
+
+struct KeyLook {
+  std::string label;
+  engine::Color stripe;
+};
+
+KeyLook key_look(const Flight& game, const std::string& key) {
+  if (key == "MOVE") return {"WASD / 鼠标", AMBER};
+  if (key == "ENTER") return {game.input_glyph("confirm"), AMBER};
+  if (key == "E") return {game.input_glyph("bomb"), AMBER};
+  if (key == "SPACE") return {game.input_glyph("dash"), TEAL};
+  if (key == "STATS") return {game.input_glyph("stats"), TEAL};
+  if (key == "Q") return {game.input_glyph("weapon"), Hud::VERMILION};
+  return {key, Hud::VERMILION};
+}
+
+// The top edge of both cards: below the bounty or boss bar, below the spotlighted experience row.
+float lane_top(const Flight& game) {
+  if (game.bounty_active || game.boss_spawned) return 180.0f;
+  if (game.tutorial_mode && game.tutorial_spotlight == "xp") return 168.0f;
+  return 124.0f;
+}
+
+void card_face(engine::Canvas& canvas, const engine::Rect2& card, engine::Color stripe, float opacity,
+               float outline_alpha) {
+  canvas.rect(card, ui::faded(CARD_FILL, 0.9f * opacity));
+  canvas.rect_outline(card, ui::faded(CARD_OUTLINE, outline_alpha), 1.0f);
+  canvas.rect({card.x, card.y, 3.5f, card.h}, ui::faded(stripe, opacity));
+}
+
+void draw_done_card(Hud& hud, const Flight& game) {
+  const float d = static_cast<float>(std::clamp(game.hint_done_time / 0.45, 0.0, 1.0));
+  const std::string label = "✓   " + game.hint_done_label;
+  const float width = std::max(380.0f, CeramicUI::font_bold.width(label, 14.0f) + 68.0f);
+  const engine::Rect2 card{CENTER_X - width * 0.5f, lane_top(game) - (1.0f - d) * 8.0f, width, 38.0f};
+  card_face(hud.canvas, card, DONE_STRIPE, d, 0.3f * d);
+  CeramicUI::draw_centered(hud.canvas, CeramicUI::font_bold, label, {CENTER_X, card.y + card.h * 0.5f}, 14.0f,
+                           ui::faded(DONE_TEXT, d));
+}
+
+void draw_step_pips(engine::Canvas& canvas, float top, int current_step, float opacity) {
+  constexpr float PIP_WIDTH = 22.0f;
+  constexpr float PIP_GAP = 5.0f;
+  const float row_width = TUTORIAL_STEP_COUNT * PIP_WIDTH + (TUTORIAL_STEP_COUNT - 1) * PIP_GAP;
+  const float left = CENTER_X - row_width * 0.5f;
+  for (int i = 0; i < TUTORIAL_STEP_COUNT; ++i) {
+    const engine::Color colour = i < current_step ? PIP_DONE : i == current_step ? PIP_CURRENT : PIP_LATER;
+    canvas.rect({left + static_cast<float>(i) * (PIP_WIDTH + PIP_GAP), top, PIP_WIDTH, 2.0f},
+                ui::faded(colour, opacity));
+  }
+}
+
+void draw_hint_card(Hud& hud, const Flight& game) {
+  engine::Canvas& canvas = hud.canvas;
+  const float fade_out = static_cast<float>(std::clamp(game.active_hint_time / 0.5, 0.0, 1.0));
+  const float fade_in = static_cast<float>(std::clamp(game.active_hint_age / 0.26, 0.0, 1.0));
+  const float ease = 1.0f - std::pow(1.0f - fade_in, 3.0f);
+  const float opacity = fade_out * std::clamp(2.2f * fade_in, 0.0f, 1.0f);
+
+  const KeyLook key = key_look(game, game.active_hint_key);
+  const bool has_sub = !game.active_hint_sub.empty();
+  const float key_width = std::max(46.0f, CeramicUI::font_bold.width(key.label, 13.0f) + 28.0f);
+  const float title_width = CeramicUI::font_bold.width(game.active_hint_text, 15.0f);
+  const float sub_width = has_sub ? CeramicUI::font_semi.width(game.active_hint_sub, 12.0f) : 0.0f;
+  const float reserve = game.tutorial_mode ? SKIP_LABEL_RESERVE : 0.0f;
+  const float content = key_width + 18.0f + std::max(title_width + reserve, sub_width);
+  const float width = std::max(472.0f, content + 56.0f);
+  const float height = has_sub ? 62.0f : 46.0f;
+  const engine::Rect2 card{CENTER_X - width * 0.5f, lane_top(game) - (1.0f - ease) * 14.0f, width, height};
+
+  card_face(canvas, card, key.stripe, opacity, 0.3f * opacity);
+  constexpr float BRACKET = 6.0f;
+  const engine::Color bracket = ui::faded(CARD_OUTLINE, 0.7f * opacity);
+  const float right = card.x + card.w;
+  const float bottom = card.y + card.h;
+  canvas.line({right - BRACKET, card.y}, {right, card.y}, bracket, 1.4f);
+  canvas.line({right, card.y}, {right, card.y + BRACKET}, bracket, 1.4f);
+  canvas.line({right - BRACKET, bottom}, {right, bottom}, bracket, 1.4f);
+  canvas.line({right, bottom - BRACKET}, {right, bottom}, bracket, 1.4f);
+
+  const engine::Rect2 key_box{card.x + 22.0f, card.y + (card.h - 36.0f) * 0.5f, key_width, 36.0f};
+  const glm::vec2 key_middle = key_box.position() + key_box.size() * 0.5f;
+  if (opacity >= 0.65f) {
+    canvas.nine_slice(CeramicUI::style_key_white, key_box);
+    CeramicUI::draw_centered(canvas, CeramicUI::font_bold, key.label, key_middle, 13.0f, Hud::INK);
+    const bool lit = std::sin(5.2 * game.clock) > -0.25;
+    CeramicUI::draw_led(canvas, {key_box.x + key_box.w - 7.0f, key_box.y + 7.0f}, lit, 9.0f);
+  } else {
+    canvas.rect(key_box, ui::faded(KEY_FACE, opacity));
+    CeramicUI::draw_centered(canvas, CeramicUI::font_bold, key.label, key_middle, 13.0f,
+                             ui::faded(KEY_LABEL_DARK, opacity));
+  }
+
+  const float text_x = key_box.x + key_box.w + 16.0f;
+  const float middle = card.y + card.h * 0.5f;
+  if (has_sub) {
+    CeramicUI::draw_left_vc(canvas, CeramicUI::font_bold, game.active_hint_text, text_x, middle - 10.0f, 15.0f,
+                            ui::faded(TITLE_WHITE, opacity));
+    CeramicUI::draw_left_vc(canvas, CeramicUI::font_semi, game.active_hint_sub, text_x, middle + 12.0f, 12.0f,
+                            ui::faded(SUB_BLUE_GREY, opacity));
+  } else {
+    CeramicUI::draw_left_vc(canvas, CeramicUI::font_bold, game.active_hint_text, text_x, middle, 15.0f,
+                            ui::faded(TITLE_WHITE, opacity));
+  }
+
+  if (!game.tutorial_mode) return;
+  // The confirm of these two briefings starts a drill; everywhere else it skips the step.
+  const bool starts_drill = game.tutorial_briefing_active && (game.tutorial_step == 0 || game.tutorial_step == 4);
+  CeramicUI::draw_right_vc(canvas, CeramicUI::font_semi, starts_drill ? "[ENTER] 继续 ›" : "[ENTER] 跳过本步 ›",
+                           right - 14.0f, card.y + 14.0f, 11.0f, ui::faded(SKIP_KHAKI, opacity));
+  draw_step_pips(canvas, bottom + 4.0f, std::clamp(game.tutorial_step, 0, TUTORIAL_STEP_COUNT - 1), opacity);
+}
+
+}  // namespace
+
+void Hud::_draw_top_tactical_cue() {
+  if (game.mobile_controls) return;
+  if (game.hint_done_time > 0.0 && !game.hint_done_label.empty()) return draw_done_card(*this, game);
+  if (game.active_hint_time > 0.0 && !game.active_hint_key.empty()) draw_hint_card(*this, game);
+}
