@@ -8,27 +8,12 @@
 
 #include "flight/flight.h"
 #include "ui/ceramic_ui.h"
-#include "ui/colour.h"
 #include "ui/hud.h"
+#include "ui/palette.h"
 
 namespace {
 
 constexpr float CENTER_X = 720.0f;
-constexpr engine::Color CARD_FILL{0.02f, 0.025f, 0.032f, 1.0f};
-constexpr engine::Color CARD_OUTLINE = engine::rgb_hex(0xe8ecef);
-constexpr engine::Color DONE_STRIPE{0.28f, 0.78f, 0.56f, 1.0f};
-constexpr engine::Color DONE_TEXT = engine::rgb_hex(0xb8f2d2);
-constexpr engine::Color AMBER = engine::rgb_hex(0xd4a448);
-constexpr engine::Color TEAL = engine::rgb_hex(0x56b4cc);
-constexpr engine::Color TITLE_WHITE = engine::rgb_hex(0xf4f5f2);
-constexpr engine::Color SUB_BLUE_GREY = engine::rgb_hex(0xa9b8c6);
-constexpr engine::Color SKIP_KHAKI = engine::rgb_hex(0xd8cf9e);
-constexpr engine::Color KEY_FACE = engine::rgb_hex(0xeceae4);
-constexpr engine::Color KEY_LABEL_DARK = engine::rgb_hex(0x0c0d0f);
-constexpr engine::Color PIP_DONE{0.32f, 0.78f, 0.58f, 1.0f};
-constexpr engine::Color PIP_CURRENT = engine::rgb_hex(0xf4f5f2);
-constexpr engine::Color PIP_LATER = engine::rgb_hex(0x4a5058);
-
 constexpr int TUTORIAL_STEP_COUNT = 7;
 // Room kept right of the title in the tutorial for the skip label.
 constexpr float SKIP_LABEL_RESERVE = 106.0f;
@@ -39,13 +24,13 @@ struct KeyLook {
 };
 
 KeyLook key_look(const Flight& game, const std::string& key) {
-  if (key == "MOVE") return {"WASD / 鼠标", AMBER};
-  if (key == "ENTER") return {game.input_glyph("confirm"), AMBER};
-  if (key == "E") return {game.input_glyph("bomb"), AMBER};
-  if (key == "SPACE") return {game.input_glyph("dash"), TEAL};
-  if (key == "STATS") return {game.input_glyph("stats"), TEAL};
-  if (key == "Q") return {game.input_glyph("weapon"), Hud::VERMILION};
-  return {key, Hud::VERMILION};
+  if (key == "MOVE") return {"WASD / 鼠标", ui::MUSTARD};
+  if (key == "ENTER") return {game.input_glyph("confirm"), ui::MUSTARD};
+  if (key == "E") return {game.input_glyph("bomb"), ui::MUSTARD};
+  if (key == "SPACE") return {game.input_glyph("dash"), ui::TEAL};
+  if (key == "STATS") return {game.input_glyph("stats"), ui::TEAL};
+  if (key == "Q") return {game.input_glyph("weapon"), ui::VERMILION};
+  return {key, ui::VERMILION};
 }
 
 // The top edge of both cards: below the bounty or boss bar, below the spotlighted experience row.
@@ -57,8 +42,8 @@ float lane_top(const Flight& game) {
 
 void card_face(engine::Canvas& canvas, const engine::Rect2& card, engine::Color stripe, float opacity,
                float outline_alpha) {
-  canvas.rect(card, ui::faded(CARD_FILL, 0.9f * opacity));
-  canvas.rect_outline(card, ui::faded(CARD_OUTLINE, outline_alpha), 1.0f);
+  canvas.rect(card, ui::faded(ui::VOID_BLACK, 0.9f * opacity));
+  canvas.rect_outline(card, ui::faded(ui::CLOUD, outline_alpha), 1.0f);
   canvas.rect({card.x, card.y, 3.5f, card.h}, ui::faded(stripe, opacity));
 }
 
@@ -67,9 +52,9 @@ void draw_done_card(Hud& hud, const Flight& game) {
   const std::string label = "✓   " + game.hint_done_label;
   const float width = std::max(380.0f, CeramicUI::font_bold.width(label, 14.0f) + 68.0f);
   const engine::Rect2 card{CENTER_X - width * 0.5f, lane_top(game) - (1.0f - d) * 8.0f, width, 38.0f};
-  card_face(hud.canvas, card, DONE_STRIPE, d, 0.3f * d);
+  card_face(hud.canvas, card, ui::JADE, d, 0.3f * d);
   CeramicUI::draw_centered(hud.canvas, CeramicUI::font_bold, label, {CENTER_X, card.y + card.h * 0.5f}, 14.0f,
-                           ui::faded(DONE_TEXT, d));
+                           ui::faded(ui::PALE_MINT, d));
 }
 
 void draw_step_pips(engine::Canvas& canvas, float top, int current_step, float opacity) {
@@ -78,7 +63,7 @@ void draw_step_pips(engine::Canvas& canvas, float top, int current_step, float o
   const float row_width = TUTORIAL_STEP_COUNT * PIP_WIDTH + (TUTORIAL_STEP_COUNT - 1) * PIP_GAP;
   const float left = CENTER_X - row_width * 0.5f;
   for (int i = 0; i < TUTORIAL_STEP_COUNT; ++i) {
-    const engine::Color colour = i < current_step ? PIP_DONE : i == current_step ? PIP_CURRENT : PIP_LATER;
+    const engine::Color colour = i < current_step ? ui::SEA_GREEN : i == current_step ? ui::SNOW : ui::IRON_GREY;
     canvas.rect({left + static_cast<float>(i) * (PIP_WIDTH + PIP_GAP), top, PIP_WIDTH, 2.0f},
                 ui::faded(colour, opacity));
   }
@@ -104,7 +89,7 @@ void draw_hint_card(Hud& hud, const Flight& game) {
 
   card_face(canvas, card, key.stripe, opacity, 0.3f * opacity);
   constexpr float BRACKET = 6.0f;
-  const engine::Color bracket = ui::faded(CARD_OUTLINE, 0.7f * opacity);
+  const engine::Color bracket = ui::faded(ui::CLOUD, 0.7f * opacity);
   const float right = card.x + card.w;
   const float bottom = card.y + card.h;
   canvas.line({right - BRACKET, card.y}, {right, card.y}, bracket, 1.4f);
@@ -116,32 +101,32 @@ void draw_hint_card(Hud& hud, const Flight& game) {
   const glm::vec2 key_middle = key_box.position() + key_box.size() * 0.5f;
   if (opacity >= 0.65f) {
     canvas.nine_slice(CeramicUI::style_key_white, key_box);
-    CeramicUI::draw_centered(canvas, CeramicUI::font_bold, key.label, key_middle, 13.0f, Hud::INK);
+    CeramicUI::draw_centered(canvas, CeramicUI::font_bold, key.label, key_middle, 13.0f, ui::INK);
     const bool lit = std::sin(5.2 * game.clock) > -0.25;
     CeramicUI::draw_led(canvas, {key_box.x + key_box.w - 7.0f, key_box.y + 7.0f}, lit, 9.0f);
   } else {
-    canvas.rect(key_box, ui::faded(KEY_FACE, opacity));
+    canvas.rect(key_box, ui::faded(ui::IVORY, opacity));
     CeramicUI::draw_centered(canvas, CeramicUI::font_bold, key.label, key_middle, 13.0f,
-                             ui::faded(KEY_LABEL_DARK, opacity));
+                             ui::faded(ui::NEAR_BLACK, opacity));
   }
 
   const float text_x = key_box.x + key_box.w + 16.0f;
   const float middle = card.y + card.h * 0.5f;
   if (has_sub) {
     CeramicUI::draw_left_vc(canvas, CeramicUI::font_bold, game.active_hint_text, text_x, middle - 10.0f, 15.0f,
-                            ui::faded(TITLE_WHITE, opacity));
+                            ui::faded(ui::SNOW, opacity));
     CeramicUI::draw_left_vc(canvas, CeramicUI::font_semi, game.active_hint_sub, text_x, middle + 12.0f, 12.0f,
-                            ui::faded(SUB_BLUE_GREY, opacity));
+                            ui::faded(ui::COOL_GREY, opacity));
   } else {
     CeramicUI::draw_left_vc(canvas, CeramicUI::font_bold, game.active_hint_text, text_x, middle, 15.0f,
-                            ui::faded(TITLE_WHITE, opacity));
+                            ui::faded(ui::SNOW, opacity));
   }
 
   if (!game.tutorial_mode) return;
   // The confirm of these two briefings starts a drill; everywhere else it skips the step.
   const bool starts_drill = game.tutorial_briefing_active && (game.tutorial_step == 0 || game.tutorial_step == 4);
   CeramicUI::draw_right_vc(canvas, CeramicUI::font_semi, starts_drill ? "[ENTER] 继续 ›" : "[ENTER] 跳过本步 ›",
-                           right - 14.0f, card.y + 14.0f, 11.0f, ui::faded(SKIP_KHAKI, opacity));
+                           right - 14.0f, card.y + 14.0f, 11.0f, ui::faded(ui::KHAKI, opacity));
   draw_step_pips(canvas, bottom + 4.0f, std::clamp(game.tutorial_step, 0, TUTORIAL_STEP_COUNT - 1), opacity);
 }
 

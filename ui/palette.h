@@ -2,7 +2,7 @@
 //   core         the overlay's text inks, accent, panel glass and rarity gold
 //   darks        blacks, slates and browns: scrims, backings, key fills
 //   greys        from iron to snow: secondary texts, rules, seams
-//   cool         cyans, blues and the one green
+//   cool         cyans, blues and greens
 //   warm         reds, oranges, golds and creams
 // A screen takes its colours from here and sets their strength with `faded`; it defines none of
 // its own, so one colour has one name across every screen.
@@ -40,6 +40,7 @@ inline constexpr engine::Color WHITE = engine::rgb_hex(0xeff1ec);  // light HUD 
 inline constexpr engine::Color MUTED = engine::rgb_hex(0x889098);  // secondary text on the dark HUD
 
 // ---- darks ----------------------------------------------------------------------------------
+inline constexpr engine::Color ABYSS{0.004f, 0.006f, 0.01f, 1.0f};              // the tutorial's spotlight scrim
 inline constexpr engine::Color VOID_BLACK = engine::rgb_hex(0x040506);          // the draft's scrim
 inline constexpr engine::Color NIGHT_BLUE = engine::rgb_hex(0x04070d);          // the pause veil
 inline constexpr engine::Color NAVY_BLACK = engine::rgb_hex(0x050a12);          // optical strip bands
@@ -89,6 +90,10 @@ inline constexpr engine::Color ICE_BLUE = engine::rgb_hex(0xbfe8ff);       // th
 inline constexpr engine::Color FROST_BLUE = engine::rgb_hex(0xc8e4ff);     // the EMP flash
 inline constexpr engine::Color SLATE_BLUE = engine::rgb_hex(0x4a6a8a);     // dash recharge bar in the panel
 inline constexpr engine::Color MINT = engine::rgb_hex(0x7ce8a0);           // the fortress barrier
+inline constexpr engine::Color TEAL = engine::rgb_hex(0x56b4cc);           // hint cards of the dash and statistics
+inline constexpr engine::Color JADE{0.28f, 0.78f, 0.56f, 1.0f};            // stripe of a hint's done card
+inline constexpr engine::Color SEA_GREEN{0.32f, 0.78f, 0.58f, 1.0f};       // finished tutorial step pips
+inline constexpr engine::Color PALE_MINT = engine::rgb_hex(0xb8f2d2);      // text of a hint's done card
 
 // ---- warm -----------------------------------------------------------------------------------
 inline constexpr engine::Color FLAME_ORANGE = engine::rgb_hex(0xff5a32);  // hull damage
@@ -97,6 +102,8 @@ inline constexpr engine::Color APRICOT = engine::rgb_hex(0xff9e78);       // the
 inline constexpr engine::Color CORAL = engine::rgb_hex(0xff9e80);         // warnings, armed actions
 inline constexpr engine::Color AMBER = engine::rgb_hex(0xf0b46e);         // the reactive armour line
 inline constexpr engine::Color OLD_GOLD = engine::rgb_hex(0x8c7138);      // seam on a gold shell
+inline constexpr engine::Color MUSTARD = engine::rgb_hex(0xd4a448);       // tutorial hint cards, the skip pill's fill
+inline constexpr engine::Color KHAKI = engine::rgb_hex(0xd8cf9e);         // the tutorial card's skip label
 inline constexpr engine::Color SAND_GOLD = engine::rgb_hex(0xe6c86e);     // the temporary shield ring
 inline constexpr engine::Color WHEAT = engine::rgb_hex(0xf0d494);         // boss hit notice
 inline constexpr engine::Color HONEY = engine::rgb_hex(0xf6d884);         // the endless location badge
@@ -104,6 +111,7 @@ inline constexpr engine::Color MAIZE = engine::rgb_hex(0xf7d27a);         // out
 inline constexpr engine::Color MARIGOLD = engine::rgb_hex(0xffc85a);      // perfect-dodge brackets
 inline constexpr engine::Color CANARY = engine::rgb_hex(0xffd97d);        // ready-resonance text
 inline constexpr engine::Color CHAMPAGNE = engine::rgb_hex(0xffe294);     // pause key tags
+inline constexpr engine::Color PARCHMENT = engine::rgb_hex(0xf4e6be);     // label of a held skip pill
 inline constexpr engine::Color BUFF = engine::rgb_hex(0xffe3a8);          // raised install key on a top card
 inline constexpr engine::Color PALE_GOLD = engine::rgb_hex(0xffe6a0);     // highlights, resonance
 inline constexpr engine::Color CHIFFON = engine::rgb_hex(0xfcecc0);       // light of a gold seam

@@ -9,8 +9,8 @@
 
 #include "flight/flight.h"
 #include "ui/ceramic_ui.h"
-#include "ui/colour.h"
 #include "ui/hud.h"
+#include "ui/palette.h"
 #include "ui/text_format.h"
 
 namespace {
@@ -22,12 +22,6 @@ constexpr float PANEL_BOTTOM = 863.0f;
 constexpr float SIDE_PANEL_WIDTH = 302.0f;
 constexpr float SIDE_PANEL_MARGIN = 36.0f;
 constexpr float CANVAS_HEIGHT = 900.0f;
-
-constexpr engine::Color SCRIM{0.004f, 0.006f, 0.01f, 1.0f};
-constexpr engine::Color FRAME_WARM_WHITE = engine::rgb_hex(0xfff4e2);
-constexpr engine::Color TAG_FILL{0.03f, 0.035f, 0.042f, 1.0f};
-constexpr engine::Color TAG_OUTLINE = engine::rgb_hex(0xd8dde2, 0.4f);
-constexpr engine::Color TAG_TEXT = engine::rgb_hex(0xf4f1ea);
 
 engine::Rect2 armour_panel(float screen_left) {
   return {screen_left + SIDE_PANEL_MARGIN, PANEL_TOP, SIDE_PANEL_WIDTH, PANEL_BOTTOM - PANEL_TOP};
@@ -88,9 +82,9 @@ void draw_spotlight_box(Hud& hud, const Spotlight& spot) {
   engine::Canvas& canvas = hud.canvas;
   const float pulse = 0.8f + 0.2f * static_cast<float>(std::sin(3.8 * hud.game.clock));
   const engine::Rect2 frame{spot.rect.x - 3.0f, spot.rect.y - 3.0f, spot.rect.w + 6.0f, spot.rect.h + 6.0f};
-  canvas.rect_outline(frame, ui::faded(FRAME_WARM_WHITE, 0.26f * pulse), 1.0f);
+  canvas.rect_outline(frame, ui::faded(ui::IVORY, 0.26f * pulse), 1.0f);
   constexpr float BRACKET = 10.0f;
-  const engine::Color bracket = ui::faded(FRAME_WARM_WHITE, 0.88f * pulse);
+  const engine::Color bracket = ui::faded(ui::IVORY, 0.88f * pulse);
   const float left = frame.x;
   const float right = frame.x + frame.w;
   const float top = frame.y;
@@ -116,20 +110,20 @@ void draw_spotlight_box(Hud& hud, const Spotlight& spot) {
                           TAG_HEIGHT};
   canvas.line(anchor, {anchor.x, stem_end}, bracket, 1.2f);
   canvas.circle(anchor, 4.0f, bracket, 1.2f);
-  canvas.disc(anchor, 1.8f, Hud::VERMILION);
+  canvas.disc(anchor, 1.8f, ui::VERMILION);
 
-  canvas.rect(tag, ui::faded(TAG_FILL, 0.92f));
-  canvas.rect_outline(tag, TAG_OUTLINE, 1.0f);
-  canvas.rect({tag.x, tag.y, 3.0f, tag.h}, Hud::VERMILION);
+  canvas.rect(tag, ui::faded(ui::VOID_BLACK, 0.92f));
+  canvas.rect_outline(tag, ui::faded(ui::CLOUD, 0.4f), 1.0f);
+  canvas.rect({tag.x, tag.y, 3.0f, tag.h}, ui::VERMILION);
   CeramicUI::draw_left_vc(canvas, CeramicUI::font_semi, spot.label, tag.x + 12.0f, tag.y + tag.h * 0.5f, LABEL_SIZE,
-                          TAG_TEXT);
+                          ui::KEY_INK);
 }
 
 }  // namespace
 
 void Hud::_draw_tutorial_spotlight_scrim(float screen_left, float screen_right) {
   if (!guidance_shown(game)) return;
-  const engine::Color colour = ui::faded(SCRIM, game.tutorial_briefing_active ? 0.52f : 0.22f);
+  const engine::Color colour = ui::faded(ui::ABYSS, game.tutorial_briefing_active ? 0.52f : 0.22f);
   const std::string_view spot = game.tutorial_spotlight;
   const auto whole_screen_but = [&](const engine::Rect2& panel) {
     darken_rows(canvas, screen_left, screen_right, 0.0f, panel.y, {}, colour);

@@ -6,21 +6,10 @@
 
 #include "flight/flight.h"
 #include "ui/ceramic_ui.h"
-#include "ui/colour.h"
 #include "ui/hit_rect.h"
 #include "ui/hud.h"
+#include "ui/palette.h"
 #include "ui/text_format.h"
-
-namespace {
-
-constexpr engine::Color PILL_FACE = engine::rgb_hex(0x050608, 0.9f);
-constexpr engine::Color WARM_GREY = engine::rgb_hex(0xb8b0a2);
-constexpr engine::Color AMBER = engine::rgb_hex(0xd4a448);
-constexpr engine::Color ACTIVE_LABEL = engine::rgb_hex(0xf4e6be);
-constexpr engine::Color IDLE_LABEL = engine::rgb_hex(0xdcdad2);
-constexpr engine::Color TRACK = engine::rgb_hex(0x8a9098, 0.28f);
-
-}  // namespace
 
 void Hud::_draw_tutorial_skip_pill(float screen_right, glm::vec2 mouse) {
   const engine::Rect2 pill = tutorial_skip_rect(screen_right);
@@ -28,9 +17,9 @@ void Hud::_draw_tutorial_skip_pill(float screen_right, glm::vec2 mouse) {
       static_cast<float>(std::clamp(game.tutorial_skip_hold / std::max(0.01, TUTORIAL_SKIP_HOLD_SEC), 0.0, 1.0));
   const bool active = ratio > 0.01f || ui::contains(pill, mouse);
 
-  canvas.rect(pill, PILL_FACE);
-  canvas.rect_outline(pill, ui::faded(WARM_GREY, active ? 0.44f : 0.28f), 1.0f);
-  canvas.rect({pill.x, pill.y, 3.0f, pill.h}, active ? AMBER : VERMILION);
+  canvas.rect(pill, ui::faded(ui::VOID_BLACK, 0.9f));
+  canvas.rect_outline(pill, ui::faded(ui::PUTTY, active ? 0.44f : 0.28f), 1.0f);
+  canvas.rect({pill.x, pill.y, 3.0f, pill.h}, active ? ui::MUSTARD : ui::VERMILION);
 
   std::string label;
   if (ratio > 0.02f) {
@@ -42,10 +31,10 @@ void Hud::_draw_tutorial_skip_pill(float screen_right, glm::vec2 mouse) {
   }
   const engine::Font& label_font = active ? CeramicUI::font_bold : CeramicUI::font_semi;
   CeramicUI::draw_centered(canvas, label_font, label, {pill.x + pill.w * 0.5f, pill.y + 14.0f}, 11.0f,
-                           active ? ACTIVE_LABEL : IDLE_LABEL);
+                           active ? ui::PARCHMENT : ui::BONE);
 
   constexpr float TRACK_INSET = 12.0f;
   const engine::Rect2 track{pill.x + TRACK_INSET, pill.y + pill.h - 6.0f - 2.5f, pill.w - 2.0f * TRACK_INSET, 2.5f};
-  canvas.rect(track, TRACK);
-  if (ratio > 0.005f) canvas.rect({track.x, track.y, track.w * ratio, track.h}, AMBER);
+  canvas.rect(track, ui::faded(ui::STEEL_GREY, 0.28f));
+  if (ratio > 0.005f) canvas.rect({track.x, track.y, track.w * ratio, track.h}, ui::MUSTARD);
 }

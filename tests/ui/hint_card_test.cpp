@@ -4,6 +4,7 @@
 
 #include "hud_fixture.h"
 #include "hud_recording.h"
+#include "ui/palette.h"
 
 namespace {
 
@@ -27,7 +28,8 @@ class HintCard : public HudTest {
   engine::CanvasRecord card_face() const {
     engine::CanvasRecord widest;
     for (const auto& record : of_kind(hud.canvas, CanvasRecordKind::Rect)) {
-      const bool card_fill = record.color.r == 0.02f && record.color.g == 0.025f && record.color.b == 0.032f;
+      const bool card_fill = record.color.r == ui::VOID_BLACK.r && record.color.g == ui::VOID_BLACK.g &&
+                             record.color.b == ui::VOID_BLACK.b;
       if (card_fill && record.rect.w > widest.rect.w) widest = record;
     }
     return widest;
@@ -40,11 +42,10 @@ TEST_F(HintCard, KeyBoxLabelAndStripeFollowTheKey) {
     const char* label;
     engine::Color stripe;
   };
-  const engine::Color amber = engine::rgb_hex(0xd4a448), teal = engine::rgb_hex(0x56b4cc);
+  const engine::Color amber = ui::MUSTARD, teal = ui::TEAL;
   const Case cases[] = {
-      {"MOVE", "WASD / 鼠标", amber}, {"ENTER", "ENTER", amber}, {"E", "E", amber},
-      {"SPACE", "SPACE", teal},       {"STATS", "C", teal},      {"Q", "Q", Hud::VERMILION},
-      {"F9", "F9", Hud::VERMILION},
+      {"MOVE", "WASD / 鼠标", amber}, {"ENTER", "ENTER", amber}, {"E", "E", amber},           {"SPACE", "SPACE", teal},
+      {"STATS", "C", teal},           {"Q", "Q", ui::VERMILION}, {"F9", "F9", ui::VERMILION},
   };
   for (const Case& c : cases) {
     show(c.key, "标题");
@@ -141,10 +142,9 @@ TEST_F(HintCard, TutorialCardCarriesTheSkipLabelAndStepPips) {
     if (record.rect.w == 22.0f && record.rect.h == 2.0f) pips.push_back(record.color);
   }
   ASSERT_EQ(pips.size(), 7u);
-  const engine::Color green{0.32f, 0.78f, 0.58f, 1.0f};
-  EXPECT_EQ(std::count(pips.begin(), pips.end(), green), 3);
-  EXPECT_EQ(pips[3], engine::rgb_hex(0xf4f5f2));
-  EXPECT_NE(pips[4], green);
+  EXPECT_EQ(std::count(pips.begin(), pips.end(), ui::SEA_GREEN), 3);
+  EXPECT_EQ(pips[3], ui::SNOW);
+  EXPECT_NE(pips[4], ui::SEA_GREEN);
   EXPECT_NE(pips[4], pips[3]);
 }
 

@@ -5,6 +5,7 @@
 
 #include "hud_fixture.h"
 #include "hud_recording.h"
+#include "ui/palette.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ class TutorialGuidance : public HudTest {
   std::vector<engine::CanvasRecord> scrim() const {
     std::vector<engine::CanvasRecord> found;
     for (const auto& record : of_kind(hud.canvas, CanvasRecordKind::Rect)) {
-      if (same_rgb(record.color, {0.004f, 0.006f, 0.01f, 1.0f})) found.push_back(record);
+      if (same_rgb(record.color, ui::ABYSS)) found.push_back(record);
     }
     return found;
   }
@@ -148,10 +149,9 @@ class SkipPill : public TutorialGuidance {
  protected:
   engine::Rect2 pill() const { return hud.tutorial_skip_rect(1440.0f); }
   engine::CanvasRecord track_fill() const {
-    const engine::Color amber = engine::rgb_hex(0xd4a448);
     engine::CanvasRecord found;
     for (const auto& record : of_kind(hud.canvas, CanvasRecordKind::Rect)) {
-      if (record.rect.h == 2.5f && record.color == amber) found = record;
+      if (record.rect.h == 2.5f && record.color == ui::MUSTARD) found = record;
     }
     return found;
   }
