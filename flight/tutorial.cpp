@@ -94,8 +94,7 @@ constexpr double GRADUATION_PAUSE = 2.6;
 constexpr double STEP_CARD_TIME = 999.0;
 constexpr double STEP_CARD_AGE = 0.26;
 constexpr double KEY_PULSE_WHOLE_STEP = 999.0;
-constexpr int ELECTRIC_ARC_CARD = 9;
-constexpr std::array<int, 3> TUTORIAL_DRAFT = {9, 28, 3};
+constexpr std::array<Card, 3> TUTORIAL_DRAFT = {Card::ArcLaser, Card::SmartRicochet, Card::PiercingRounds};
 // The bomb lesson refills its wave while fewer hostiles than this are alive.
 constexpr int BOMB_WAVE_FLOOR = 8;
 // The dash drill's rows of rounds: the first at this step time, then one every period.
@@ -103,7 +102,7 @@ constexpr double DASH_ROW_START = 0.85;
 constexpr double DASH_ROW_PERIOD = 2.4;
 
 struct TargetSpawn {
-  int kind;
+  HostileKind kind;
   double depth;  // where the hostile is spawned before it is placed
   double x;
   double z;
@@ -129,7 +128,7 @@ EnemyRecord& spawn_target(Flight& game, const TargetSpawn& target) {
 
 void spawn_weapon_targets(Flight& game) {
   for (double x : {-5.8, 5.8}) {
-    spawn_target(game, {.kind = combat::KIND_BASTION, .depth = -22.0, .x = x, .z = -19.0, .hp = 42.0, .timer = 3.6});
+    spawn_target(game, {.kind = HostileKind::Bastion, .depth = -22.0, .x = x, .z = -19.0, .hp = 42.0, .timer = 3.6});
   }
 }
 
@@ -252,7 +251,7 @@ void Flight::_setup_tutorial_step(int step_idx) {
   switch (step) {
     case 0:
       for (double x : {-8.0, 0.0, 8.0}) {
-        spawn_target(*this, {.kind = combat::KIND_RAZOR,
+        spawn_target(*this, {.kind = HostileKind::Razor,
                              .depth = -24.0,
                              .x = x,
                              .z = x == 0.0 ? -22.5 : -21.0,
@@ -270,7 +269,7 @@ void Flight::_setup_tutorial_step(int step_idx) {
       mode = GameMode::Upgrade;
       break;
     case 2:
-      upgrade_stacks[ELECTRIC_ARC_CARD] = std::max(upgrade_stacks[ELECTRIC_ARC_CARD], 1);
+      upgrade_stacks[size_t(Card::ArcLaser)] = std::max(upgrade_stacks[size_t(Card::ArcLaser)], 1);
       attack_type = "bullets";
       heat = 0.0;
       overheated = false;
@@ -290,7 +289,7 @@ void Flight::_setup_tutorial_step(int step_idx) {
       space_key_pulse = KEY_PULSE_WHOLE_STEP;
       for (double x : {-6.8, 6.8}) {
         spawn_target(*this,
-                     {.kind = combat::KIND_FLANKER, .depth = -22.0, .x = x, .z = -18.0, .hp = 60.0, .timer = 2.8});
+                     {.kind = HostileKind::Flanker, .depth = -22.0, .x = x, .z = -18.0, .hp = 60.0, .timer = 2.8});
       }
       fire_round_row(*this, -9.5, 7.2, 0.8);
       break;
@@ -380,7 +379,7 @@ void Flight::_spawn_tutorial_bomb_spectacle(bool full_formation) {
     const double z = -12.0 - std::fabs(x) * 0.16;
     EnemyRecord& drone = spawn_target(
         *this,
-        {.kind = combat::KIND_RAZOR, .depth = z, .x = x, .z = z, .hp = 26.0, .timer = 2.6 + double(i % 3) * 0.35});
+        {.kind = HostileKind::Razor, .depth = z, .x = x, .z = z, .hp = 26.0, .timer = 2.6 + double(i % 3) * 0.35});
     _reskin_enemy(drone, "enemy_drone_v04", 3.2);
   }
   if (full_formation) {
@@ -388,7 +387,7 @@ void Flight::_spawn_tutorial_bomb_spectacle(bool full_formation) {
     for (size_t i = 0; i < MIDDLE_ROW.size(); ++i) {
       const double x = MIDDLE_ROW[i];
       const double z = x == 0.0 ? -18.2 : -16.8;
-      spawn_target(*this, {.kind = i % 2 == 0 ? combat::KIND_FLANKER : combat::KIND_RAZOR,
+      spawn_target(*this, {.kind = i % 2 == 0 ? HostileKind::Flanker : HostileKind::Razor,
                            .depth = z,
                            .x = x,
                            .z = z,
@@ -396,7 +395,7 @@ void Flight::_spawn_tutorial_bomb_spectacle(bool full_formation) {
                            .timer = 2.9 + double(i % 2) * 0.4});
     }
     for (double x : {-8.2, 0.0, 8.2}) {
-      spawn_target(*this, {.kind = combat::KIND_BASTION, .depth = -21.8, .x = x, .z = -21.8, .hp = 46.0, .timer = 3.2});
+      spawn_target(*this, {.kind = HostileKind::Bastion, .depth = -21.8, .x = x, .z = -21.8, .hp = 46.0, .timer = 3.2});
     }
   }
   // Two fans of rounds: the first converges on the centre line.

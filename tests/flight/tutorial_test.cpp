@@ -101,7 +101,7 @@ TEST_F(TutorialTest, EveryStepShowsItsLessonWaitsForItsActionAndMovesOn) {
       {1, "", false, "", 0,
        [](TutorialTest& t, Flight& g) {
          EXPECT_EQ(g.mode, GameMode::Upgrade);
-         EXPECT_EQ(g.upgrade_options, (std::array<int, 3>{9, 28, 3}));
+         EXPECT_EQ(g.upgrade_options, (std::array<Card, 3>{Card::ArcLaser, Card::SmartRicochet, Card::PiercingRounds}));
          EXPECT_EQ(g.upgrade_focus_index, 0);
          t.tap(SDLK_1);
        },
@@ -165,7 +165,7 @@ TEST_F(TutorialTest, StepTargetsAndRoundsArePlacedAsTheLessonNeeds) {
   std::vector<float> xs;
   for (const EnemyRecord& enemy : game.enemies) {
     xs.push_back(enemy.position.x);
-    EXPECT_EQ(enemy.kind, 0);
+    EXPECT_EQ(enemy.kind, HostileKind::Razor);
     EXPECT_EQ(enemy.hp, 14.0);
     EXPECT_EQ(enemy.path, "gunship");
   }
@@ -174,7 +174,7 @@ TEST_F(TutorialTest, StepTargetsAndRoundsArePlacedAsTheLessonNeeds) {
 
   game._setup_tutorial_step(2);
   ASSERT_EQ(game.enemies.size(), 2u);
-  EXPECT_EQ(game.enemies[0].kind, 2);
+  EXPECT_EQ(game.enemies[0].kind, HostileKind::Bastion);
   EXPECT_EQ(game.enemies[0].hp, 42.0);
   EXPECT_GE(game.upgrade_stacks[9], 1);
   EXPECT_EQ(game.q_key_pulse, 999.0);
