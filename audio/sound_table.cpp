@@ -146,12 +146,12 @@ void Flight::_play_cannon_shot() {
   double volume_db = -13.5;
   double rate;
   switch (selected_fighter) {
-    case 1:
+    case Fighter::Vanguard:
       stream = combat_mix->cannon_heavy_stream;
       volume_db = -12.0;
       rate = visual_rng.randf_range(0.95, 1.04);
       break;
-    case 2:
+    case Fighter::Aegis:
       stream = combat_mix->cannon_pulse_stream;
       rate = visual_rng.randf_range(0.96, 1.05);
       break;

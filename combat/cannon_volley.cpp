@@ -58,14 +58,15 @@ void Flight::fire_cannon_volley() {
     }
   }
 
-  if (selected_fighter == 0 && fighter_mastery_level(0) >= 3 && overdrive_time > 0.0) {
+  if (selected_fighter == Fighter::Falcon && fighter_mastery_level(Fighter::Falcon) >= 3 && overdrive_time > 0.0) {
     for (float side : {-1.0f, 1.0f}) {
       BulletRecord& bolt = _fire_special_bolt(ship + side_axis * side * 0.88f + forward * 1.6f, aim * 128.0f,
                                               CANNON_DAMAGE * 1.28 * overflow);
       bolt.pierce += 1;
     }
   }
-  if (selected_fighter == 1 && fighter_mastery_level(1) >= 3 && cannon_volley_counter % 3 == 0) {
+  if (selected_fighter == Fighter::Vanguard && fighter_mastery_level(Fighter::Vanguard) >= 3 &&
+      cannon_volley_counter % 3 == 0) {
     BulletRecord& bolt = _fire_special_bolt(ship + forward * 1.75f, aim * 92.0f, CANNON_DAMAGE * 1.85 * overflow);
     bolt.thermo_cluster = true;
   }

@@ -134,7 +134,7 @@ NodeHandle Flight::_build_cannon_bolt(bool overdrive) {
   static constexpr float CROSS[3] = {0.11f, 0.165f, 0.095f};
   static constexpr float LENGTH[3] = {0.95f, 1.16f, 1.24f};
   static constexpr float OVERDRIVE[3] = {1.18f, 1.12f, 1.14f};
-  int fighter = std::clamp(selected_fighter, 0, 2);
+  const size_t fighter = size_t(fighter_at(int(selected_fighter)));
   float extra = overdrive_time > 0.0 ? OVERDRIVE[fighter] : 1.0f;
   bolt->scale = glm::vec3{CROSS[fighter], CROSS[fighter], LENGTH[fighter]} * extra;
   return NodeHandle(scene.root().add_child(std::move(bolt)));

@@ -32,8 +32,8 @@ void Flight::_pay_combo_milestone() {
   if (std::find(COMBO_MILESTONES.begin(), COMBO_MILESTONES.end(), combo) == COMBO_MILESTONES.end()) return;
   combo_burst_time = 1.15;
   play_sound("power");
-  if (selected_fighter != 0) return;
-  double duration = fighter_mastery_level(0) >= 2 ? 3.5 : 2.5;
+  if (selected_fighter != Fighter::Falcon) return;
+  double duration = fighter_mastery_level(Fighter::Falcon) >= 2 ? 3.5 : 2.5;
   overdrive_time = std::max(overdrive_time, duration);
   char text[64];
   std::snprintf(text, sizeof text, "猎隼超频 // 连击过载 %.1fs", duration);

@@ -29,7 +29,7 @@ void Flight::_clear_hostile_shots_near_ship(float radius) {
 
 void Flight::_parry_with_aegis_shield() {
   aegis_shield_ready = false;
-  int mastery = fighter_mastery_level(2);
+  int mastery = fighter_mastery_level(Fighter::Aegis);
   aegis_shield_cd = mastery >= 2 ? 6.0 : 8.0;
   invulnerable = SHIELD_INVULNERABILITY;
   _clear_hostile_shots_near_ship(4.8f);
@@ -77,7 +77,7 @@ void Flight::_fire_emergency_save() {
 
 void Flight::_fire_reactive_armour() {
   _clear_hostile_shots_near_ship(6.5f);
-  bool shrapnel = fighter_mastery_level(1) >= 2;
+  bool shrapnel = fighter_mastery_level(Fighter::Vanguard) >= 2;
   if (shrapnel) {
     glm::vec3 ship = ship_position();
     for (int k = 0; k < 4; ++k) {
@@ -96,7 +96,7 @@ void Flight::_fire_reactive_armour() {
 
 void Flight::damage(double amount) {
   if (invulnerable > 0.0 || phase_dash_iframe > 0.0 || mode != GameMode::Play) return;
-  if (selected_fighter == 2 && aegis_shield_ready) {
+  if (selected_fighter == Fighter::Aegis && aegis_shield_ready) {
     _parry_with_aegis_shield();
     return;
   }
@@ -125,5 +125,5 @@ void Flight::damage(double amount) {
   explode(ship_position(), hex_rgba("ff855b"), 4);
   play_sound("hit");
 
-  if (selected_fighter == 1 && health > 0.0) _fire_reactive_armour();
+  if (selected_fighter == Fighter::Vanguard && health > 0.0) _fire_reactive_armour();
 }

@@ -43,13 +43,13 @@ void Flight::shoot(glm::vec3 pos, glm::vec3 vel, bool friendly, double hostile_p
   bullet.friendly = friendly;
   if (friendly) {
     vel *= float(projectile_speed_multiplier());
-    if (selected_fighter == 2) vel *= 1.12f;
+    if (selected_fighter == Fighter::Aegis) vel *= 1.12f;
     bullet.life = mobile_controls ? FRIENDLY_LIFE_TOUCH : FRIENDLY_LIFE;
     bullet.power = CANNON_DAMAGE * cannon_overflow_multiplier() * cannon_rate_overflow_multiplier();
     bullet.guided = _stacks(Card::HomingRounds) > 0;
-    bullet.pierce = _stacks(Card::PiercingRounds) + (selected_fighter == 1 ? 1 : 0);
-    bullet.ap_splash = selected_fighter == 1;
-    bullet.arc_pulse = selected_fighter == 2;
+    bullet.pierce = _stacks(Card::PiercingRounds) + (selected_fighter == Fighter::Vanguard ? 1 : 0);
+    bullet.ap_splash = selected_fighter == Fighter::Vanguard;
+    bullet.arc_pulse = selected_fighter == Fighter::Aegis;
   } else {
     vel *= float(std::min(1.3, 1.0 + 0.04 * (stage - 1)));
     bullet.is_lance = is_lance;
@@ -57,8 +57,8 @@ void Flight::shoot(glm::vec3 pos, glm::vec3 vel, bool friendly, double hostile_p
     bullet.power = hostile_power;
   }
   bullet.vel = vel;
-  bullet.node =
-      friendly ? _build_cannon_bolt(overdrive_time > 0.0 || selected_fighter == 1) : _build_hostile_bullet(is_lance);
+  bullet.node = friendly ? _build_cannon_bolt(overdrive_time > 0.0 || selected_fighter == Fighter::Vanguard)
+                         : _build_hostile_bullet(is_lance);
   bullets.push_back(std::move(bullet));
   _sync_bullet_node(bullets.back());
 }

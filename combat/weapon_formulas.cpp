@@ -25,7 +25,7 @@ static double raw_missile_interval(int level) {
 
 double Flight::missile_interval(int level) const {
   double raw = raw_missile_interval(level);
-  if (selected_fighter == 1) raw *= 0.85;
+  if (selected_fighter == Fighter::Vanguard) raw *= 0.85;
   return mobile_controls ? std::max(1.5, raw) : raw;
 }
 
@@ -63,13 +63,13 @@ double Flight::cannon_overflow_multiplier() const {
 
 double Flight::cannon_fire_interval() const {
   double haste = 1.0;
-  if (selected_fighter == 0 && combo >= 3) {
-    double cap = fighter_mastery_level(0) >= 2 ? 0.48 : 0.36;
+  if (selected_fighter == Fighter::Falcon && combo >= 3) {
+    double cap = fighter_mastery_level(Fighter::Falcon) >= 2 ? 0.48 : 0.36;
     haste = 1.0 + std::min(cap, 0.06 * double(combo / 3));
   }
   double raw = BASE_CANNON_INTERVAL / (fire_multiplier * (1.0 + 0.04 * double(_stacks(Card::RapidCannon))) * haste);
   if (!mobile_controls) return raw;
-  return std::max(selected_fighter == 0 ? 0.11 : 0.15, raw);
+  return std::max(selected_fighter == Fighter::Falcon ? 0.11 : 0.15, raw);
 }
 
 double Flight::cannon_rate_overflow_multiplier() const {
@@ -89,7 +89,7 @@ double Flight::pickup_radius() const { return 2.5 + 0.6 * double(_stacks(Card::M
 
 double Flight::combo_duration() const {
   double duration = 4.0 + 0.75 * double(_stacks(Card::ComboExtender));
-  if (selected_fighter == 0 && fighter_mastery_level(0) >= 2) duration += 0.8;
+  if (selected_fighter == Fighter::Falcon && fighter_mastery_level(Fighter::Falcon) >= 2) duration += 0.8;
   return duration;
 }
 

@@ -2,10 +2,11 @@
 //   Card, UPGRADES, UPGRADE_RARITIES   the 31 cards; a card's number is its row and is saved in checkpoints
 //   RARITY_*                     the five rarity tiers
 //   SYNERGIES                    the eight card pairs
-//   FIGHTERS                     the three fighters; the index is saved in the profile
+//   Fighter, FIGHTERS            the three fighters; the profile saves a fighter's number
 //   shared constants             play box, arrival times, dash and slow-motion timings, weapons
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <glm/vec3.hpp>
 #include <string_view>
@@ -180,7 +181,13 @@ struct FighterDef {
   std::string_view light_tint;  // hexadecimal RGB
 };
 
+// The fighters in the order of FIGHTERS and of every per-fighter array; the profile and the
+// livery keys save the underlying number.
+enum class Fighter { Falcon, Vanguard, Aegis };
 inline constexpr int FIGHTER_COUNT = 3;
+inline constexpr std::array<Fighter, FIGHTER_COUNT> ALL_FIGHTERS = {Fighter::Falcon, Fighter::Vanguard, Fighter::Aegis};
+// A fighter number from outside the table (a key, a saved value, a step), clamped to the three.
+constexpr Fighter fighter_at(int number) { return Fighter(std::clamp(number, 0, FIGHTER_COUNT - 1)); }
 
 inline constexpr std::array<FighterDef, FIGHTER_COUNT> FIGHTERS = {{
     {.code = "CV-07",

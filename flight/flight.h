@@ -593,22 +593,24 @@ class Flight : public engine::FrameClient,
   void unlock_story_log(const std::string& id, bool toast = true);
   void start_story_cutscene(const std::string& kind, const std::string& pending_action = "");
   int meta_protocol_level(int protocol) const;
-  // A negative fighter index means the selected fighter.
-  int fighter_mastery_level(int fighter = -1) const;
-  int equipped_livery(int fighter = -1) const;
-  bool is_livery_unlocked(int fighter, int livery) const;
+  // Without a fighter: the selected one. A fighter outside the table answers the base level.
+  int fighter_mastery_level() const;
+  int fighter_mastery_level(Fighter fighter) const;
+  int equipped_livery() const;
+  int equipped_livery(Fighter fighter) const;
+  bool is_livery_unlocked(Fighter fighter, int livery) const;
   // Chips invested in protocol and mastery levels; liveries do not count.
   int meta_total_spent_chips() const;
   // The workshop's purchases: each answers whether it bought (or equipped) and saves at once.
   bool buy_meta_protocol(int protocol);
-  bool upgrade_fighter_mastery(int fighter);
-  bool select_or_buy_livery(int fighter, int livery);
+  bool upgrade_fighter_mastery(Fighter fighter);
+  bool select_or_buy_livery(Fighter fighter, int livery);
   // Refunds every chip spent on levels and resets them; returns the refund.
   int respec_meta_upgrades();
   int stage_bonus_drafts(int stage_code) const;
   bool all_stages_s_rank() const;
   bool endless_unlocked() const;
-  void select_fighter(int slot, bool animate = true);
+  void select_fighter(Fighter slot, bool animate = true);
   void select_start_stage(int stage_code);
   void _apply_selected_fighter_model();
   void play_story_sfx(const std::string& key, double volume_db = -4.5);

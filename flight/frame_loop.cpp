@@ -305,7 +305,7 @@ void Flight::_tick_ability_timers(double delta) {
     pickup_flash = flash_level;
     play_sound("power");
   };
-  if (selected_fighter == 2 && !aegis_shield_ready) {
+  if (selected_fighter == Fighter::Aegis && !aegis_shield_ready) {
     recharge(aegis_shield_ready, aegis_shield_cd, AEGIS_SHIELD_READY_COLOR, 0.35);
   }
   if (has_synergy("aegis_fortress") && !fortress_shield_ready) {

@@ -46,7 +46,7 @@ void Flight::_step_start_stage(int step) {
 void Flight::_move_hangar_focus_x(int step) {
   const std::string_view row = hangar_focused_row_id();
   if (row == "fighter") {
-    select_fighter(((selected_fighter + step) % FIGHTER_COUNT + FIGHTER_COUNT) % FIGHTER_COUNT, true);
+    select_fighter(fighter_at(((int(selected_fighter) + step) % FIGHTER_COUNT + FIGHTER_COUNT) % FIGHTER_COUNT), true);
   } else if (row == "stage") {
     _step_start_stage(step);
     play_ui_click();

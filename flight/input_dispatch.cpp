@@ -148,7 +148,7 @@ void Flight::_handle_key_or_mouse(const InputEvent& event) {
   }
   if (mode == GameMode::Ready && saved_stage > 0 && pressed({SDLK_n})) return request_new_run();
   if (hangar) {
-    if (pressed({SDLK_1, SDLK_2, SDLK_3})) return select_fighter(event.keycode - SDLK_1, true);
+    if (pressed({SDLK_1, SDLK_2, SDLK_3})) return select_fighter(fighter_at(event.keycode - SDLK_1), true);
     if (pressed({SDLK_x})) {
       if (hangar_showcase) hangar_showcase->toggle_exploded();
       return;

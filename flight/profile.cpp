@@ -130,7 +130,9 @@ void Flight::load_profile() {
   load_bool(file, "hints", "tutorial_done", tutorial_done);
 
   if (headless()) return;  // fighter, meta, endless and story stay at their defaults
-  load_clamped_int(file, "progress", "fighter", 0, FIGHTER_COUNT - 1, selected_fighter);
+  int fighter = int(selected_fighter);
+  load_clamped_int(file, "progress", "fighter", 0, FIGHTER_COUNT - 1, fighter);
+  selected_fighter = Fighter(fighter);
   load_at_least_zero(file, "meta", "chips", orbital_chips);
   load_at_least_zero(file, "meta", "total_chips_earned", total_chips_earned);
   load_clamped_int_list(file, "meta", "protocols", 0, 3, meta_protocols);

@@ -32,7 +32,6 @@ constexpr int METEOR_STORM_AFFIX = 2;  // row of the endless affix table
 constexpr int TWIN_BOSS_CYCLE = 3;
 constexpr int REROLL_PROTOCOL = 0;
 constexpr int CONTINGENCY_PROTOCOL = 4;
-constexpr int HEAVY_FIGHTER = 1;
 constexpr int OVERFLOW_SHIELD_MASTERY = 3;
 
 std::string with_cycle(const char* pattern, int cycle) {
@@ -222,7 +221,7 @@ void Flight::_heal_player(double amount) {
   if (amount <= 0.0) return;
   const double overflow = health + amount - max_health;
   health = std::min(max_health, health + amount);
-  if (selected_fighter == HEAVY_FIGHTER && fighter_mastery_level(HEAVY_FIGHTER) >= OVERFLOW_SHIELD_MASTERY &&
+  if (selected_fighter == Fighter::Vanguard && fighter_mastery_level(Fighter::Vanguard) >= OVERFLOW_SHIELD_MASTERY &&
       overflow > 1.0) {
     shield_time = std::max(shield_time, TEMP_SHIELD_DURATION);
     pickup_color = hex_rgba("ffb84d");

@@ -17,7 +17,6 @@ namespace {
 constexpr float STAGE_FOV = 38.0f;
 constexpr int REROLL_PROTOCOL = 0;
 constexpr int CONTINGENCY_PROTOCOL = 4;
-constexpr int PARRY_FIGHTER = 2;
 constexpr double FIRST_DRAFT_DELAY = 44.0;  // 24 on a short mission
 constexpr double STAGE_START_INVULNERABILITY = 2.0;
 
@@ -112,8 +111,8 @@ void Flight::_reset_stage_story() {
   story_radio_active = false;
   story_radio_queue.clear();
   if (!tutorial_mode && !endless_mode) trigger_chapter_banner();
-  if (selected_fighter == 1) unlock_story_log("log_04", false);
-  if (selected_fighter == 2) unlock_story_log("log_05", false);
+  if (selected_fighter == Fighter::Vanguard) unlock_story_log("log_04", false);
+  if (selected_fighter == Fighter::Aegis) unlock_story_log("log_05", false);
 }
 
 void Flight::_start_fresh_build() {
@@ -180,7 +179,7 @@ void Flight::_reset_stage_combat(bool carry) {
   supply_index = 0;
   overdrive_time = 0.0;
   shield_time = 0.0;
-  aegis_shield_ready = selected_fighter == PARRY_FIGHTER;
+  aegis_shield_ready = selected_fighter == Fighter::Aegis;
   aegis_shield_cd = 0.0;
   pulse_arcs.clear();
 

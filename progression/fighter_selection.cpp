@@ -7,8 +7,8 @@
 #include "scenes/player_ship_rig.h"
 #include "world/colour.h"
 
-void Flight::select_fighter(int slot, bool animate) {
-  slot = std::clamp(slot, 0, FIGHTER_COUNT - 1);
+void Flight::select_fighter(Fighter slot, bool animate) {
+  slot = fighter_at(int(slot));
   if (slot == selected_fighter) return;
   const FighterDef& old_fighter = current_fighter();
   selected_fighter = slot;
@@ -34,7 +34,7 @@ void Flight::select_fighter(int slot, bool animate) {
   haptic_feedback(18, 0.22, 0.25);
   // A headless run never read the stored fighter; writing over it would lose the player's choice.
   if (!headless())
-    rewrite_profile([&](engine::StoreFile& profile) { profile.set("progress", "fighter", selected_fighter); });
+    rewrite_profile([&](engine::StoreFile& profile) { profile.set("progress", "fighter", int(selected_fighter)); });
 }
 
 void Flight::select_start_stage(int stage_code) {

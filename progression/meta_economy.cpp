@@ -34,8 +34,8 @@ bool Flight::buy_meta_protocol(int protocol) {
   return true;
 }
 
-bool Flight::upgrade_fighter_mastery(int fighter) {
-  const int slot = std::clamp(fighter, 0, FIGHTER_COUNT - 1);
+bool Flight::upgrade_fighter_mastery(Fighter fighter) {
+  const Fighter slot = fighter_at(int(fighter));
   const int level = fighter_mastery_level(slot);
   if (level >= META_MAX_LEVEL) return false;
   if (!spend_chips(*this, META_WORKSHOP.MASTERY_COSTS[size_t(level)])) return false;
@@ -46,8 +46,8 @@ bool Flight::upgrade_fighter_mastery(int fighter) {
   return true;
 }
 
-bool Flight::select_or_buy_livery(int fighter, int livery) {
-  const int slot = std::clamp(fighter, 0, FIGHTER_COUNT - 1);
+bool Flight::select_or_buy_livery(Fighter fighter, int livery) {
+  const Fighter slot = fighter_at(int(fighter));
   const int id = std::clamp(livery, 0, LIVERY_COUNT - 1);
   if (is_livery_unlocked(slot, id)) {
     play_ui_click();

@@ -4,28 +4,30 @@
 #include "flight/flight.h"
 #include "progression/meta_tables.h"
 
-const FighterDef& Flight::current_fighter() const {
-  return FIGHTERS[size_t(std::clamp(selected_fighter, 0, FIGHTER_COUNT - 1))];
-}
+const FighterDef& Flight::current_fighter() const { return FIGHTERS[size_t(fighter_at(int(selected_fighter)))]; }
 
 int Flight::meta_protocol_level(int protocol) const {
   if (protocol < 0 || protocol >= int(meta_protocols.size())) return 0;
   return std::clamp(meta_protocols[size_t(protocol)], 0, 3);
 }
 
-int Flight::fighter_mastery_level(int fighter) const {
-  if (fighter < 0) fighter = selected_fighter;
-  if (fighter < 0 || fighter >= int(fighter_mastery.size())) return 1;
-  return std::clamp(fighter_mastery[size_t(fighter)], 1, 3);
+int Flight::fighter_mastery_level() const { return fighter_mastery_level(selected_fighter); }
+
+int Flight::fighter_mastery_level(Fighter fighter) const {
+  const int slot = int(fighter);
+  if (slot < 0 || slot >= int(fighter_mastery.size())) return 1;
+  return std::clamp(fighter_mastery[size_t(slot)], 1, 3);
 }
 
-int Flight::equipped_livery(int fighter) const {
-  if (fighter < 0) fighter = selected_fighter;
-  if (fighter < 0 || fighter >= int(equipped_liveries.size())) return 0;
-  return std::clamp(equipped_liveries[size_t(fighter)], 0, 2);
+int Flight::equipped_livery() const { return equipped_livery(selected_fighter); }
+
+int Flight::equipped_livery(Fighter fighter) const {
+  const int slot = int(fighter);
+  if (slot < 0 || slot >= int(equipped_liveries.size())) return 0;
+  return std::clamp(equipped_liveries[size_t(slot)], 0, 2);
 }
 
-bool Flight::is_livery_unlocked(int fighter, int livery) const {
+bool Flight::is_livery_unlocked(Fighter fighter, int livery) const {
   if (livery <= 0) return true;
   if (livery == 2 && all_stages_s_rank()) return true;
   const std::string owned = livery_ownership_text(fighter, livery);
@@ -38,7 +40,7 @@ int Flight::meta_total_spent_chips() const {
     const auto& costs = META_WORKSHOP.PROTOCOLS[size_t(protocol)].costs;
     for (int level = 0; level < meta_protocol_level(protocol); ++level) spent += costs[size_t(level)];
   }
-  for (int fighter = 0; fighter < FIGHTER_COUNT; ++fighter) {
+  for (Fighter fighter : ALL_FIGHTERS) {
     for (int level = 1; level < fighter_mastery_level(fighter); ++level) {
       spent += META_WORKSHOP.MASTERY_COSTS[size_t(level)];
     }

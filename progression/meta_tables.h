@@ -177,6 +177,6 @@ struct MetaWorkshop {
 inline constexpr MetaWorkshop META_WORKSHOP{};
 
 // How a bought livery is listed in the profile: fighter 1's livery 2 is "1_2".
-inline std::string livery_ownership_text(int fighter, int livery) {
-  return std::to_string(fighter) + "_" + std::to_string(livery);
+inline std::string livery_ownership_text(Fighter fighter, int livery) {
+  return std::to_string(int(fighter)) + "_" + std::to_string(livery);
 }

@@ -6,11 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "flight/catalogues.h"
 #include "progression/progression_records.h"
 
 // Fighter selection and what the player keeps between runs.
 struct MetaState {
-  int selected_fighter = 0;  // 0..2 into FIGHTERS
+  Fighter selected_fighter = Fighter::Falcon;
   int orbital_chips = 0;
   int total_chips_earned = 0;
   std::array<int, 6> meta_protocols{};  // level 0..3 by protocol index

@@ -72,7 +72,7 @@ HangarShowcase::HangarShowcase(engine::Node& scene_root, engine::ModelCache& mod
   scene_root.add_child(root_);
   engine::Node* pivot = root_->add_child(std::make_shared<engine::Node>("ShowcasePivot"));
   holder_ = pivot->add_child(std::make_shared<engine::Node>("ShipFlyInHolder"));
-  mount_model(0);
+  mount_model(Fighter::Falcon);
   build_scale_ring();
   build_studio_lights();
   place_parts();
@@ -105,8 +105,8 @@ void HangarShowcase::build_studio_lights() {
   }
 }
 
-void HangarShowcase::mount_model(int slot) {
-  selected_slot = std::clamp(slot, 0, SHOWCASE_FIGHTER_COUNT - 1);
+void HangarShowcase::mount_model(Fighter fighter) {
+  selected_slot = std::clamp(int(fighter), 0, SHOWCASE_FIGHTER_COUNT - 1);
   if (model_root) model_root->free_now();
   model_root = nullptr;
 
@@ -159,10 +159,10 @@ void HangarShowcase::mount_model(int slot) {
   place_parts();
 }
 
-void HangarShowcase::select_fighter(int slot, bool animate) {
-  slot = std::clamp(slot, 0, SHOWCASE_FIGHTER_COUNT - 1);
+void HangarShowcase::select_fighter(Fighter fighter, bool animate) {
+  const int slot = std::clamp(int(fighter), 0, SHOWCASE_FIGHTER_COUNT - 1);
   if (slot == selected_slot && model_root) return;
-  mount_model(slot);
+  mount_model(fighter);
   if (animate && !exploded) reset_fly_in();
 }
 
@@ -251,7 +251,7 @@ void HangarShowcase::pose_camera(double delta) {
   const float hm = home_framing ? 1.0f : 0.0f;
   const float ws = workshop_framing ? 1.0f : 0.0f;
   const float base = lerp(11.85f + 1.35f * cc, 10.65f, hm);
-  const float workshop_distance = selected_slot == 1 ? 16.95f : 15.65f;
+  const float workshop_distance = selected_slot == int(Fighter::Vanguard) ? 16.95f : 15.65f;
   const float distance = lerp(lerp(base, workshop_distance, ws), lerp(15.65f, 19.25f, ws), explode_t);
   const glm::vec3 direction(float(std::sin(orbit_yaw_) * std::cos(orbit_pitch_)), float(std::sin(orbit_pitch_)),
                             float(-std::cos(orbit_yaw_) * std::cos(orbit_pitch_)));

@@ -16,6 +16,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/visual_nodes.h"
 #include "engine/scene/world_nodes.h"
+#include "flight/catalogues.h"
 #include "scenes/livery_paint.h"
 
 class EngineExhaust;
@@ -33,7 +34,7 @@ class HangarShowcase {
 
   // Every sub-step outside "play" while the hangar view is shown.
   void tick(double delta, const glm::vec3& combat_home, const glm::vec3& combat_focus);
-  void select_fighter(int slot, bool animate = true);
+  void select_fighter(Fighter fighter, bool animate = true);
   void apply_livery(int livery);
   // Turns the orbit camera by yaw and pitch in radians.
   void add_orbit_delta(double yaw, double pitch);
@@ -76,7 +77,7 @@ class HangarShowcase {
   void place_parts();
 
  private:
-  void mount_model(int slot);
+  void mount_model(Fighter fighter);
   void build_studio_lights();
   void build_scale_ring();
   void pose_camera(double delta);

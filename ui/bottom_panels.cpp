@@ -50,13 +50,13 @@ ColouredText hull_status_line(const Flight& game) {
   if (game.shield_time > 0.0) {
     return {ui::format_text("临时护盾 %.1fs · 减伤%d%%", {game.shield_time, SHIELD_REDUCTION_PERCENT}), ui::VERMILION};
   }
-  if (game.selected_fighter == 2) {
+  if (game.selected_fighter == Fighter::Aegis) {
     if (game.aegis_shield_ready) return {"曜弧磁盾就绪 · 零伤偏转", ui::AEGIS_CYAN};
     return {ui::format_text("磁盾充能 %.1fs · 擦弹加速", {game.aegis_shield_cd}), ui::MUTED};
   }
   const int rating = static_cast<int>(game.defense);
   const double reduction = game.defense_reduction() * 100.0;
-  if (game.selected_fighter == 1) {
+  if (game.selected_fighter == Fighter::Vanguard) {
     return {ui::format_text("护盾 %d · 减伤 %.0f%% · 反应装甲", {rating, reduction}), ui::AMBER};
   }
   return {ui::format_text("护盾 %d · 减伤 %.0f%%", {rating, reduction}), ui::MUTED};

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int AEGIS_FIGHTER = 2;
 constexpr double PERFECT_DODGE_RING_SECONDS = 0.52;
 constexpr double BREAK_BURST_RING_SECONDS = 0.4;
 constexpr double SLOWMO_VISIBLE_ABOVE = 0.02;
@@ -23,7 +22,7 @@ void Hud::_draw_ship_rings(const HudFrame&) {
   if (!ship_point) return;
   const float clock = static_cast<float>(game.clock);
 
-  if (game.selected_fighter == AEGIS_FIGHTER && game.aegis_shield_ready) {
+  if (game.selected_fighter == Fighter::Aegis && game.aegis_shield_ready) {
     ui::draw_segmented_ring(canvas, *ship_point, 44.0f, 6, 0.45f * clock, 0.28f, ui::faded(ui::AEGIS_CYAN, 0.85f),
                             2.0f);
   }

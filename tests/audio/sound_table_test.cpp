@@ -118,7 +118,7 @@ TEST_F(SoundTableTest, FighterZeroCyclesTheCannonVariants) {
 
 TEST_F(SoundTableTest, HeavyFighterFallsBackToTheBaseCannon) {
   build();
-  game->selected_fighter = 1;
+  game->selected_fighter = Fighter::Vanguard;
   game->play_sound("laser");
   EXPECT_TRUE(game->cannon_players[0].stream().same_data(game->combat_mix->cannon_stream));
   EXPECT_FLOAT_EQ(game->cannon_players[0].volume_db(), -12.0f);

@@ -84,7 +84,7 @@ TEST_F(CombatTest, TheEmergencySaveCatchesALethalHitOncePerStage) {
 }
 
 TEST_F(CombatTest, TheAegisShieldGoesBeforeTheFortressBarrier) {
-  game->selected_fighter = 2;
+  game->selected_fighter = Fighter::Aegis;
   game->aegis_shield_ready = true;
   game->fortress_shield_ready = true;
   game->damage(30.0);

@@ -117,7 +117,7 @@ TEST_F(CombatTest, HostileShotSpeedsGrowWithTheStageAndFriendlyOnesWithFighterTw
   game->stage = 4;
   game->shoot({}, {0.0f, 0.0f, 10.0f}, false);
   EXPECT_NEAR(game->bullets.back().vel.z, 11.2f, 1e-4f);
-  game->selected_fighter = 2;
+  game->selected_fighter = Fighter::Aegis;
   game->upgrade_stacks[size_t(Card::MagneticAccelerator)] = 1;
   game->shoot({}, {0.0f, 0.0f, -100.0f}, true);
   EXPECT_NEAR(game->bullets.back().vel.z, -100.0f * 1.06f * 1.12f, 1e-3f);

@@ -53,9 +53,9 @@ TEST_F(CombatTest, FanBoltsCarryAnAbsolutePowerAndTurnOutward) {
 
 TEST_F(CombatTest, MissileIntervalsAndTheirTouchFloor) {
   EXPECT_NEAR(game->missile_interval(2), 4.0 / 1.1, 1e-9);
-  game->selected_fighter = 1;
+  game->selected_fighter = Fighter::Vanguard;
   EXPECT_NEAR(game->missile_interval(1), 3.4, 1e-9);
-  game->selected_fighter = 0;
+  game->selected_fighter = Fighter::Falcon;
   game->mobile_controls = true;
   EXPECT_NEAR(game->missile_interval(30), 1.5, 1e-9);
   EXPECT_NEAR(game->missile_rate_overflow_multiplier(17), 1.0, 1e-9);  // 4 / 2.6 = 1.54 s
@@ -67,7 +67,7 @@ TEST_F(CombatTest, TouchFireRateFloorsAndTheirDamageFactor) {
   game->upgrade_stacks[size_t(Card::RapidCannon)] = 5;
   EXPECT_NEAR(game->cannon_fire_interval(), 0.125, 1e-9);
   EXPECT_NEAR(game->cannon_rate_overflow_multiplier(), 1.2, 1e-9);
-  game->selected_fighter = 1;
+  game->selected_fighter = Fighter::Vanguard;
   EXPECT_NEAR(game->cannon_fire_interval(), 0.15, 1e-9);
   EXPECT_NEAR(game->cannon_rate_overflow_multiplier(), 1.2, 1e-9);
 }

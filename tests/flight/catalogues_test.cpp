@@ -30,9 +30,9 @@ TEST(Catalogues, SynergyPairsNameDistinctValidCards) {
 }
 
 TEST(Catalogues, FightersKeepTheirSavedOrder) {
-  EXPECT_EQ(FIGHTERS[0].model, "falcon_interceptor");
-  EXPECT_EQ(FIGHTERS[1].model, "vanguard_assault");
-  EXPECT_EQ(FIGHTERS[2].model, "aegis_escort");
+  EXPECT_EQ(FIGHTERS[size_t(Fighter::Falcon)].model, "falcon_interceptor");
+  EXPECT_EQ(FIGHTERS[size_t(Fighter::Vanguard)].model, "vanguard_assault");
+  EXPECT_EQ(FIGHTERS[size_t(Fighter::Aegis)].model, "aegis_escort");
   for (const FighterDef& fighter : FIGHTERS) {
     EXPECT_EQ(fighter.specs[0].label, "机动");
     EXPECT_EQ(fighter.specs[1].label, "火力");

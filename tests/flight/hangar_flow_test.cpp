@@ -90,9 +90,9 @@ TEST_F(HangarFlowTest, FighterRowWrapsOverTheThreeFighters) {
   Flight& game = boot_returning();
   game.hangar_view_mode = HangarView::Prep;
   game._move_hangar_focus_x(-1);
-  EXPECT_EQ(game.selected_fighter, 2);
+  EXPECT_EQ(game.selected_fighter, Fighter::Aegis);
   game._move_hangar_focus_x(1);
-  EXPECT_EQ(game.selected_fighter, 0);
+  EXPECT_EQ(game.selected_fighter, Fighter::Falcon);
 }
 
 TEST_F(HangarFlowTest, SortieRowLaunchesTheTutorialOnlyWhileItIsDueAndSelected) {

@@ -116,10 +116,10 @@ TEST_F(InputDispatchTest, KeysActByModeAndOverlayFirstMatchWins) {
 TEST_F(InputDispatchTest, DigitKeysPickAFighterInTheHangarButNotInTheDraft) {
   Flight& game = boot_returning();
   key(game, SDLK_3);
-  EXPECT_EQ(game.selected_fighter, 2);
+  EXPECT_EQ(game.selected_fighter, Fighter::Aegis);
   game.mode = GameMode::Upgrade;
   key(game, SDLK_1);
-  EXPECT_EQ(game.selected_fighter, 2);
+  EXPECT_EQ(game.selected_fighter, Fighter::Aegis);
 }
 
 TEST_F(InputDispatchTest, PauseMenuFocusWrapsAndPairsTheLastTwoItems) {

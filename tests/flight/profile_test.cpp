@@ -45,7 +45,7 @@ best_cycle = 3
   EXPECT_TRUE(game.audio_muted);
   EXPECT_EQ(game.cleared_stages, (std::array<bool, 4>{true, true, false, false}));
   EXPECT_EQ(game.best_stage_ranks, (std::array<std::string, 4>{"S", "A", "B", "C"}));
-  EXPECT_EQ(game.selected_fighter, 2);
+  EXPECT_EQ(game.selected_fighter, Fighter::Aegis);
   EXPECT_TRUE(game.hint_q_done);
   EXPECT_FALSE(game.hint_e_done);
   EXPECT_EQ(game.orbital_chips, 0);
@@ -72,10 +72,10 @@ TEST_F(ProfileTest, TiltAimKeyIsReadOnlyWithTouchControls) {
 TEST_F(ProfileTest, HeadlessDisplayNeitherReadsNorOverwritesProgress) {
   write_profile("[progress]\nfighter = 2\n[meta]\nchips = 500\n[story]\nprologue_seen = true\n");
   Flight& game = boot(headless_display());
-  EXPECT_EQ(game.selected_fighter, 0);
+  EXPECT_EQ(game.selected_fighter, Fighter::Falcon);
   EXPECT_EQ(game.orbital_chips, 0);
   EXPECT_FALSE(game.story_prologue_seen);
-  game.select_fighter(1);
+  game.select_fighter(Fighter::Vanguard);
   game.save_meta_progress();
   const engine::StoreFile stored = read_profile();
   EXPECT_EQ(*stored.get("progress", "fighter"), engine::StoreValue(2));
@@ -91,7 +91,7 @@ TEST_F(ProfileTest, EveryWriterKeepsKeysItDoesNotOwn) {
       {"set_mobile_gyro_aim_enabled", [](Flight& game) { game.set_mobile_gyro_aim_enabled(false); }},
       {"save_progress_and_hints", [](Flight& game) { game.save_progress_and_hints(); }},
       {"sortie end", [](Flight& game) { game._save_sortie_profile(); }},
-      {"select_fighter", [](Flight& game) { game.select_fighter(2); }},
+      {"select_fighter", [](Flight& game) { game.select_fighter(Fighter::Aegis); }},
       {"save_meta_progress", [](Flight& game) { game.save_meta_progress(); }},
   };
   for (const auto& [name, write] : writers) {

@@ -158,23 +158,23 @@ TEST_F(RunsTest, NextStageCarriesTheBuildWithRepairAndOneDraft) {
 TEST_F(RunsTest, HealingOverflowRaisesTheHeavyFightersShield) {
   Flight& game = boot();
   struct Case {
-    int fighter;
+    Fighter fighter;
     int mastery;
     double health, amount;
     bool shield;
-  } cases[] = {{1, 3, 99.5, 1.5, false},  // overflow of exactly 1.0
-               {1, 3, 100.0, 20.0, true},
-               {1, 2, 100.0, 20.0, false},
-               {0, 3, 100.0, 20.0, false}};
+  } cases[] = {{Fighter::Vanguard, 3, 99.5, 1.5, false},  // overflow of exactly 1.0
+               {Fighter::Vanguard, 3, 100.0, 20.0, true},
+               {Fighter::Vanguard, 2, 100.0, 20.0, false},
+               {Fighter::Falcon, 3, 100.0, 20.0, false}};
   for (const Case& c : cases) {
     game.selected_fighter = c.fighter;
-    game.fighter_mastery[1] = c.mastery;
+    game.fighter_mastery[size_t(Fighter::Vanguard)] = c.mastery;
     game.max_health = 100.0;
     game.health = c.health;
     game.shield_time = 0.0;
     game._heal_player(c.amount);
     EXPECT_EQ(game.health, 100.0);
-    EXPECT_EQ(game.shield_time > 0.0, c.shield) << c.fighter << " " << c.mastery << " " << c.amount;
+    EXPECT_EQ(game.shield_time > 0.0, c.shield) << int(c.fighter) << " " << c.mastery << " " << c.amount;
   }
   game.health = 50.0;
   game._heal_player(-5.0);

@@ -166,15 +166,15 @@ TEST_F(StageStartTest, ACarriedBuildKeepsTheRunAndResetsTheStage) {
 
 TEST_F(StageStartTest, FreshLoadoutsFollowTheFighterAndProtocols) {
   struct Case {
-    int fighter;
+    Fighter fighter;
     int contingency, reroll;
     double hull, defense;
     int bombs, missiles, arcs, rerolls;
     bool parry_ready;
   } cases[] = {
-      {0, 0, 0, 100.0, 0.0, 3, 1, 0, 1, false},
-      {1, 1, 2, 140.0, 1.0, 5, 2, 0, 3, false},
-      {2, 3, 0, 100.0, 0.0, 4, 1, 1, 1, true},
+      {Fighter::Falcon, 0, 0, 100.0, 0.0, 3, 1, 0, 1, false},
+      {Fighter::Vanguard, 1, 2, 140.0, 1.0, 5, 2, 0, 3, false},
+      {Fighter::Aegis, 3, 0, 100.0, 0.0, 4, 1, 1, 1, true},
   };
   Flight& game = boot();
   for (const Case& c : cases) {
@@ -182,16 +182,16 @@ TEST_F(StageStartTest, FreshLoadoutsFollowTheFighterAndProtocols) {
     game.meta_protocols[4] = c.contingency;
     game.meta_protocols[0] = c.reroll;
     game._begin_stage(false);
-    EXPECT_EQ(game.max_health, c.hull) << c.fighter;
-    EXPECT_EQ(game.health, c.hull) << c.fighter;
-    EXPECT_EQ(game.defense, c.defense) << c.fighter;
-    EXPECT_EQ(game.bombs, c.bombs) << c.fighter;
-    EXPECT_EQ(game.upgrade_stacks[size_t(Card::MissileRack)], c.missiles) << c.fighter;
-    EXPECT_EQ(game.upgrade_stacks[size_t(Card::ArcLaser)], c.arcs) << c.fighter;
-    EXPECT_EQ(game.rerolls, c.rerolls) << c.fighter;
-    EXPECT_EQ(game.aegis_shield_ready, c.parry_ready) << c.fighter;
-    EXPECT_EQ(game.contingency_save_ready, c.contingency >= 3) << c.fighter;
-    EXPECT_EQ(game.attack_type, "bullets") << c.fighter;  // fighter 2's arc waits for the laser key
+    EXPECT_EQ(game.max_health, c.hull) << int(c.fighter);
+    EXPECT_EQ(game.health, c.hull) << int(c.fighter);
+    EXPECT_EQ(game.defense, c.defense) << int(c.fighter);
+    EXPECT_EQ(game.bombs, c.bombs) << int(c.fighter);
+    EXPECT_EQ(game.upgrade_stacks[size_t(Card::MissileRack)], c.missiles) << int(c.fighter);
+    EXPECT_EQ(game.upgrade_stacks[size_t(Card::ArcLaser)], c.arcs) << int(c.fighter);
+    EXPECT_EQ(game.rerolls, c.rerolls) << int(c.fighter);
+    EXPECT_EQ(game.aegis_shield_ready, c.parry_ready) << int(c.fighter);
+    EXPECT_EQ(game.contingency_save_ready, c.contingency >= 3) << int(c.fighter);
+    EXPECT_EQ(game.attack_type, "bullets") << int(c.fighter);  // fighter 2's arc waits for the laser key
   }
 }
 

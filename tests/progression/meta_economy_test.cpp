@@ -44,8 +44,8 @@ TEST_F(MetaEconomyTest, RefusedPurchasesChangeAndSaveNothing) {
   EXPECT_FALSE(game.buy_meta_protocol(0));
   EXPECT_FALSE(game.buy_meta_protocol(6));
   EXPECT_FALSE(game.buy_meta_protocol(-1));
-  EXPECT_FALSE(game.upgrade_fighter_mastery(0));
-  EXPECT_FALSE(game.select_or_buy_livery(0, 1));
+  EXPECT_FALSE(game.upgrade_fighter_mastery(Fighter::Falcon));
+  EXPECT_FALSE(game.select_or_buy_livery(Fighter::Falcon, 1));
   EXPECT_EQ(game.orbital_chips, 59);
   EXPECT_EQ(game.meta_protocols, (std::array<int, 6>{}));
   EXPECT_EQ(game.fighter_mastery, (std::array<int, 3>{1, 1, 1}));
@@ -56,15 +56,18 @@ TEST_F(MetaEconomyTest, RefusedPurchasesChangeAndSaveNothing) {
 
 TEST_F(MetaEconomyTest, MasteryCostsByLevelWithTheSlotClamped) {
   struct Case {
-    int fighter_arg;
-    int slot;
+    Fighter fighter_arg;
+    Fighter slot;
   };
-  const Case cases[] = {{0, 0}, {1, 1}, {5, 2}, {-4, 0}};
+  const Case cases[] = {{Fighter::Falcon, Fighter::Falcon},
+                        {Fighter::Vanguard, Fighter::Vanguard},
+                        {Fighter(5), Fighter::Aegis},
+                        {Fighter(-4), Fighter::Falcon}};
   for (const Case& c : cases) {
     forget_profile();  // each case starts from a first boot
     Flight& game = boot();
     game.orbital_chips = 180;
-    ASSERT_TRUE(game.upgrade_fighter_mastery(c.fighter_arg)) << c.fighter_arg;
+    ASSERT_TRUE(game.upgrade_fighter_mastery(c.fighter_arg)) << int(c.fighter_arg);
     EXPECT_EQ(game.fighter_mastery_level(c.slot), 2);
     EXPECT_FALSE(game.upgrade_fighter_mastery(c.fighter_arg)) << "420 needed, none held";
     game.orbital_chips = 420;
@@ -81,33 +84,33 @@ TEST_F(MetaEconomyTest, MasteryCostsByLevelWithTheSlotClamped) {
 TEST_F(MetaEconomyTest, LiveriesAreBoughtPerFighterAndEquippedOnce) {
   Flight& game = boot();
   game.orbital_chips = 300;
-  ASSERT_TRUE(game.select_or_buy_livery(0, 1));
+  ASSERT_TRUE(game.select_or_buy_livery(Fighter::Falcon, 1));
   EXPECT_EQ(game.orbital_chips, 40);
   EXPECT_EQ(game.unlocked_liveries, (std::vector<std::string>{"0_1"}));
-  EXPECT_EQ(game.equipped_livery(0), 1);
-  EXPECT_TRUE(game.is_livery_unlocked(0, 1));
-  EXPECT_FALSE(game.is_livery_unlocked(1, 1));
-  EXPECT_FALSE(game.is_livery_unlocked(0, 2));
+  EXPECT_EQ(game.equipped_livery(Fighter::Falcon), 1);
+  EXPECT_TRUE(game.is_livery_unlocked(Fighter::Falcon, 1));
+  EXPECT_FALSE(game.is_livery_unlocked(Fighter::Vanguard, 1));
+  EXPECT_FALSE(game.is_livery_unlocked(Fighter::Falcon, 2));
 
   // Owned ones, worn or not, cost nothing; arguments out of range are clamped.
-  ASSERT_TRUE(game.select_or_buy_livery(0, 1));
-  ASSERT_TRUE(game.select_or_buy_livery(0, -3));
-  EXPECT_EQ(game.equipped_livery(0), 0);
-  ASSERT_TRUE(game.select_or_buy_livery(9, 0));
+  ASSERT_TRUE(game.select_or_buy_livery(Fighter::Falcon, 1));
+  ASSERT_TRUE(game.select_or_buy_livery(Fighter::Falcon, -3));
+  EXPECT_EQ(game.equipped_livery(Fighter::Falcon), 0);
+  ASSERT_TRUE(game.select_or_buy_livery(Fighter(9), 0));
   EXPECT_EQ(game.orbital_chips, 40);
   EXPECT_EQ(game.unlocked_liveries.size(), 1u);
 
-  EXPECT_FALSE(game.select_or_buy_livery(1, 1)) << "another fighter pays again";
-  EXPECT_EQ(game.equipped_livery(1), 0);
+  EXPECT_FALSE(game.select_or_buy_livery(Fighter::Vanguard, 1)) << "another fighter pays again";
+  EXPECT_EQ(game.equipped_livery(Fighter::Vanguard), 0);
 }
 
 TEST_F(MetaEconomyTest, AllStagesAtRankSGiveTheGoldLiveryToEveryFighter) {
   Flight& game = boot();
   game.best_stage_ranks = {"S", "S", "S", "A"};
-  EXPECT_FALSE(game.is_livery_unlocked(2, 2));
+  EXPECT_FALSE(game.is_livery_unlocked(Fighter::Aegis, 2));
   game.best_stage_ranks[3] = "S";
-  for (int fighter = 0; fighter < FIGHTER_COUNT; ++fighter) {
-    EXPECT_TRUE(game.is_livery_unlocked(fighter, 2)) << fighter;
+  for (Fighter fighter : ALL_FIGHTERS) {
+    EXPECT_TRUE(game.is_livery_unlocked(fighter, 2)) << int(fighter);
     ASSERT_TRUE(game.select_or_buy_livery(fighter, 2));
     EXPECT_EQ(game.equipped_livery(fighter), 2);
   }
@@ -120,18 +123,18 @@ TEST_F(MetaEconomyTest, RespecRefundsLevelsButKeepsLiveriesAndLifetimeChips) {
   game.orbital_chips = 460 + 600 + 260;
   game.total_chips_earned = 2000;
   for (int level = 0; level < 3; ++level) ASSERT_TRUE(game.buy_meta_protocol(0));
-  ASSERT_TRUE(game.upgrade_fighter_mastery(0));
-  ASSERT_TRUE(game.upgrade_fighter_mastery(0));
-  ASSERT_TRUE(game.select_or_buy_livery(0, 1));
+  ASSERT_TRUE(game.upgrade_fighter_mastery(Fighter::Falcon));
+  ASSERT_TRUE(game.upgrade_fighter_mastery(Fighter::Falcon));
+  ASSERT_TRUE(game.select_or_buy_livery(Fighter::Falcon, 1));
   EXPECT_EQ(game.orbital_chips, 0);
   EXPECT_EQ(game.meta_total_spent_chips(), 1060);
 
   EXPECT_EQ(game.respec_meta_upgrades(), 1060);
   EXPECT_EQ(game.orbital_chips, 1060);
   EXPECT_EQ(game.meta_protocol_level(0), 0);
-  EXPECT_EQ(game.fighter_mastery_level(0), 1);
+  EXPECT_EQ(game.fighter_mastery_level(Fighter::Falcon), 1);
   EXPECT_EQ(game.unlocked_liveries, (std::vector<std::string>{"0_1"}));
-  EXPECT_EQ(game.equipped_livery(0), 1);
+  EXPECT_EQ(game.equipped_livery(Fighter::Falcon), 1);
   EXPECT_EQ(game.total_chips_earned, 2000);
   EXPECT_EQ(*read_profile().get("meta", "chips"), engine::StoreValue(1060));
 
@@ -164,8 +167,8 @@ TEST_F(MetaEconomyTest, MetaKeysSurviveARestartBesideUnknownOnes) {
   game.bounty_ever_killed = true;
   game.unlocked_story_logs = {"log_01", "log_03"};
   ASSERT_TRUE(game.buy_meta_protocol(3));
-  ASSERT_TRUE(game.upgrade_fighter_mastery(2));
-  ASSERT_TRUE(game.select_or_buy_livery(1, 0));
+  ASSERT_TRUE(game.upgrade_fighter_mastery(Fighter::Aegis));
+  ASSERT_TRUE(game.select_or_buy_livery(Fighter::Vanguard, 0));
 
   Flight& again = boot();
   EXPECT_EQ(again.orbital_chips, 400 - 75 - 180);

@@ -27,13 +27,13 @@ TEST_F(MetaQueriesTest, LevelsAreClampedAndForeignIndicesAnswerTheBase) {
   EXPECT_EQ(game.meta_protocol_level(0), 3);
   EXPECT_EQ(game.meta_protocol_level(1), 0);
   EXPECT_EQ(game.meta_protocol_level(6), 0);
-  EXPECT_EQ(game.fighter_mastery_level(0), 1);
-  EXPECT_EQ(game.fighter_mastery_level(1), 3);
-  EXPECT_EQ(game.fighter_mastery_level(3), 1);
-  EXPECT_EQ(game.equipped_livery(0), 2);
-  EXPECT_EQ(game.equipped_livery(1), 0);
-  EXPECT_EQ(game.equipped_livery(7), 0);
-  game.selected_fighter = 2;
+  EXPECT_EQ(game.fighter_mastery_level(Fighter::Falcon), 1);
+  EXPECT_EQ(game.fighter_mastery_level(Fighter::Vanguard), 3);
+  EXPECT_EQ(game.fighter_mastery_level(Fighter(3)), 1);
+  EXPECT_EQ(game.equipped_livery(Fighter::Falcon), 2);
+  EXPECT_EQ(game.equipped_livery(Fighter::Vanguard), 0);
+  EXPECT_EQ(game.equipped_livery(Fighter(7)), 0);
+  game.selected_fighter = Fighter::Aegis;
   EXPECT_EQ(game.fighter_mastery_level(), 2);
   EXPECT_EQ(game.current_fighter().code, "CV-21");
 }
@@ -43,11 +43,11 @@ TEST_F(MetaQueriesTest, FighterSwitchAfterASortieCarriesTheHullOver) {
   game.mode = GameMode::Lost;
   game.max_health = 120.0;  // 20 above the first fighter's 100 from cards
   game.health = 60.0;
-  game.select_fighter(1);
+  game.select_fighter(Fighter::Vanguard);
   EXPECT_EQ(game.max_health, 160.0);
   EXPECT_EQ(game.health, 80.0);
   EXPECT_EQ(game.upgrade_stacks[size_t(Card::ArcLaser)], 0);
-  game.select_fighter(2);  // the arc fighter brings its electric laser along
+  game.select_fighter(Fighter::Aegis);  // the arc fighter brings its electric laser along
   EXPECT_EQ(game.max_health, 120.0);
   EXPECT_EQ(game.health, 60.0);
   EXPECT_EQ(game.upgrade_stacks[size_t(Card::ArcLaser)], 1);

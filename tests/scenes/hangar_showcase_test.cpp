@@ -67,7 +67,7 @@ TEST_F(ShowcaseFixture, EveryFighterMountsItsPartsPlumesAndCoreLight) {
   const size_t plume_counts[] = {2, 4, 3};
   for (int slot = 0; slot < SHOWCASE_FIGHTER_COUNT; ++slot) {
     SCOPED_TRACE(slot);
-    showcase->select_fighter(slot, false);
+    showcase->select_fighter(Fighter(slot), false);
     EXPECT_EQ(showcase->model_root->name, "ExplodedFighter_" + std::to_string(slot));
     EXPECT_EQ(showcase->part_nodes.size(), EXPLODE_SPEC.size());
     ASSERT_EQ(showcase->exhaust_nodes.size(), plume_counts[slot]);
@@ -89,9 +89,9 @@ TEST_F(ShowcaseFixture, EveryFighterMountsItsPartsPlumesAndCoreLight) {
 
 TEST_F(ShowcaseFixture, SelectingTheMountedSlotKeepsTheModel) {
   engine::Node* mounted = showcase->model_root;
-  showcase->select_fighter(0, true);
+  showcase->select_fighter(Fighter::Falcon, true);
   EXPECT_EQ(showcase->model_root, mounted);
-  showcase->select_fighter(7, false);
+  showcase->select_fighter(Fighter(7), false);
   EXPECT_EQ(showcase->selected_slot, 2);
 }
 
@@ -138,7 +138,7 @@ TEST_F(ShowcaseFixture, ExplodeEasesBothWaysWithoutJumps) {
 
 TEST_F(ShowcaseFixture, SwitchingWhileExplodedOpensTheNewModelAtOnce) {
   showcase->set_exploded(true, true);
-  showcase->select_fighter(1, true);
+  showcase->select_fighter(Fighter::Vanguard, true);
   EXPECT_FLOAT_EQ(showcase->explode_t, 1.0f);
   for (const ExplodePart& motion : EXPLODE_SPEC) {
     EXPECT_EQ(part(motion.part)->position, showcase->part_rest_pos.at(motion.part) + motion.offset) << motion.part;
@@ -176,7 +176,7 @@ TEST_F(ShowcaseFixture, LiveryRecoloursTheHullButNotTheCoreOrPlumes) {
   }
 
   // A new model takes the current livery at once; livery 0 brings the authored look back.
-  showcase->select_fighter(2, false);
+  showcase->select_fighter(Fighter::Aegis, false);
   EXPECT_EQ(showcase->core_light->color, hex_rgb("ffbe46"));
   const engine::Material* painted = first_material(*part("Part_Wing_L"));
   showcase->apply_livery(0);

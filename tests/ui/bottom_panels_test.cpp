@@ -71,26 +71,26 @@ INSTANTIATE_TEST_SUITE_P(
                       engine::rgb_hex(0x889098)},
         PanelTextCase{"reactive_armour_of_fighter_1",
                       [](Flight& g) {
-                        g.selected_fighter = 1;
+                        g.selected_fighter = Fighter::Vanguard;
                         g.defense = 20.0;
                       },
                       "护盾 20 · 减伤 17% · 反应装甲", engine::rgb_hex(0xf0b46e)},
         PanelTextCase{"temporary_shield_outranks_the_fighter",
                       [](Flight& g) {
-                        g.selected_fighter = 2;
+                        g.selected_fighter = Fighter::Aegis;
                         g.aegis_shield_ready = true;
                         g.shield_time = 3.25;
                       },
                       "临时护盾 3.2s · 减伤75%", ui::VERMILION},
         PanelTextCase{"parry_shield_ready",
                       [](Flight& g) {
-                        g.selected_fighter = 2;
+                        g.selected_fighter = Fighter::Aegis;
                         g.aegis_shield_ready = true;
                       },
                       "曜弧磁盾就绪 · 零伤偏转", engine::rgb_hex(0x70f0ff)},
         PanelTextCase{"parry_shield_charging",
                       [](Flight& g) {
-                        g.selected_fighter = 2;
+                        g.selected_fighter = Fighter::Aegis;
                         g.aegis_shield_cd = 2.5;
                       },
                       "磁盾充能 2.5s · 擦弹加速", engine::rgb_hex(0x889098)},

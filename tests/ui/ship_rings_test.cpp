@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
     States, ShipRing,
     ::testing::Values(RingCase{"parry_shield",
                                [](Flight& g) {
-                                 g.selected_fighter = 2;
+                                 g.selected_fighter = Fighter::Aegis;
                                  g.aegis_shield_ready = true;
                                },
                                44.0f, 6},
