@@ -13,7 +13,7 @@ using engine::StoreValue;
 
 namespace {
 
-constexpr int kCheckpointVersion = 1;
+constexpr int CHECKPOINT_VERSION = 1;
 
 StoreList to_int_list(const std::vector<int>& values) { return StoreList(values.begin(), values.end()); }
 
@@ -147,24 +147,22 @@ std::optional<StageCheckpointRecord> record_from_store(const StoreMap& map) {
 }  // namespace
 
 void Flight::_capture_stage_checkpoint() {
-  stage_checkpoint = StageCheckpointRecord{.stage = stage,
-                                           .upgrade_stacks = upgrade_stacks,
-                                           .evolution_route = evolution_route,
-                                           .recent_upgrades = recent_upgrades,
-                                           .rerolls = rerolls,
-                                           .attack_type = attack_type,
-                                           .max_health = max_health,
-                                           .defense = defense,
-                                           .health = health,
-                                           .run_time = run_time,
-                                           .score = score,
-                                           .kills = kills,
-                                           .bombs = bombs,
-                                           .damage_multiplier = damage_multiplier,
-                                           .fire_multiplier = fire_multiplier,
-                                           .weapon = weapon,
-                                           .laser_tutorial_seen = laser_tutorial_seen,
-                                           .run_upgrades = run_upgrades};
+  StageCheckpointRecord record;
+  static_cast<FlightCoreCheckpoint&>(record) = *this;
+  record.upgrade_stacks = upgrade_stacks;
+  record.evolution_route = evolution_route;
+  record.recent_upgrades = recent_upgrades;
+  record.rerolls = rerolls;
+  record.attack_type = attack_type;
+  record.score = score;
+  record.kills = kills;
+  record.bombs = bombs;
+  record.damage_multiplier = damage_multiplier;
+  record.fire_multiplier = fire_multiplier;
+  record.weapon = weapon;
+  record.laser_tutorial_seen = laser_tutorial_seen;
+  record.run_upgrades = run_upgrades;
+  stage_checkpoint = std::move(record);
   checkpoint_pending = false;
   save_campaign();
 }
@@ -172,7 +170,7 @@ void Flight::_capture_stage_checkpoint() {
 void Flight::save_campaign() {
   if (short_mission || !persist_results || !stage_checkpoint) return;
   engine::StoreFile file;
-  file.set("campaign", "version", kCheckpointVersion);
+  file.set("campaign", "version", CHECKPOINT_VERSION);
   file.set("campaign", "checkpoint", record_to_store(*stage_checkpoint));
   // A failed write leaves the previous file and the stage it shows.
   if (engine::save_store(run_save_path, file) == engine::StoreError::None) saved_stage = stage_checkpoint->stage;
@@ -182,7 +180,7 @@ bool Flight::load_campaign() {
   engine::StoreLoadResult loaded = engine::load_store(run_save_path);
   if (!loaded.ok()) return false;
   const StoreValue* version = loaded.file.get("campaign", "version");
-  if (!version || !version->is_int() || *version->as_int() != kCheckpointVersion) return false;
+  if (!version || !version->is_int() || *version->as_int() != CHECKPOINT_VERSION) return false;
   const StoreValue* checkpoint = loaded.file.get("campaign", "checkpoint");
   const StoreMap* map = checkpoint ? checkpoint->as_map() : nullptr;
   if (!map) return false;
@@ -196,17 +194,13 @@ bool Flight::load_campaign() {
 void Flight::_restore_stage_checkpoint() {
   if (!stage_checkpoint) return;
   const StageCheckpointRecord& saved = *stage_checkpoint;
-  stage = saved.stage;
+  static_cast<FlightCoreCheckpoint&>(*this) = saved;
   upgrade_stacks = saved.upgrade_stacks;
   upgrade_stacks.resize(UPGRADE_COUNT, 0);
   evolution_route = saved.evolution_route;
   recent_upgrades = saved.recent_upgrades;
   rerolls = saved.rerolls;
   attack_type = saved.attack_type;
-  max_health = saved.max_health;
-  defense = saved.defense;
-  health = saved.health;
-  run_time = saved.run_time;
   score = saved.score;
   kills = saved.kills;
   bombs = saved.bombs;

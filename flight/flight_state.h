@@ -1,5 +1,8 @@
 // flight/flight_state.h: the flight core's fields of the game root, by topic. Flight inherits
-// every struct here, so `game.run_time` reads as the game's documents name it.
+// every struct here, so `game.run_time` reads as the game's documents name it. A field that every
+// stage puts back sits in its topic's `...StageStart` part with that value as its initialiser; a
+// field the campaign checkpoint keeps sits in its topic's `...Checkpoint` part
+// (flight/stage_checkpoint.h). Stage start calls each topic's `begin_stage`.
 #pragma once
 
 #include <array>
@@ -24,8 +27,23 @@ enum class HangarView { Home, Prep };
 using Color = glm::vec4;
 inline constexpr Color WHITE{1.0f, 1.0f, 1.0f, 1.0f};
 
-// Run state, clocks and feedback levels shared by many topics.
-struct FlightCoreState {
+// What every stage starts from: the ship at rest, the overlay calm, the camera home.
+struct FlightCoreStageStart {
+  // Ship velocity on the plane (y forward, toward -z).
+  glm::vec2 velocity{0.0f};
+  glm::vec3 camera_anchor = CAMERA_HOME;
+  std::string stage_name = "编队突破";
+
+  // Overlay feedback levels; they decay in the sub-step.
+  double shake = 0.0;
+  double flash = 0.0;
+  double hit_flash = 0.0;
+  double pickup_flash = 0.0;
+};
+
+// Run state, clocks and feedback levels shared by many topics. The stage, the hull and the run
+// clock are the checkpoint's part (FlightCoreCheckpoint).
+struct FlightCoreState : FlightCoreStageStart, FlightCoreCheckpoint {
   GameMode mode = GameMode::Ready;
   HangarView hangar_view_mode = HangarView::Home;
 
@@ -43,32 +61,18 @@ struct FlightCoreState {
 
   // Clocks, seconds. `clock` is simulation time and never resets.
   double clock = 0.0;
-  double run_time = 0.0;
   double stage_started_at = 0.0;
 
-  glm::vec3 camera_anchor = CAMERA_HOME;
-
-  int stage = 1;
-  double health = 100.0;
-  double max_health = 100.0;
-  double defense = 0.0;
   int stage_start_score = 0;
   int stage_start_kills = 0;
   bool short_mission = false;
-  std::string stage_name = "编队突破";
   int best = 0;
 
-  // Ship velocity on the plane (y forward, toward -z) and its position before this sub-step.
-  glm::vec2 velocity{0.0f};
+  // The ship's position before this sub-step.
   glm::vec3 previous_ship_position{0.0f};
   // The play-plane point under the pointer.
   glm::vec3 aim_position{0.0f};
 
-  // Overlay feedback levels; they decay in the sub-step.
-  double shake = 0.0;
-  double flash = 0.0;
-  double hit_flash = 0.0;
-  double pickup_flash = 0.0;
   Color pickup_color = WHITE;
   std::string notice;
   double notice_time = 0.0;
@@ -78,6 +82,14 @@ struct FlightCoreState {
   std::array<bool, MAX_STAGE> cleared_stages{};
   std::array<std::string, MAX_STAGE> best_stage_ranks{};  // "", "C", "B", "A" or "S"
   int starting_draft_total = 0;
+
+  // The stage-start values, and where this stage begins on the run's clock and tallies.
+  void begin_stage(int run_score, int run_kills) {
+    static_cast<FlightCoreStageStart&>(*this) = {};
+    stage_started_at = run_time;
+    stage_start_score = run_score;
+    stage_start_kills = run_kills;
+  }
 };
 
 // Player settings, saved in the profile.
@@ -89,12 +101,24 @@ struct SettingsState {
   bool camera_shake_enabled = true;
   bool haptics_enabled = true;
   bool mobile_gyro_aim_enabled = false;  // starts equal to mobile_controls
-  // The settings console, on every platform; the simulation is frozen while it is open.
+  // The settings console, on every platform; the simulation is frozen while it is open. Every
+  // stage starts with it closed.
   bool mobile_settings_open = false;
+
+  void begin_stage() { mobile_settings_open = false; }
+};
+
+// Touch and tilt aim as every stage starts them: centred, the tilt waiting for its rest reading.
+struct InputDeviceStageStart {
+  // Directions on the plane: x right, y forward, length at most 1.
+  glm::vec2 touch_direction{0.0f};
+  glm::vec2 touch_aim_direction{0.0f};
+  bool gyro_aim_calibrated = false;
+  glm::vec2 gyro_aim_direction{0.0f};
 };
 
 // The live input device, prompt focus, vibration pacing, touch and tilt aim.
-struct InputDeviceState {
+struct InputDeviceState : InputDeviceStageStart {
   bool gamepad_active = false;
   int gamepad_device = -1;
   std::string gamepad_style = "xbox";  // or "playstation"
@@ -109,23 +133,26 @@ struct InputDeviceState {
   // Closed when the right trigger passes 0.45, open again below 0.22.
   bool _rt_dash_latch = false;
 
-  // Directions on the plane: x right, y forward, length at most 1.
-  glm::vec2 touch_direction{0.0f};
-  glm::vec2 touch_aim_direction{0.0f};
   glm::vec2 gyro_aim_baseline{0.0f};  // the rest reading: (gravity x, -gravity y)
-  bool gyro_aim_calibrated = false;
-  glm::vec2 gyro_aim_direction{0.0f};
+
+  void begin_stage() { static_cast<InputDeviceStageStart&>(*this) = {}; }
+};
+
+// The stage-clear sequence as every stage starts it: not running.
+struct ClearSequenceStageStart {
+  bool clear_active = false;
+  double clear_clock = 0.0;
 };
 
 // The stage-clear sequence after a won campaign stage.
-struct ClearSequenceState {
-  bool clear_active = false;
-  double clear_clock = 0.0;
+struct ClearSequenceState : ClearSequenceStageStart {
   int clear_dialogue_step = -1;
   double clear_dialogue_turn_clock = 0.0;
   double clear_dialogue_turn_dur = 5.0;
   bool clear_choice_ready = false;
   int clear_choice_focus = 0;
+
+  void begin_stage() { static_cast<ClearSequenceStageStart&>(*this) = {}; }
 };
 
 // Endless runs and their records.

@@ -1,4 +1,7 @@
 // flight/stage_checkpoint.h: the run state at a stage start (or clear), as saved in campaign.cfg.
+// A topic's part of it is a struct the topic inherits, so a field declared there is captured and
+// restored with no further edit; a field saved to the file also needs its key in
+// flight/campaign_checkpoint.cpp.
 #pragma once
 
 #include <string>
@@ -6,17 +9,23 @@
 
 #include "flight/catalogues.h"
 
-struct StageCheckpointRecord {
+// FlightCoreState's part: the stage, the hull and the run clock (seconds).
+struct FlightCoreCheckpoint {
   int stage = 1;
+  double max_health = 100.0;
+  double defense = 0.0;
+  double health = 100.0;
+  double run_time = 0.0;
+
+  bool operator==(const FlightCoreCheckpoint&) const = default;
+};
+
+struct StageCheckpointRecord : FlightCoreCheckpoint {
   std::vector<int> upgrade_stacks;
   std::string evolution_route;
   std::vector<Card> recent_upgrades;
   int rerolls = 0;
   std::string attack_type = "bullets";
-  double max_health = 100.0;
-  double defense = 0.0;
-  double health = 100.0;
-  double run_time = 0.0;
   int score = 0;
   int kills = 0;
   int bombs = 0;

@@ -40,6 +40,7 @@ void Flight::_begin_stage(bool carry) {
   _stop_beam_audio();
   damage_direction = glm::vec2(0.0f);
   if (!carry) _start_fresh_build();
+  FlightCoreState::begin_stage(score, kills);
   _reset_stage_combat(carry);
   _reset_stage_leftovers();
   _reset_stage_input();
@@ -53,8 +54,7 @@ void Flight::_begin_stage(bool carry) {
 void Flight::_reset_stage_scene() {
   if (hangar_showcase) hangar_showcase->set_active(false);
   if (ship) ship->visible = true;
-  clear_active = false;
-  clear_clock = 0.0;
+  ClearSequenceState::begin_stage();
   if (auto* camera = cam.get()) camera->fov_degrees = STAGE_FOV;
   if (auto* planet = jupiter.get()) planet->visible = false;
   if (auto* ring = clear_ring.get()) ring->visible = false;
@@ -106,10 +106,7 @@ void Flight::_reset_stage_hazards() {
 }
 
 void Flight::_reset_stage_story() {
-  stage_name = "编队突破";
-  story_stage_beats_fired.clear();
-  story_radio_active = false;
-  story_radio_queue.clear();
+  StoryState::begin_stage();
   if (!tutorial_mode && !endless_mode) trigger_chapter_banner();
   if (selected_fighter == Fighter::Vanguard) unlock_story_log("log_04", false);
   if (selected_fighter == Fighter::Aegis) unlock_story_log("log_05", false);
@@ -139,9 +136,6 @@ void Flight::_start_fresh_build() {
 }
 
 void Flight::_reset_stage_combat(bool carry) {
-  stage_started_at = run_time;
-  stage_start_score = score;
-  stage_start_kills = kills;
   stage_boss_killed = false;
   contingency_save_ready = meta_protocol_level(CONTINGENCY_PROTOCOL) >= 3;
 
@@ -192,7 +186,6 @@ void Flight::_reset_stage_combat(bool carry) {
   active_squads.clear();
   boss_exposure = 0.0;
   hit_stop_timer = 0.0;
-  hit_flash = 0.0;
 
   if (space_feedback) space_feedback->reset();
   if (flight_trails) flight_trails->reset();
@@ -229,17 +222,10 @@ void Flight::_reset_stage_leftovers() {
 }
 
 void Flight::_reset_stage_input() {
-  velocity = glm::vec2(0.0f);
-  touch_direction = glm::vec2(0.0f);
-  touch_aim_direction = glm::vec2(0.0f);
-  mobile_settings_open = false;
-  gyro_aim_direction = glm::vec2(0.0f);
-  gyro_aim_calibrated = false;
+  SettingsState::begin_stage();
+  InputDeviceState::begin_stage();
   if (mobile_gyro_aim_enabled) calibrate_gyro_aim();
-  flash = 0.0;
-  pickup_flash = 0.0;
   last_impact_at = -1.0;
-  shake = 0.0;
   upgrades_pending = 0;
   boss_enraged = false;
 }
@@ -260,7 +246,6 @@ void Flight::_open_stage_play() {
   boss_hit_notice_time = 0.0;
   invulnerable = STAGE_START_INVULNERABILITY;
   _place_ship_at_home();
-  camera_anchor = CAMERA_HOME;
   if (auto* camera = cam.get()) {
     camera->position = CAMERA_HOME;
     camera->look_at(CAMERA_FOCUS);

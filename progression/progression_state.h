@@ -23,8 +23,15 @@ struct MetaState {
   bool workshop_open = false;
 };
 
+// The radio and the stage's story beats as every stage starts them: silent, none fired.
+struct StoryStageStart {
+  bool story_radio_active = false;
+  std::vector<std::string> story_radio_queue;  // at most 2, oldest first
+  std::map<std::string, bool> story_stage_beats_fired;
+};
+
 // Cutscenes, radio, chapter banner, archive tapes.
-struct StoryState {
+struct StoryState : StoryStageStart {
   bool story_cutscene_active = false;
   std::string story_cutscene_kind;  // "prologue" or "ending"
   int story_cutscene_index = 0;
@@ -35,15 +42,12 @@ struct StoryState {
   bool bounty_ever_killed = false;
   std::vector<std::string> unlocked_story_logs;  // "log_01".."log_12", in unlock order
 
-  bool story_radio_active = false;
   std::string story_radio_id;
   std::string story_radio_ch = "orion";
   std::string story_radio_line1;
   std::string story_radio_line2;
   double story_radio_clock = 0.0;
   double story_radio_duration = 4.8;
-  std::vector<std::string> story_radio_queue;  // at most 2, oldest first
-  std::map<std::string, bool> story_stage_beats_fired;
 
   double chapter_banner_clock = 0.0;  // 0 means hidden
   double chapter_banner_duration = 2.8;
@@ -54,6 +58,8 @@ struct StoryState {
   std::string new_log_toast_title;
   bool archive_open = false;
   std::string last_story_reaction;
+
+  void begin_stage() { static_cast<StoryStageStart&>(*this) = {}; }
 };
 
 struct ProgressionState : MetaState, StoryState {};
