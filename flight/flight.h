@@ -592,6 +592,8 @@ class Flight : public engine::FrameClient,
   void trigger_chapter_banner();
   void unlock_story_log(const std::string& id, bool toast = true);
   void start_story_cutscene(const std::string& kind, const std::string& pending_action = "");
+  // Ends the cutscene at once and runs its pending action.
+  void skip_story_cutscene();
   int meta_protocol_level(int protocol) const;
   // Without a fighter: the selected one. A fighter outside the table answers the base level.
   int fighter_mastery_level() const;

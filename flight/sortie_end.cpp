@@ -16,9 +16,9 @@
 namespace {
 
 int grade_order(const std::string& grade) {
-  static constexpr std::array<const char*, 5> kOrder = {"", "C", "B", "A", "S"};
-  for (size_t i = 0; i < kOrder.size(); ++i)
-    if (grade == kOrder[i]) return int(i);
+  static constexpr std::array<const char*, 5> RANK_ORDER = {"", "C", "B", "A", "S"};
+  for (size_t i = 0; i < RANK_ORDER.size(); ++i)
+    if (grade == RANK_ORDER[i]) return int(i);
   return 0;
 }
 
@@ -28,7 +28,7 @@ struct StageWinStory {
 };
 
 const StageWinStory& stage_win_story(int stage) {
-  static const std::array<StageWinStory, MAX_STAGE> kStories = {{
+  static const std::array<StageWinStory, MAX_STAGE> STAGE_WIN_STORIES = {{
       {{{"log_04", false}, {"log_06", true}},
        "VAZAZ-9：木星前哨已肃清，残骸黑匣子的时间戳指向三年前，土星环航道已准备就绪。"},
       {{{"log_05", false}, {"log_07", false}, {"log_08", true}},
@@ -37,7 +37,7 @@ const StageWinStory& stage_win_story(int stage) {
       {{{"log_10", true}, {"log_11", false}},
        "VAZAZ-9：海王星首领已沉寂，欢迎进入无尽周期「∞ 无尽澜钺周期 · 永恒守望」。"},
   }};
-  return kStories[size_t(std::clamp(stage, 1, MAX_STAGE) - 1)];
+  return STAGE_WIN_STORIES[size_t(std::clamp(stage, 1, MAX_STAGE) - 1)];
 }
 
 }  // namespace

@@ -49,9 +49,9 @@ SortieRankRecord Flight::compute_sortie_rank(bool won) const {
     const char* grade;
     const char* label;
   };
-  static constexpr GradeBand kBands[] = {
+  static constexpr GradeBand GRADE_BANDS[] = {
       {90, "S", "王牌飞官"}, {72, "A", "精锐突击"}, {55, "B", "合格出击"}, {0, "C", "惊险生还"}};
-  const GradeBand* band = kBands;
+  const GradeBand* band = GRADE_BANDS;
   while (points < band->min_points) ++band;  // the last band takes every score
   return {.grade = band->grade, .label = band->label, .highlights = std::move(highlights)};
 }

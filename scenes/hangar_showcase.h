@@ -48,10 +48,11 @@ class HangarShowcase {
   // The exploded view of the fighter's parts; `instant` skips the animation.
   void toggle_exploded() { exploded = !exploded; }
   void set_exploded(bool value, bool instant);
-  void reset_fly_in() {}
-  // The launch transition; the continuation starts the run when it ends. Without the transition
-  // built yet, the run starts at once.
-  void begin_launch_transition(const std::function<void()>& continuation) { continuation(); }
+  // Not built yet: the fly-in and the launch transition (scenes/pending_scenes.cpp); until they
+  // are, the fly-in does nothing and a launch runs its continuation at once.
+  void reset_fly_in();
+  // The launch transition; the continuation starts the run when it ends.
+  void begin_launch_transition(const std::function<void()>& continuation);
   // Camera framings 0 and 1.
   void set_camera_preset(int preset);
   int camera_preset() const { return camera_preset_; }

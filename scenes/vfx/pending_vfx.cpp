@@ -1,0 +1,14 @@
+// Stand-ins for the effects not built yet; building the real one means deleting its stand-in
+// here (the linker reports the pair otherwise).
+#include "flight/flight.h"
+#include "scenes/vfx/boss_arena_vfx.h"
+#include "scenes/vfx/phase_dash_vfx.h"
+
+// Not built yet, owned by scenes/vfx/:
+void BossArenaVfx::hide_all() {}
+void PhaseDashVfx::tick(double) {}
+void PhaseDashVfx::reset() {}
+void Flight::_build_boss_beams() {}
+void Flight::_hide_player_laser() {}
+void Flight::_hide_beams() {}
+bool Flight::_boss_beam_visible() const { return false; }
