@@ -144,24 +144,31 @@ std::optional<StageCheckpointRecord> record_from_store(const StoreMap& map) {
   return record;
 }
 
+// The combat fields a checkpoint keeps, each with its member of the record: the capture and the
+// restore walk this one list, in opposite directions.
+template <class Game, class Record, class Copy>
+void pair_combat_fields(Game& game, Record& record, Copy copy) {
+  copy(game.upgrade_stacks, record.upgrade_stacks);
+  copy(game.evolution_route, record.evolution_route);
+  copy(game.recent_upgrades, record.recent_upgrades);
+  copy(game.rerolls, record.rerolls);
+  copy(game.attack_type, record.attack_type);
+  copy(game.score, record.score);
+  copy(game.kills, record.kills);
+  copy(game.bombs, record.bombs);
+  copy(game.damage_multiplier, record.damage_multiplier);
+  copy(game.fire_multiplier, record.fire_multiplier);
+  copy(game.weapon, record.weapon);
+  copy(game.laser_tutorial_seen, record.laser_tutorial_seen);
+  copy(game.run_upgrades, record.run_upgrades);
+}
+
 }  // namespace
 
 void Flight::_capture_stage_checkpoint() {
   StageCheckpointRecord record;
   static_cast<FlightCoreCheckpoint&>(record) = *this;
-  record.upgrade_stacks = upgrade_stacks;
-  record.evolution_route = evolution_route;
-  record.recent_upgrades = recent_upgrades;
-  record.rerolls = rerolls;
-  record.attack_type = attack_type;
-  record.score = score;
-  record.kills = kills;
-  record.bombs = bombs;
-  record.damage_multiplier = damage_multiplier;
-  record.fire_multiplier = fire_multiplier;
-  record.weapon = weapon;
-  record.laser_tutorial_seen = laser_tutorial_seen;
-  record.run_upgrades = run_upgrades;
+  pair_combat_fields(*this, record, [](const auto& field, auto& kept) { kept = field; });
   stage_checkpoint = std::move(record);
   checkpoint_pending = false;
   save_campaign();
@@ -195,20 +202,8 @@ void Flight::_restore_stage_checkpoint() {
   if (!stage_checkpoint) return;
   const StageCheckpointRecord& saved = *stage_checkpoint;
   static_cast<FlightCoreCheckpoint&>(*this) = saved;
-  upgrade_stacks = saved.upgrade_stacks;
+  pair_combat_fields(*this, saved, [](auto& field, const auto& kept) { field = kept; });
   upgrade_stacks.resize(UPGRADE_COUNT, 0);
-  evolution_route = saved.evolution_route;
-  recent_upgrades = saved.recent_upgrades;
-  rerolls = saved.rerolls;
-  attack_type = saved.attack_type;
-  score = saved.score;
-  kills = saved.kills;
-  bombs = saved.bombs;
-  damage_multiplier = saved.damage_multiplier;
-  fire_multiplier = saved.fire_multiplier;
-  weapon = saved.weapon;
-  laser_tutorial_seen = saved.laser_tutorial_seen;
-  run_upgrades = saved.run_upgrades;
   checkpoint_pending = false;
 }
 
