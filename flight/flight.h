@@ -51,6 +51,7 @@ class Flight : public engine::FrameClient,
 
   const engine::PlatformFlags& platform() const { return platform_; }
   engine::Input& input() { return input_; }
+  const engine::Input& input() const { return input_; }
   bool headless() const { return platform_.headless(); }
 
   // ---- Flight core operations, defined in flight/ ----
