@@ -617,11 +617,17 @@ class Flight : public engine::FrameClient,
   void select_start_stage(int stage_code);
   void _apply_selected_fighter_model();
   void play_story_sfx(const std::string& key, double volume_db = -4.5);
+  // Story delivery (progression/story_delivery.cpp). A cutscene ends after its last slide or a
+  // skip, and then runs its pending action once.
   void trigger_story_radio(const std::string& id, bool replace = false);
   void _tick_story_radio(double frame_delta);
   void _tick_stage_story_beats();
   double story_cutscene_slide_duration() const;
   void advance_story_cutscene();
+  void _play_cutscene_slide_audio();
+  // The workshop purchase to aim for next (progression/chip_award.cpp), afresh at every call.
+  MetaGoalRecord next_meta_goal_hint() const;
+  bool can_afford_any_meta_upgrade() const;
 
  private:
   engine::PlatformFlags platform_;

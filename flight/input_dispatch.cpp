@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "flight/flight.h"
+#include "progression/story_archive.h"
 #include "scenes/hangar_showcase.h"
 #include "ui/hud.h"
 #include "ui/touch_controls.h"
@@ -111,7 +112,12 @@ void Flight::_handle_key_or_mouse(const InputEvent& event) {
     if (moved.x * moved.x + moved.y * moved.y > DEVICE_MOTION_SQUARED) set_gamepad_active(false);
   }
 
-  if (story_cutscene_active || archive_open || workshop_open) return;
+  // The open panel takes every key, also the one that closes it.
+  if (story_cutscene_active) {
+    if (touch_controls) StoryArchive::handle_cutscene_input(*touch_controls, event);
+    return;
+  }
+  if (archive_open || workshop_open) return;
   const bool fresh_press = key_press && !event.echo;
   const bool hangar = in_hangar_view();
   const auto pressed = [&](std::initializer_list<int32_t> keys) { return fresh_press && is_key(event, keys); };

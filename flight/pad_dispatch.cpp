@@ -2,6 +2,7 @@
 #include <initializer_list>
 
 #include "flight/flight.h"
+#include "progression/story_archive.h"
 #include "scenes/hangar_showcase.h"
 #include "ui/touch_controls.h"
 
@@ -31,6 +32,7 @@ void Flight::_handle_joypad_button(const engine::InputEvent& event) {
     return confirm_briefing ? advance_tutorial_step() : trigger_phase_dash();
   }
   // The cutscene, archive and workshop panels take their own pad input.
+  if (story_cutscene_active && touch_controls) return StoryArchive::handle_cutscene_gamepad(*touch_controls, button);
   if (story_cutscene_active || archive_open || workshop_open) return;
   if (mobile_settings_open) {
     if (touch_controls) touch_controls->handle_settings_gamepad(button, false);

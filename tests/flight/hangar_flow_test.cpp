@@ -117,6 +117,9 @@ TEST_F(HangarFlowTest, SecondaryRowResumesAnotherStageOrArmsANewCampaign) {
   EXPECT_TRUE(game.new_run_confirmation);
   EXPECT_EQ(game.mode, GameMode::Ready);
   game._activate_hangar_focus();
+  // A new campaign opens with the prologue; leaving it starts the run.
+  EXPECT_TRUE(game.story_cutscene_active);
+  game.skip_story_cutscene();
   EXPECT_NE(game.mode, GameMode::Ready);
   EXPECT_EQ(game.stage, 1);
 }
@@ -225,6 +228,8 @@ TEST_F(HangarFlowTest, FirstLaunchMarksThePrologueSeenOnlyWithADisplay) {
     game.selected_start_stage = 1;
     game.launch_from_hangar("continue");
     EXPECT_EQ(game.story_prologue_seen, c.seen) << c.name;
+    EXPECT_EQ(game.story_cutscene_active, c.seen) << c.name;
+    game.skip_story_cutscene();
     EXPECT_NE(game.mode, GameMode::Ready) << c.name;
   }
 }

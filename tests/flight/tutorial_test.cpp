@@ -28,6 +28,9 @@ class TutorialTest : public FlightTest {
       game.launch_from_hangar("tutorial");
     } else {
       tap(SDLK_RETURN);
+      // The first launch opens with the prologue; Escape skips it into the tutorial.
+      EXPECT_TRUE(game.story_cutscene_active);
+      tap(SDLK_ESCAPE);
     }
     EXPECT_TRUE(game.tutorial_mode);
     EXPECT_EQ(game.mode, GameMode::Play);

@@ -46,6 +46,9 @@ TEST(TutorialRender, EveryStepShowsItsCardAndSpotlight) {
   game.start_up();
   send_key(app, game, SDLK_RETURN, true);  // a fresh profile: key 01 launches the tutorial
   send_key(app, game, SDLK_RETURN, false);
+  ASSERT_TRUE(game.story_cutscene_active);  // the first launch opens with the prologue
+  send_key(app, game, SDLK_ESCAPE, true);
+  send_key(app, game, SDLK_ESCAPE, false);
   ASSERT_TRUE(game.tutorial_mode);
   EXPECT_TRUE(capture(app, game, "tutorial_step0_briefing.png"));
   game.advance_tutorial_step();
