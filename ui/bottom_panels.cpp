@@ -1,4 +1,4 @@
-// Hud: the three panels along the bottom of the flight HUD: hull at the left, weapon in the centre
+// The three panels along the bottom of the flight HUD: hull at the left, weapon in the centre
 // and, on desktop only, the abilities at the right (touch buttons take their place on a phone).
 #include <algorithm>
 #include <cmath>
@@ -8,6 +8,7 @@
 #include "flight/flight.h"
 #include "ui/ceramic_ui.h"
 #include "ui/hud.h"
+#include "ui/hud_screens.h"
 #include "ui/palette.h"
 #include "ui/text_format.h"
 
@@ -102,27 +103,26 @@ std::string heat_text(const Flight& game) {
   return "切换激光模式";
 }
 
-}  // namespace
-
-void Hud::_draw_bottom_panels(float screen_left) {
-  // ---- hull ----
+void draw_hull_panel(Hud& hud, const Flight& game, float screen_left) {
   const engine::Rect2 hull{screen_left + EDGE_MARGIN, PANEL_TOP, SIDE_PANEL_WIDTH, PANEL_HEIGHT};
-  panel(hull);
+  hud.panel(hull);
   const float hull_left = hull.x + INSET;
   const float hull_inner = hull.w - 2.0f * INSET;
   const ColouredText status = hull_status_line(game);
-  fitted_text_f(font, status.text, {hull_left, hull.y + 24.0f}, hull_inner, 12.0f, status.colour);
+  hud.fitted_text_f(hud.font, status.text, {hull_left, hull.y + 24.0f}, hull_inner, 12.0f, status.colour);
   const int hull_points = std::max(0, static_cast<int>(game.health));
-  fitted_text_f(CeramicUI::font_semi, ui::format_text("装甲 %d / %d", {hull_points, static_cast<int>(game.max_health)}),
-                {hull_left, hull.y + 55.0f}, hull_inner, 22.0f, ui::WHITE);
+  hud.fitted_text_f(CeramicUI::font_semi,
+                    ui::format_text("装甲 %d / %d", {hull_points, static_cast<int>(game.max_health)}),
+                    {hull_left, hull.y + 55.0f}, hull_inner, 22.0f, ui::WHITE);
   constexpr int HULL_SEGMENTS = 20;
   const engine::Color hull_colour = game.health < 0.35 * game.max_health ? ui::VERMILION : ui::IVORY;
-  draw_segments(canvas, {hull_left, hull.y + 68.0f, hull_inner, 8.0f}, HULL_SEGMENTS,
+  draw_segments(hud.canvas, {hull_left, hull.y + 68.0f, hull_inner, 8.0f}, HULL_SEGMENTS,
                 lit_segments(HULL_SEGMENTS, game.health, std::max(1.0, game.max_health)), hull_colour);
+}
 
-  // ---- weapon ----
+void draw_weapon_panel(Hud& hud, const Flight& game) {
   const engine::Rect2 weapon{720.0f - WEAPON_PANEL_WIDTH * 0.5f, PANEL_TOP, WEAPON_PANEL_WIDTH, PANEL_HEIGHT};
-  panel(weapon);
+  hud.panel(weapon);
   const float weapon_left = weapon.x + INSET;
   const float weapon_right = weapon.x + weapon.w - INSET;
   const float weapon_inner = weapon.w - 2.0f * INSET;
@@ -130,61 +130,70 @@ void Hud::_draw_bottom_panels(float screen_left) {
   // A supply can give more than a gauge's worth; the gauge stays full until it is back under.
   const double gauge_value = overdrive ? game.overdrive_time : game.break_gauge;
   const double gauge_full = overdrive ? OVERDRIVE_GAUGE_SECONDS : 100.0;
-  text(overdrive ? "★ 澜钺过载爆发" : "澜钺过载槽", {weapon_left, weapon.y + 19.0f}, 11.0f,
-       overdrive ? ui::TIER_GOLD : ui::PALE_CYAN);
-  right_text(overdrive ? ui::format_text("%.1fs", {game.overdrive_time})
-                       : ui::format_text("%d%%", {static_cast<int>(game.break_gauge)}),
-             weapon_right, weapon.y + 19.0f, 11.0f, overdrive ? ui::TIER_GOLD : ui::PALE_CYAN);
+  hud.text(overdrive ? "★ 澜钺过载爆发" : "澜钺过载槽", {weapon_left, weapon.y + 19.0f}, 11.0f,
+           overdrive ? ui::TIER_GOLD : ui::PALE_CYAN);
+  hud.right_text(overdrive ? ui::format_text("%.1fs", {game.overdrive_time})
+                           : ui::format_text("%d%%", {static_cast<int>(game.break_gauge)}),
+                 weapon_right, weapon.y + 19.0f, 11.0f, overdrive ? ui::TIER_GOLD : ui::PALE_CYAN);
   constexpr int GAUGE_SEGMENTS = 24;
-  draw_segments(canvas, {weapon_left, weapon.y + 25.0f, weapon_inner, 5.0f}, GAUGE_SEGMENTS,
+  draw_segments(hud.canvas, {weapon_left, weapon.y + 25.0f, weapon_inner, 5.0f}, GAUGE_SEGMENTS,
                 lit_segments(GAUGE_SEGMENTS, gauge_value, gauge_full), overdrive ? ui::TIER_GOLD : ui::BRIGHT_CYAN);
 
   const std::string modules = module_text(game);
-  const float module_width = font.width(modules, 11.0f);
-  right_text(modules, weapon_right, weapon.y + 51.0f, 11.0f,
-             game.active_synergy_list().empty() ? ui::IVORY : ui::TIER_GOLD);
-  fitted_text_f(CeramicUI::font_semi, weapon_name(game), {weapon_left, weapon.y + 51.0f},
-                weapon_inner - module_width - 10.0f, 15.0f, ui::WHITE);
+  const float module_width = hud.font.width(modules, 11.0f);
+  hud.right_text(modules, weapon_right, weapon.y + 51.0f, 11.0f,
+                 game.active_synergy_list().empty() ? ui::IVORY : ui::TIER_GOLD);
+  hud.fitted_text_f(CeramicUI::font_semi, weapon_name(game), {weapon_left, weapon.y + 51.0f},
+                    weapon_inner - module_width - 10.0f, 15.0f, ui::WHITE);
 
   if (game.mobile_controls) {
-    fitted_text_f(font, heat_text(game), {weapon_left, weapon.y + 77.0f}, weapon_inner, 11.0f,
-                  game.overheated ? ui::VERMILION : ui::MUTED);
+    hud.fitted_text_f(hud.font, heat_text(game), {weapon_left, weapon.y + 77.0f}, weapon_inner, 11.0f,
+                      game.overheated ? ui::VERMILION : ui::MUTED);
   } else {
-    const float cap_width = _draw_hud_keycap({weapon_left, weapon.y + 60.0f}, game.input_glyph("weapon"),
-                                             !game.overheated, static_cast<float>(game.q_key_pulse));
+    const float cap_width = hud._draw_hud_keycap({weapon_left, weapon.y + 60.0f}, game.input_glyph("weapon"),
+                                                 !game.overheated, static_cast<float>(game.q_key_pulse));
     const float text_x = weapon_left + cap_width + 8.0f;
-    fitted_text_f(font, heat_text(game), {text_x, weapon.y + 76.0f}, weapon_right - text_x, 11.0f,
-                  game.overheated ? ui::VERMILION : ui::PALE_GREY);
+    hud.fitted_text_f(hud.font, heat_text(game), {text_x, weapon.y + 76.0f}, weapon_right - text_x, 11.0f,
+                      game.overheated ? ui::VERMILION : ui::PALE_GREY);
   }
+}
 
-  if (game.mobile_controls) return;
-
-  // ---- abilities ----
+// Desktop only: on a phone the touch buttons take its place.
+void draw_ability_panel(Hud& hud, const Flight& game) {
   const engine::Rect2 ability{ui::DESIGN_SIZE.x - EDGE_MARGIN - SIDE_PANEL_WIDTH, PANEL_TOP, SIDE_PANEL_WIDTH,
                               PANEL_HEIGHT};
-  panel(ability);
+  hud.panel(ability);
   const float ability_left = ability.x + INSET;
   const float ability_right = ability.x + ability.w - INSET;
 
   const bool dash_ready = game.phase_dash_cd <= DASH_READY_BELOW;
   const bool dash_refused = game.phase_dash_reject_time > 0.0;
   const engine::Color dash_state_colour = dash_refused ? ui::VERMILION : ui::STEEL_GREY;
-  const float dash_cap = _draw_hud_keycap({ability_left, ability.y + 10.0f}, game.input_glyph("dash"), dash_ready,
-                                          dash_ready ? static_cast<float>(game.space_key_pulse) : 0.0f);
-  text("相位闪避", {ability_left + dash_cap + 8.0f, ability.y + 26.0f}, 13.0f,
-       dash_ready ? ui::SNOW : dash_state_colour);
-  right_text(dash_ready ? std::string("就绪") : ui::format_text("冷却 %.1fs", {game.phase_dash_cd}), ability_right,
-             ability.y + 26.0f, 12.0f, dash_ready ? ui::BRIGHT_CYAN : dash_state_colour);
+  const float dash_cap = hud._draw_hud_keycap({ability_left, ability.y + 10.0f}, game.input_glyph("dash"), dash_ready,
+                                              dash_ready ? static_cast<float>(game.space_key_pulse) : 0.0f);
+  hud.text("相位闪避", {ability_left + dash_cap + 8.0f, ability.y + 26.0f}, 13.0f,
+           dash_ready ? ui::SNOW : dash_state_colour);
+  hud.right_text(dash_ready ? std::string("就绪") : ui::format_text("冷却 %.1fs", {game.phase_dash_cd}), ability_right,
+                 ability.y + 26.0f, 12.0f, dash_ready ? ui::BRIGHT_CYAN : dash_state_colour);
   const engine::Rect2 dash_bar{ability_left, ability.y + 38.0f, ability.w - 2.0f * INSET, 3.0f};
   const double recharged = 1.0 - std::clamp(game.phase_dash_cd / PHASE_DASH_COOLDOWN, 0.0, 1.0);
-  canvas.rect(dash_bar, ui::SMOKED_SLATE);
-  canvas.rect({dash_bar.x, dash_bar.y, dash_bar.w * static_cast<float>(recharged), dash_bar.h},
-              dash_ready ? ui::BRIGHT_CYAN : (dash_refused ? ui::VERMILION : ui::SLATE_BLUE));
+  hud.canvas.rect(dash_bar, ui::SMOKED_SLATE);
+  hud.canvas.rect({dash_bar.x, dash_bar.y, dash_bar.w * static_cast<float>(recharged), dash_bar.h},
+                  dash_ready ? ui::BRIGHT_CYAN : (dash_refused ? ui::VERMILION : ui::SLATE_BLUE));
 
   const bool emp_ready = game.bombs > 0;
-  const float emp_cap = _draw_hud_keycap({ability_left, ability.y + 55.0f}, game.input_glyph("bomb"), emp_ready,
-                                         emp_ready ? static_cast<float>(game.e_key_pulse) : 0.0f);
-  text("EMP 冲击波", {ability_left + emp_cap + 8.0f, ability.y + 71.0f}, 13.0f, emp_ready ? ui::SNOW : ui::DIM_GREY);
-  right_text(ui::format_text("× %d", {game.bombs}), ability_right, ability.y + 74.0f, 20.0f,
-             emp_ready ? ui::WHITE : ui::DIM_GREY);
+  const float emp_cap = hud._draw_hud_keycap({ability_left, ability.y + 55.0f}, game.input_glyph("bomb"), emp_ready,
+                                             emp_ready ? static_cast<float>(game.e_key_pulse) : 0.0f);
+  hud.text("EMP 冲击波", {ability_left + emp_cap + 8.0f, ability.y + 71.0f}, 13.0f,
+           emp_ready ? ui::SNOW : ui::DIM_GREY);
+  hud.right_text(ui::format_text("× %d", {game.bombs}), ability_right, ability.y + 74.0f, 20.0f,
+                 emp_ready ? ui::WHITE : ui::DIM_GREY);
+}
+
+}  // namespace
+
+void ui::_draw_bottom_panels(Hud& hud, const Flight& game, const HudFrame& frame) {
+  draw_hull_panel(hud, game, frame.screen_left);
+  draw_weapon_panel(hud, game);
+  if (!game.mobile_controls) draw_ability_panel(hud, game);
 }

@@ -1,4 +1,4 @@
-// Hud: the banners at the top centre of the flight HUD, under the header band: the notice line,
+// The banners at the top centre of the flight HUD, under the header band: the notice line,
 // the bounty cruiser header, the resonance banner, the boss header with its status line and the
 // boss beam warning. Each is an optical strip centred on x 720 with text over it.
 #include <algorithm>
@@ -9,6 +9,7 @@
 #include "flight/flight.h"
 #include "ui/ceramic_ui.h"
 #include "ui/hud.h"
+#include "ui/hud_screens.h"
 #include "ui/palette.h"
 #include "ui/text_format.h"
 
@@ -72,7 +73,7 @@ void draw_header(Hud& hud, const HeaderLook& look, std::span<const float> notche
 
 }  // namespace
 
-void Hud::_draw_notice_line(const HudFrame&) {
+void ui::_draw_notice_line(Hud& hud, const Flight& game, const HudFrame&) {
   if (game.notice_time <= 0.0) return;
   // The notice never covers a banner, warning or card of higher rank.
   const bool outranked = game.tutorial_mode || game.chapter_banner_clock > 0.0 || game.resonance_banner_time > 0.0 ||
@@ -82,18 +83,19 @@ void Hud::_draw_notice_line(const HudFrame&) {
 
   const float alpha = static_cast<float>(std::clamp(game.notice_time / 0.45, 0.0, 1.0));
   constexpr float TEXT_SIZE = 14.0f;
-  const float text_width = font.width(game.notice, TEXT_SIZE);
+  const float text_width = hud.font.width(game.notice, TEXT_SIZE);
   const bool header_up = game.bounty_active || game.boss_spawned;
   const float top = header_up ? WARNING_SECOND_ROW : NOTICE_FIRST_ROW;
   constexpr float HEIGHT = 26.0f;
-  _draw_optical_strip(CENTER_X, top, std::max(320.0f, text_width + 132.0f), HEIGHT, ui::VERMILION, alpha);
+  hud._draw_optical_strip(CENTER_X, top, std::max(320.0f, text_width + 132.0f), HEIGHT, ui::VERMILION, alpha);
 
   const float middle = top + HEIGHT * 0.5f;
-  canvas.disc({CENTER_X - text_width * 0.5f - 12.0f, middle}, 3.0f, ui::faded(ui::VERMILION, alpha));
-  CeramicUI::draw_centered(canvas, font, game.notice, {CENTER_X, middle}, TEXT_SIZE, ui::faded(ui::CHALK, alpha));
+  hud.canvas.disc({CENTER_X - text_width * 0.5f - 12.0f, middle}, 3.0f, ui::faded(ui::VERMILION, alpha));
+  CeramicUI::draw_centered(hud.canvas, hud.font, game.notice, {CENTER_X, middle}, TEXT_SIZE,
+                           ui::faded(ui::CHALK, alpha));
 }
 
-void Hud::_draw_bounty_header(const HudFrame&) {
+void ui::_draw_bounty_header(Hud& hud, const Flight& game, const HudFrame&) {
   // The barrier is down after its last pod fell; the jump timer waits meanwhile.
   const bool broken = game.bounty_shield_break_time > 0.0;
   const engine::Color accent = broken ? ui::VERMILION : ui::TIER_GOLD;
@@ -119,21 +121,21 @@ void Hud::_draw_bounty_header(const HudFrame&) {
       .bar_colour = accent,
   };
   constexpr std::array<float, 1> NOTCHES = {0.5f};
-  draw_header(*this, look, NOTCHES);
+  draw_header(hud, look, NOTCHES);
 }
 
-void Hud::_draw_resonance_banner(const HudFrame&) {
+void ui::_draw_resonance_banner(Hud& hud, const Flight& game, const HudFrame&) {
   const float alpha = static_cast<float>(std::clamp(game.resonance_banner_time / 0.55, 0.0, 1.0));
   const bool header_up = game.bounty_active || game.boss_spawned;
   const float top = header_up ? RESONANCE_SECOND_ROW : RESONANCE_FIRST_ROW;
-  _draw_optical_strip(CENTER_X, top, 620.0f, 48.0f, ui::TIER_GOLD, alpha);
-  CeramicUI::draw_centered(canvas, CeramicUI::font_semi, "★  " + game.resonance_banner_title, {CENTER_X, top + 17.0f},
-                           16.0f, ui::faded(ui::TIER_GOLD, alpha));
-  CeramicUI::draw_centered(canvas, font, game.resonance_banner_sub, {CENTER_X, top + 36.0f}, 12.0f,
+  hud._draw_optical_strip(CENTER_X, top, 620.0f, 48.0f, ui::TIER_GOLD, alpha);
+  CeramicUI::draw_centered(hud.canvas, CeramicUI::font_semi, "★  " + game.resonance_banner_title,
+                           {CENTER_X, top + 17.0f}, 16.0f, ui::faded(ui::TIER_GOLD, alpha));
+  CeramicUI::draw_centered(hud.canvas, hud.font, game.resonance_banner_sub, {CENTER_X, top + 36.0f}, 12.0f,
                            ui::faded(ui::PALE_GOLD, 0.86f * alpha));
 }
 
-void Hud::_draw_boss_header(const HudFrame&) {
+void ui::_draw_boss_header(Hud& hud, const Flight& game, const HudFrame&) {
   constexpr std::array<std::string_view, 3> PHASE_TAGS = {"PHASE I", "PHASE II · 过载", "PHASE III · 临界"};
   const int phase = std::clamp(game.boss_phase - 1, 0, 2);
   const HeaderLook look{
@@ -149,7 +151,7 @@ void Hud::_draw_boss_header(const HudFrame&) {
   };
   // The hull fractions at which the boss enters phases 3 and 2.
   constexpr std::array<float, 2> NOTCHES = {0.3f, 0.65f};
-  draw_header(*this, look, NOTCHES);
+  draw_header(hud, look, NOTCHES);
 
   const bool exposed = game.boss_exposure > 0.0;
   std::string status =
@@ -159,14 +161,14 @@ void Hud::_draw_boss_header(const HudFrame&) {
     status = ui::format_text("%s   //   %s", {status, game.boss_hit_notice});
     status_colour = exposed ? ui::CYAN : ui::WHEAT;
   }
-  CeramicUI::draw_centered(canvas, font, status, {CENTER_X, 174.0f}, 13.0f, status_colour);
+  CeramicUI::draw_centered(hud.canvas, hud.font, status, {CENTER_X, 174.0f}, 13.0f, status_colour);
 
   if (!game._boss_beam_visible()) return;
   const std::string_view warning = beam_warning_text(game.stage, game.boss_laser_active);
   constexpr float WARNING_SIZE = 15.0f;
   constexpr float HEIGHT = 26.0f;
-  const float width = std::max(360.0f, font.width(warning, WARNING_SIZE) + 120.0f);
-  _draw_optical_strip(CENTER_X, WARNING_SECOND_ROW, width, HEIGHT, ui::VERMILION);
-  CeramicUI::draw_centered(canvas, font, warning, {CENTER_X, WARNING_SECOND_ROW + HEIGHT * 0.5f}, WARNING_SIZE,
+  const float width = std::max(360.0f, hud.font.width(warning, WARNING_SIZE) + 120.0f);
+  hud._draw_optical_strip(CENTER_X, WARNING_SECOND_ROW, width, HEIGHT, ui::VERMILION);
+  CeramicUI::draw_centered(hud.canvas, hud.font, warning, {CENTER_X, WARNING_SECOND_ROW + HEIGHT * 0.5f}, WARNING_SIZE,
                            ui::CORAL);
 }

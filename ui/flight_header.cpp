@@ -1,4 +1,4 @@
-// Hud: the flight header, the top band of the HUD in play and pause: title and squadron at the
+// The flight header, the top band of the HUD in play and pause: title and squadron at the
 // left, the stage, tutorial or endless lines with the draft experience bar in the centre, the
 // score at the right and the stage and run timers under the band.
 #include <algorithm>
@@ -9,6 +9,7 @@
 #include "flight/flight.h"
 #include "ui/ceramic_ui.h"
 #include "ui/hud.h"
+#include "ui/hud_screens.h"
 #include "ui/palette.h"
 #include "ui/text_format.h"
 
@@ -117,31 +118,35 @@ HeaderCentre campaign_centre(const Flight& game) {
 
 }  // namespace
 
-void Hud::_draw_flight_header(float screen_left, float screen_right) {
-  canvas.rect({screen_left, 0.0f, screen_right - screen_left, BAND_HEIGHT}, ui::HUD_BG);
-  canvas.line({screen_left + EDGE_INSET, BAND_HEIGHT}, {screen_right - EDGE_INSET, BAND_HEIGHT}, ui::HUD_BORDER, 1.0f);
+void ui::_draw_flight_header(Hud& hud, const Flight& game, const HudFrame& frame) {
+  const float screen_left = frame.screen_left;
+  const float screen_right = frame.screen_right;
+  hud.canvas.rect({screen_left, 0.0f, screen_right - screen_left, BAND_HEIGHT}, ui::HUD_BG);
+  hud.canvas.line({screen_left + EDGE_INSET, BAND_HEIGHT}, {screen_right - EDGE_INSET, BAND_HEIGHT}, ui::HUD_BORDER,
+                  1.0f);
 
   const float left = screen_left + EDGE_INSET;
-  canvas.text(CeramicUI::font_bold, "R O V A V E D U R", {left, 44.0f}, 20.0f, ui::WHITE);
-  text(ui::format_text("澜钺突击  //  %s 中队", {single_spaced(game.current_fighter().name)}), {left, 70.0f}, 13.0f,
-       ui::MUTED);
+  hud.canvas.text(CeramicUI::font_bold, "R O V A V E D U R", {left, 44.0f}, 20.0f, ui::WHITE);
+  hud.text(ui::format_text("澜钺突击  //  %s 中队", {single_spaced(game.current_fighter().name)}), {left, 70.0f}, 13.0f,
+           ui::MUTED);
 
   const HeaderCentre centre = game.tutorial_mode  ? tutorial_centre(game)
                               : game.endless_mode ? endless_centre(game)
                                                   : campaign_centre(game);
-  CeramicUI::draw_centered(canvas, CeramicUI::font_semi, centre.title, {CENTER_X, 30.0f}, 17.0f, centre.title_colour);
-  CeramicUI::draw_centered(canvas, font, centre.subtitle, {CENTER_X, 56.0f}, 13.0f, centre.subtitle_colour);
-  text(centre.xp_left, {XP_BAR.x, XP_LINE_Y}, 12.0f, centre.xp_left_colour);
-  right_text(centre.xp_right, XP_BAR.x + XP_BAR.w, XP_LINE_Y, 12.0f, centre.xp_right_colour);
-  experience_bar(XP_BAR, centre.xp_ratio);
+  CeramicUI::draw_centered(hud.canvas, CeramicUI::font_semi, centre.title, {CENTER_X, 30.0f}, 17.0f,
+                           centre.title_colour);
+  CeramicUI::draw_centered(hud.canvas, hud.font, centre.subtitle, {CENTER_X, 56.0f}, 13.0f, centre.subtitle_colour);
+  hud.text(centre.xp_left, {XP_BAR.x, XP_LINE_Y}, 12.0f, centre.xp_left_colour);
+  hud.right_text(centre.xp_right, XP_BAR.x + XP_BAR.w, XP_LINE_Y, 12.0f, centre.xp_right_colour);
+  hud.experience_bar(XP_BAR, centre.xp_ratio);
 
   // The score keeps clear of the settings gear in the top-right corner.
-  const float right = std::min(screen_right - EDGE_INSET, settings_button_rect().x - 18.0f);
-  right_text("SCORE", right, 34.0f, 12.0f, ui::MUTED);
+  const float right = std::min(screen_right - EDGE_INSET, hud.settings_button_rect().x - 18.0f);
+  hud.right_text("SCORE", right, 34.0f, 12.0f, ui::MUTED);
   const std::string score = ui::format_text("%07d", {game.score});
   constexpr float SCORE_SIZE = 34.0f;
-  canvas.text(num_font, score, {right - num_font.width(score, SCORE_SIZE), 76.0f}, SCORE_SIZE, ui::WHITE);
+  hud.canvas.text(hud.num_font, score, {right - hud.num_font.width(score, SCORE_SIZE), 76.0f}, SCORE_SIZE, ui::WHITE);
 
-  text("本关 " + minutes_seconds(game.stage_elapsed()), {left, 134.0f}, 12.0f, ui::MUTED);
-  text("航程 " + minutes_seconds(game.run_time), {left, 158.0f}, 17.0f, ui::CLOUD);
+  hud.text("本关 " + minutes_seconds(game.stage_elapsed()), {left, 134.0f}, 12.0f, ui::MUTED);
+  hud.text("航程 " + minutes_seconds(game.run_time), {left, 158.0f}, 17.0f, ui::CLOUD);
 }

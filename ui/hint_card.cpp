@@ -1,4 +1,4 @@
-// Hud: the top tactical cue, the card at the top centre that names the key of the action the game
+// The top tactical cue, the card at the top centre that names the key of the action the game
 // is teaching (a control hint, or the tutorial step's lesson), and the short confirmation card
 // that takes its place once the action is done. The game root owns which card shows and its
 // timers; this only draws them.
@@ -9,6 +9,7 @@
 #include "flight/flight.h"
 #include "ui/ceramic_ui.h"
 #include "ui/hud.h"
+#include "ui/hud_screens.h"
 #include "ui/palette.h"
 
 namespace {
@@ -132,8 +133,8 @@ void draw_hint_card(Hud& hud, const Flight& game) {
 
 }  // namespace
 
-void Hud::_draw_top_tactical_cue() {
+void ui::_draw_top_tactical_cue(Hud& hud, const Flight& game, const HudFrame&) {
   if (game.mobile_controls) return;
-  if (game.hint_done_time > 0.0 && !game.hint_done_label.empty()) return draw_done_card(*this, game);
-  if (game.active_hint_time > 0.0 && !game.active_hint_key.empty()) draw_hint_card(*this, game);
+  if (game.hint_done_time > 0.0 && !game.hint_done_label.empty()) return draw_done_card(hud, game);
+  if (game.active_hint_time > 0.0 && !game.active_hint_key.empty()) draw_hint_card(hud, game);
 }

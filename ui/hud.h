@@ -1,10 +1,13 @@
-// ui/hud.h: Hud, the overlay redrawn every frame on the 1440 x 900 design canvas.
+// ui/hud.h: Hud, the overlay redrawn every frame on the 1440 x 900 design canvas, and what its
+// screens share.
 //   canvas maths     layout_scale, layout_offset, screen_to_design, horizontal_extent
 //   text primitives  text, right_text, centered_text, fitted texts, dialogue wrap, panel
 //   hit rectangles   one operation per pressable control, shared by drawing, focus and input
+//   shared widgets   optical strip, segmented bar, experience bar, key cap
 //   draw pass        the screen dispatcher: which layers and which one mode screen to draw
-// The overlay keeps no game state: it reads the root's fields every frame and acts through the
-// root's operations. It never opens files (the skin kit, CeramicUI, loads the art).
+// Each screen's painter lives in a file of its own (ui/hud_screens.h lists them). The overlay keeps
+// no game state: it reads the root's fields every frame and acts through the root's operations.
+// It never opens files (the skin kit, CeramicUI, loads the art).
 #pragma once
 
 #include <array>
@@ -164,37 +167,6 @@ class Hud {
   // A key cap with its top-left corner at pos; pulse is seconds still to pulse (active caps only).
   // Returns the cap's width, the same whatever its state.
   float _draw_hud_keycap(glm::vec2 pos, std::string_view key_txt, bool active, float pulse = 0.0f);
-
-  // ---- layers of the draw pass, each built in its own file ------------------------------------
-  void _draw_clear_screen(const HudFrame& frame);
-  void _draw_flight_header(float screen_left, float screen_right);
-  void _draw_combo_hud(float screen_right);
-  void _draw_overdrive_hud(float screen_left, float screen_right);
-  void _draw_perfect_dodge_hud(float screen_left, float screen_right);
-  void _draw_story_radio_hud(float screen_left);
-  void _draw_chapter_banner();
-  void draw_hazards();
-  void _draw_world_markers(const HudFrame& frame);
-  void _draw_notice_line(const HudFrame& frame);
-  void _draw_bounty_header(const HudFrame& frame);
-  void _draw_resonance_banner(const HudFrame& frame);
-  void _draw_boss_header(const HudFrame& frame);
-  void _draw_bottom_panels(float screen_left);
-  void _draw_tutorial_spotlight_scrim(float screen_left, float screen_right);
-  void _draw_tutorial_spotlights(float screen_left, float screen_right);
-  void _draw_top_tactical_cue();
-  void _draw_tutorial_skip_pill(float screen_right, glm::vec2 mouse);
-  void _draw_ship_rings(const HudFrame& frame);
-  void _draw_flashes(const HudFrame& frame);
-  void _draw_upgrade_screen(const HudFrame& frame);
-  void _draw_hangar_callouts();
-  void _draw_home_screen(glm::vec2 mouse, float screen_left);
-  void _draw_hangar_console(glm::vec2 mouse, float screen_left);
-  void _draw_right_viewport_inspect_bar(glm::vec2 mouse);
-  void _draw_debrief_build_card();
-  void _draw_debrief_hangar_console(glm::vec2 mouse, float screen_left);
-  void _draw_pause_deck(const HudFrame& frame);
-  void _draw_settings_gear(const HudFrame& frame);
 
  private:
   void draw_layer(HudLayer layer, const HudFrame& frame);

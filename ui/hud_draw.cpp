@@ -4,6 +4,7 @@
 #include "flight/flight.h"
 #include "ui/ceramic_ui.h"
 #include "ui/hud.h"
+#include "ui/hud_screens.h"
 
 void Hud::update_drawing() {
   if (!redraw_queued_) return;
@@ -83,43 +84,32 @@ void Hud::draw() {
 }
 
 void Hud::draw_layer(HudLayer layer, const HudFrame& frame) {
+  using namespace ui;
+  const auto paint = [&](auto... painters) { (painters(*this, game, frame), ...); };
   switch (layer) {
-    case HudLayer::ClearScreen: _draw_clear_screen(frame); break;
-    case HudLayer::FlightHeader: _draw_flight_header(frame.screen_left, frame.screen_right); break;
-    case HudLayer::TopWidgets:
-      _draw_combo_hud(frame.screen_right);
-      _draw_overdrive_hud(frame.screen_left, frame.screen_right);
-      _draw_perfect_dodge_hud(frame.screen_left, frame.screen_right);
-      break;
-    case HudLayer::StoryRadio:
-      _draw_story_radio_hud(frame.screen_left);
-      _draw_chapter_banner();
-      break;
-    case HudLayer::WorldMarkers:
-      draw_hazards();
-      _draw_world_markers(frame);
-      _draw_notice_line(frame);
-      break;
-    case HudLayer::BountyHeader: _draw_bounty_header(frame); break;
-    case HudLayer::ResonanceBanner: _draw_resonance_banner(frame); break;
-    case HudLayer::BossHeader: _draw_boss_header(frame); break;
-    case HudLayer::BottomPanels: _draw_bottom_panels(frame.screen_left); break;
+    case HudLayer::ClearScreen: paint(_draw_clear_screen); break;
+    case HudLayer::FlightHeader: paint(_draw_flight_header); break;
+    case HudLayer::TopWidgets: paint(_draw_combo_hud, _draw_overdrive_hud, _draw_perfect_dodge_hud); break;
+    case HudLayer::StoryRadio: paint(_draw_story_radio_hud, _draw_chapter_banner); break;
+    case HudLayer::WorldMarkers: paint(draw_hazards, _draw_world_markers, _draw_notice_line); break;
+    case HudLayer::BountyHeader: paint(_draw_bounty_header); break;
+    case HudLayer::ResonanceBanner: paint(_draw_resonance_banner); break;
+    case HudLayer::BossHeader: paint(_draw_boss_header); break;
+    case HudLayer::BottomPanels: paint(_draw_bottom_panels); break;
     case HudLayer::TutorialGuidance:
-      _draw_tutorial_spotlight_scrim(frame.screen_left, frame.screen_right);
-      _draw_tutorial_spotlights(frame.screen_left, frame.screen_right);
-      _draw_top_tactical_cue();
+      paint(_draw_tutorial_spotlight_scrim, _draw_tutorial_spotlights, _draw_top_tactical_cue);
       break;
-    case HudLayer::TutorialSkipPill: _draw_tutorial_skip_pill(frame.screen_right, frame.pointer); break;
-    case HudLayer::ShipRings: _draw_ship_rings(frame); break;
-    case HudLayer::Flashes: _draw_flashes(frame); break;
-    case HudLayer::UpgradeScreen: _draw_upgrade_screen(frame); break;
-    case HudLayer::HangarCallouts: _draw_hangar_callouts(); break;
-    case HudLayer::HomeScreen: _draw_home_screen(frame.pointer, frame.screen_left); break;
-    case HudLayer::HangarConsole: _draw_hangar_console(frame.pointer, frame.screen_left); break;
-    case HudLayer::InspectBar: _draw_right_viewport_inspect_bar(frame.pointer); break;
-    case HudLayer::DebriefBuildCard: _draw_debrief_build_card(); break;
-    case HudLayer::DebriefConsole: _draw_debrief_hangar_console(frame.pointer, frame.screen_left); break;
-    case HudLayer::PauseDeck: _draw_pause_deck(frame); break;
-    case HudLayer::SettingsGear: _draw_settings_gear(frame); break;
+    case HudLayer::TutorialSkipPill: paint(_draw_tutorial_skip_pill); break;
+    case HudLayer::ShipRings: paint(_draw_ship_rings); break;
+    case HudLayer::Flashes: paint(_draw_flashes); break;
+    case HudLayer::UpgradeScreen: paint(_draw_upgrade_screen); break;
+    case HudLayer::HangarCallouts: paint(_draw_hangar_callouts); break;
+    case HudLayer::HomeScreen: paint(_draw_home_screen); break;
+    case HudLayer::HangarConsole: paint(_draw_hangar_console); break;
+    case HudLayer::InspectBar: paint(_draw_right_viewport_inspect_bar); break;
+    case HudLayer::DebriefBuildCard: paint(_draw_debrief_build_card); break;
+    case HudLayer::DebriefConsole: paint(_draw_debrief_hangar_console); break;
+    case HudLayer::PauseDeck: paint(_draw_pause_deck); break;
+    case HudLayer::SettingsGear: paint(_draw_settings_gear); break;
   }
 }

@@ -1,4 +1,4 @@
-// Hud: the short flashes over the flight view: the pickup brackets beside the ship, the EMP veil
+// The short flashes over the flight view: the pickup brackets beside the ship, the EMP veil
 // and its rings, and the arc that points to where hull damage came from. The EMP flash and the
 // damage arc show in every mode, so they stay, frozen, under the pause deck and the draft.
 #include <algorithm>
@@ -8,6 +8,7 @@
 
 #include "flight/flight.h"
 #include "ui/hud.h"
+#include "ui/hud_screens.h"
 #include "ui/palette.h"
 #include "ui/world_marks.h"
 
@@ -19,27 +20,27 @@ float level(double value) { return static_cast<float>(std::clamp(value, 0.0, 1.0
 
 }  // namespace
 
-void Hud::_draw_flashes(const HudFrame& frame) {
-  const std::optional<glm::vec2> ship_point = ui::project_to_design(*this, game.ship_position());
+void ui::_draw_flashes(Hud& hud, const Flight& game, const HudFrame& frame) {
+  const std::optional<glm::vec2> ship_point = ui::project_to_design(hud, game, game.ship_position());
 
   if (game.mode == GameMode::Play && game.pickup_flash > 0.0 && ship_point) {
     const engine::Color colour = ui::faded(game.pickup_color, level(game.pickup_flash));
     for (const float side : {-1.0f, 1.0f}) {
       const glm::vec2 top = *ship_point + glm::vec2(side * 50.0f, -19.0f);
-      canvas.line(top, top + glm::vec2(0.0f, 38.0f), colour, 2.0f);
+      hud.canvas.line(top, top + glm::vec2(0.0f, 38.0f), colour, 2.0f);
       // The serif points back toward the ship.
-      canvas.line(top, top - glm::vec2(side * 8.0f, 0.0f), colour, 2.0f);
+      hud.canvas.line(top, top - glm::vec2(side * 8.0f, 0.0f), colour, 2.0f);
     }
   }
 
   if (game.flash > 0.0) {
     const float f = level(game.flash);
-    canvas.rect({frame.screen_left, 0.0f, frame.screen_width, ui::DESIGN_SIZE.y},
-                ui::faded(ui::FROST_BLUE, 0.055f * f));
+    hud.canvas.rect({frame.screen_left, 0.0f, frame.screen_width, ui::DESIGN_SIZE.y},
+                    ui::faded(ui::FROST_BLUE, 0.055f * f));
     if (ship_point) {
       constexpr float RADII[] = {58.0f, 114.0f, 170.0f};
       constexpr float ALPHAS[] = {0.12f, 0.085f, 0.05f};
-      for (int i = 0; i < 3; ++i) canvas.disc(*ship_point, RADII[i], ui::faded(ui::FROST_BLUE, ALPHAS[i] * f));
+      for (int i = 0; i < 3; ++i) hud.canvas.disc(*ship_point, RADII[i], ui::faded(ui::FROST_BLUE, ALPHAS[i] * f));
     }
   }
 
@@ -48,7 +49,7 @@ void Hud::_draw_flashes(const HudFrame& frame) {
   if (game.hit_flash > 0.0 && glm::length(toward_ship) > 1e-4f) {
     // World z is drawn as screen y; the arc faces the side the damage came from.
     const float angle = std::atan2(-toward_ship.y, -toward_ship.x);
-    canvas.arc(CANVAS_CENTRE, 230.0f, angle - 0.25f, angle + 0.25f, 0,
-               ui::faded(ui::FLAME_ORANGE, level(game.hit_flash)), 4.0f);
+    hud.canvas.arc(CANVAS_CENTRE, 230.0f, angle - 0.25f, angle + 0.25f, 0,
+                   ui::faded(ui::FLAME_ORANGE, level(game.hit_flash)), 4.0f);
   }
 }

@@ -1,4 +1,4 @@
-// Hud: the pause deck. A veil over the frozen flight HUD and a ceramic deck in the middle of the
+// The pause deck. A veil over the frozen flight HUD and a ceramic deck in the middle of the
 // canvas: location badge, title, run status, the three action keys (restart and home arm on a
 // first press outside the tutorial) and the two utility keys, with a frame on the focused item.
 // The keys are drawn on the shared pause rects, which the pointer handler also reads.
@@ -13,6 +13,7 @@
 #include "ui/ceramic_ui.h"
 #include "ui/hit_rect.h"
 #include "ui/hud.h"
+#include "ui/hud_screens.h"
 #include "ui/palette.h"
 #include "ui/text_format.h"
 
@@ -27,8 +28,8 @@ struct ConfirmKeyTexts {
 
 class PausePainter {
  public:
-  PausePainter(Hud& hud, const HudFrame& frame)
-      : hud_(hud), game_(hud.game), frame_(frame), deck_(hud.title_deck_rect()) {}
+  PausePainter(Hud& hud, const Flight& game, const HudFrame& frame)
+      : hud_(hud), game_(game), frame_(frame), deck_(hud.title_deck_rect()) {}
 
   void paint() {
     hud_.canvas.rect({frame_.screen_left, 0.0f, frame_.screen_width, ui::DESIGN_SIZE.y},
@@ -170,7 +171,7 @@ class PausePainter {
 
 }  // namespace
 
-void Hud::_draw_pause_deck(const HudFrame& frame) {
+void ui::_draw_pause_deck(Hud& hud, const Flight& game, const HudFrame& frame) {
   CeramicUI::ensure_loaded();
-  PausePainter(*this, frame).paint();
+  PausePainter(hud, game, frame).paint();
 }

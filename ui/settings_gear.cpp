@@ -1,4 +1,4 @@
-// Hud: the settings gear at the top right, the last thing the draw pass draws.
+// The settings gear at the top right, the last thing the draw pass draws.
 #include <cmath>
 
 #include "engine/maths/maths.h"
@@ -6,22 +6,23 @@
 #include "ui/ceramic_ui.h"
 #include "ui/hit_rect.h"
 #include "ui/hud.h"
+#include "ui/hud_screens.h"
 #include "ui/palette.h"
 #include "ui/text_format.h"
 
-void Hud::_draw_settings_gear(const HudFrame& frame) {
-  const engine::Rect2 key = settings_button_rect();
+void ui::_draw_settings_gear(Hud& hud, const Flight& game, const HudFrame& frame) {
+  const engine::Rect2 key = hud.settings_button_rect();
   const bool hovered = ui::contains(key, frame.pointer);
-  canvas.nine_slice(hovered ? CeramicUI::style_key_dark : CeramicUI::style_key_white, key);
+  hud.canvas.nine_slice(hovered ? CeramicUI::style_key_dark : CeramicUI::style_key_white, key);
 
   const engine::Color glyph = hovered ? ui::KEY_INK : ui::INK;
   const glm::vec2 center = key.position() + key.size() * 0.5f - glm::vec2(0.0f, 1.0f);
-  canvas.circle(center, 11.0f, glyph, 2.0f);
-  canvas.circle(center, 4.2f, hovered ? ui::VERMILION : glyph, 1.6f);
+  hud.canvas.circle(center, 11.0f, glyph, 2.0f);
+  hud.canvas.circle(center, 4.2f, hovered ? ui::VERMILION : glyph, 1.6f);
   for (int tooth = 0; tooth < 8; ++tooth) {
     const float angle = static_cast<float>(tooth) * engine::PI_F / 4.0f;
     const glm::vec2 direction{std::cos(angle), std::sin(angle)};
-    canvas.line(center + direction * 11.0f, center + direction * 15.0f, glyph, 2.6f);
+    hud.canvas.line(center + direction * 11.0f, center + direction * 15.0f, glyph, 2.6f);
   }
 
   if (!hovered || game.mobile_controls) return;
@@ -29,7 +30,7 @@ void Hud::_draw_settings_gear(const HudFrame& frame) {
   constexpr float LABEL_SIZE = 12.0f;
   const float width = CeramicUI::font_semi.width(label, LABEL_SIZE) + 24.0f;
   const engine::Rect2 tip{key.x + key.w - width + 8.0f, key.y + key.h + 10.0f, width, 26.0f};
-  canvas.nine_slice(CeramicUI::style_key_white, tip);
-  CeramicUI::draw_centered(canvas, CeramicUI::font_semi, label, tip.position() + tip.size() * 0.5f, LABEL_SIZE,
+  hud.canvas.nine_slice(CeramicUI::style_key_white, tip);
+  CeramicUI::draw_centered(hud.canvas, CeramicUI::font_semi, label, tip.position() + tip.size() * 0.5f, LABEL_SIZE,
                            ui::INK);
 }

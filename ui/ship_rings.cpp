@@ -1,4 +1,4 @@
-// Hud: the marks turning around the player's ship in flight: the parry shield of the third
+// The marks turning around the player's ship in flight: the parry shield of the third
 // fighter, the fortress barrier, and the brackets of a perfect dodge or an overdrive burst.
 #include <algorithm>
 #include <glm/common.hpp>
@@ -6,6 +6,7 @@
 
 #include "flight/flight.h"
 #include "ui/hud.h"
+#include "ui/hud_screens.h"
 #include "ui/palette.h"
 #include "ui/world_marks.h"
 
@@ -17,17 +18,17 @@ constexpr double SLOWMO_VISIBLE_ABOVE = 0.02;
 
 }  // namespace
 
-void Hud::_draw_ship_rings(const HudFrame&) {
-  const std::optional<glm::vec2> ship_point = ui::project_to_design(*this, game.ship_position());
+void ui::_draw_ship_rings(Hud& hud, const Flight& game, const HudFrame&) {
+  const std::optional<glm::vec2> ship_point = ui::project_to_design(hud, game, game.ship_position());
   if (!ship_point) return;
   const float clock = static_cast<float>(game.clock);
 
   if (game.selected_fighter == Fighter::Aegis && game.aegis_shield_ready) {
-    ui::draw_segmented_ring(canvas, *ship_point, 44.0f, 6, 0.45f * clock, 0.28f, ui::faded(ui::AEGIS_CYAN, 0.85f),
+    ui::draw_segmented_ring(hud.canvas, *ship_point, 44.0f, 6, 0.45f * clock, 0.28f, ui::faded(ui::AEGIS_CYAN, 0.85f),
                             2.0f);
   }
   if (game.fortress_shield_ready) {
-    ui::draw_segmented_ring(canvas, *ship_point, 52.0f, 4, -0.35f * clock, 0.34f, ui::faded(ui::MINT, 0.8f), 2.0f);
+    ui::draw_segmented_ring(hud.canvas, *ship_point, 52.0f, 4, -0.35f * clock, 0.34f, ui::faded(ui::MINT, 0.8f), 2.0f);
   }
 
   const double slowmo = game.perfect_slowmo_strength();
@@ -37,10 +38,10 @@ void Hud::_draw_ship_rings(const HudFrame&) {
                                    0.0, 1.0);
     const float g = static_cast<float>(glow);
     // The brackets close in on the ship as the moment peaks.
-    ui::draw_corner_brackets(canvas, *ship_point, glm::mix(56.0f, 39.0f, g), 10.0f, ui::faded(ui::MARIGOLD, 0.9f * g),
-                             2.0f);
+    ui::draw_corner_brackets(hud.canvas, *ship_point, glm::mix(56.0f, 39.0f, g), 10.0f,
+                             ui::faded(ui::MARIGOLD, 0.9f * g), 2.0f);
     if (slowmo > SLOWMO_VISIBLE_ABOVE) {
-      ui::draw_segmented_ring(canvas, *ship_point, 48.0f, 4, 1.6f * clock, 0.5f,
+      ui::draw_segmented_ring(hud.canvas, *ship_point, 48.0f, 4, 1.6f * clock, 0.5f,
                               ui::faded(ui::PALE_GOLD, 0.58f * static_cast<float>(slowmo)), 1.6f);
     }
   }

@@ -1,4 +1,4 @@
-// Hud: the tutorial's spotlight: a scrim that darkens the screen around the HUD panels a step is
+// The tutorial's spotlight: a scrim that darkens the screen around the HUD panels a step is
 // about, and numbered frames with tags that point at them. Both show until the step's action is
 // done. The rectangles are those of the flight header's experience row and the bottom panels.
 #include <algorithm>
@@ -10,6 +10,7 @@
 #include "flight/flight.h"
 #include "ui/ceramic_ui.h"
 #include "ui/hud.h"
+#include "ui/hud_screens.h"
 #include "ui/palette.h"
 #include "ui/text_format.h"
 
@@ -78,9 +79,9 @@ std::vector<Spotlight> spotlights_of(const Flight& game, float screen_left, floa
   return {};
 }
 
-void draw_spotlight_box(Hud& hud, const Spotlight& spot) {
+void draw_spotlight_box(Hud& hud, const Flight& game, const Spotlight& spot) {
   engine::Canvas& canvas = hud.canvas;
-  const float pulse = 0.8f + 0.2f * static_cast<float>(std::sin(3.8 * hud.game.clock));
+  const float pulse = 0.8f + 0.2f * static_cast<float>(std::sin(3.8 * game.clock));
   const engine::Rect2 frame{spot.rect.x - 3.0f, spot.rect.y - 3.0f, spot.rect.w + 6.0f, spot.rect.h + 6.0f};
   canvas.rect_outline(frame, ui::faded(ui::IVORY, 0.26f * pulse), 1.0f);
   constexpr float BRACKET = 10.0f;
@@ -121,19 +122,21 @@ void draw_spotlight_box(Hud& hud, const Spotlight& spot) {
 
 }  // namespace
 
-void Hud::_draw_tutorial_spotlight_scrim(float screen_left, float screen_right) {
+void ui::_draw_tutorial_spotlight_scrim(Hud& hud, const Flight& game, const HudFrame& frame) {
+  const float screen_left = frame.screen_left;
+  const float screen_right = frame.screen_right;
   if (!guidance_shown(game)) return;
   const engine::Color colour = ui::faded(ui::ABYSS, game.tutorial_briefing_active ? 0.52f : 0.22f);
   const std::string_view spot = game.tutorial_spotlight;
   const auto whole_screen_but = [&](const engine::Rect2& panel) {
-    darken_rows(canvas, screen_left, screen_right, 0.0f, panel.y, {}, colour);
-    darken_rows(canvas, screen_left, screen_right, panel.y, panel.y + panel.h, {panel}, colour);
-    darken_rows(canvas, screen_left, screen_right, panel.y + panel.h, CANVAS_HEIGHT, {}, colour);
+    darken_rows(hud.canvas, screen_left, screen_right, 0.0f, panel.y, {}, colour);
+    darken_rows(hud.canvas, screen_left, screen_right, panel.y, panel.y + panel.h, {panel}, colour);
+    darken_rows(hud.canvas, screen_left, screen_right, panel.y + panel.h, CANVAS_HEIGHT, {}, colour);
   };
   // The dash and EMP lessons keep the play field clear: only the bottom band darkens.
   const auto bottom_band_but = [&](const std::vector<engine::Rect2>& panels) {
-    darken_rows(canvas, screen_left, screen_right, PANEL_TOP, PANEL_BOTTOM, panels, colour);
-    darken_rows(canvas, screen_left, screen_right, PANEL_BOTTOM, CANVAS_HEIGHT, {}, colour);
+    darken_rows(hud.canvas, screen_left, screen_right, PANEL_TOP, PANEL_BOTTOM, panels, colour);
+    darken_rows(hud.canvas, screen_left, screen_right, PANEL_BOTTOM, CANVAS_HEIGHT, {}, colour);
   };
   if (spot == "xp") {
     whole_screen_but(EXPERIENCE_ROW);
@@ -146,7 +149,8 @@ void Hud::_draw_tutorial_spotlight_scrim(float screen_left, float screen_right) 
   }
 }
 
-void Hud::_draw_tutorial_spotlights(float screen_left, float screen_right) {
+void ui::_draw_tutorial_spotlights(Hud& hud, const Flight& game, const HudFrame& frame) {
   if (!guidance_shown(game)) return;
-  for (const Spotlight& spot : spotlights_of(game, screen_left, screen_right)) draw_spotlight_box(*this, spot);
+  for (const Spotlight& spot : spotlights_of(game, frame.screen_left, frame.screen_right))
+    draw_spotlight_box(hud, game, spot);
 }

@@ -1,4 +1,4 @@
-// Hud: the upgrade draft. A scrim over the standing fight, a header plate naming the kind of
+// The upgrade draft. A scrim over the standing fight, a header plate naming the kind of
 // draft, three rarity cards side by side (the hovered or focused one raised) and, from the second
 // draft of a run on, the reroll key. The hit rectangles are the shared card and reroll rects.
 #include <algorithm>
@@ -15,6 +15,7 @@
 #include "ui/dialogue_wrap.h"
 #include "ui/hit_rect.h"
 #include "ui/hud.h"
+#include "ui/hud_screens.h"
 #include "ui/palette.h"
 #include "ui/text_format.h"
 
@@ -75,7 +76,7 @@ struct CardLook {
 
 class DraftPainter {
  public:
-  DraftPainter(Hud& hud, const HudFrame& frame) : hud_(hud), game_(hud.game), frame_(frame) {}
+  DraftPainter(Hud& hud, const Flight& game, const HudFrame& frame) : hud_(hud), game_(game), frame_(frame) {}
 
   void paint() {
     hud_.canvas.rect({frame_.screen_left, 0.0f, frame_.screen_width, ui::DESIGN_SIZE.y},
@@ -83,7 +84,7 @@ class DraftPainter {
     paint_header();
     for (int i = 0; i < 3; ++i) paint_card(look_of(i));
     if (!first_draft()) paint_reroll_key();
-    if (game_.tutorial_mode) hud_._draw_tutorial_skip_pill(frame_.screen_right, frame_.pointer);
+    if (game_.tutorial_mode) ui::_draw_tutorial_skip_pill(hud_, game_, frame_);
   }
 
  private:
@@ -352,7 +353,7 @@ class DraftPainter {
 
 }  // namespace
 
-void Hud::_draw_upgrade_screen(const HudFrame& frame) {
+void ui::_draw_upgrade_screen(Hud& hud, const Flight& game, const HudFrame& frame) {
   CeramicUI::ensure_loaded();
-  DraftPainter(*this, frame).paint();
+  DraftPainter(hud, game, frame).paint();
 }

@@ -1,4 +1,4 @@
-// Hud: the marks that follow things in the play area: health bars of damaged hostiles, a boss's
+// The marks that follow things in the play area: health bars of damaged hostiles, a boss's
 // turret rings and core lock, the threat ring on the ship's true hitbox, the temporary-shield
 // ring, and the heat and dash-cooldown bars under the ship.
 #include <algorithm>
@@ -10,6 +10,7 @@
 #include "engine/maths/maths.h"
 #include "flight/flight.h"
 #include "ui/hud.h"
+#include "ui/hud_screens.h"
 #include "ui/palette.h"
 #include "ui/world_marks.h"
 
@@ -51,8 +52,7 @@ void draw_turret_mark(Hud& hud, glm::vec2 point, const BossTurretRecord& turret)
   if (ratio > 0.0) hud.canvas.arc(point, ring, TOP, TOP + static_cast<float>(ratio) * engine::TAU_F, 0, health, 1.6f);
 }
 
-void draw_core_lock(Hud& hud, glm::vec2 point) {
-  const Flight& game = hud.game;
+void draw_core_lock(Hud& hud, const Flight& game, glm::vec2 point) {
   const double t =
       std::clamp(BOSS_CORE_EXPOSURE - game.boss_exposure, 0.0, CORE_LOCK_CLOSING_SECONDS) / CORE_LOCK_CLOSING_SECONDS;
   // Closes in with an ease-out, then breathes.
@@ -63,13 +63,13 @@ void draw_core_lock(Hud& hud, glm::vec2 point) {
   if (left > 0.0f) hud.canvas.arc(point, half - 10.0f, TOP, TOP + left * engine::TAU_F, 0, ui::CYAN, 2.0f);
 }
 
-void draw_hostile_marks(Hud& hud, const EnemyRecord& enemy) {
+void draw_hostile_marks(Hud& hud, const Flight& game, const EnemyRecord& enemy) {
   const engine::Node* node = enemy.node.get();
-  const engine::CameraNode* camera = hud.game.cam.get();
+  const engine::CameraNode* camera = game.cam.get();
   if (!node || !camera) return;
   const glm::vec3 position = node->global_position();
   if (position.z > NEAREST_MARKED_Z || position.z < FARTHEST_MARKED_Z || camera->is_position_behind(position)) return;
-  const std::optional<glm::vec2> point = ui::project_to_design(hud, position);
+  const std::optional<glm::vec2> point = ui::project_to_design(hud, game, position);
   if (!point) return;
 
   if (enemy.kind != HostileKind::Boss) {
@@ -83,14 +83,14 @@ void draw_hostile_marks(Hud& hud, const EnemyRecord& enemy) {
 
   for (const BossTurretRecord& turret : enemy.turrets) {
     if (turret.hp <= 0.0) continue;
-    if (const auto turret_point = ui::project_to_design(hud, node->to_global(turret.offset))) {
+    if (const auto turret_point = ui::project_to_design(hud, game, node->to_global(turret.offset))) {
       draw_turret_mark(hud, *turret_point, turret);
     }
   }
   const engine::Node* core = enemy.core.get();
-  if (hud.game.boss_exposure > 0.0 && core) {
-    if (const auto core_point = ui::project_to_design(hud, node->to_global(core->position))) {
-      draw_core_lock(hud, *core_point);
+  if (game.boss_exposure > 0.0 && core) {
+    if (const auto core_point = ui::project_to_design(hud, game, node->to_global(core->position))) {
+      draw_core_lock(hud, game, *core_point);
     }
   }
 }
@@ -109,13 +109,13 @@ double threat_level(const Flight& game) {
 
 }  // namespace
 
-void Hud::_draw_world_markers(const HudFrame&) {
-  for (const EnemyRecord& enemy : game.enemies) draw_hostile_marks(*this, enemy);
+void ui::_draw_world_markers(Hud& hud, const Flight& game, const HudFrame&) {
+  for (const EnemyRecord& enemy : game.enemies) draw_hostile_marks(hud, game, enemy);
 
   const glm::vec3 ship = game.ship_position();
-  const std::optional<glm::vec2> player = ui::project_to_design(*this, ship);
+  const std::optional<glm::vec2> player = ui::project_to_design(hud, game, ship);
   const std::optional<glm::vec2> hitbox_edge =
-      ui::project_to_design(*this, ship + glm::vec3(static_cast<float>(PLAYER_HIT_RADIUS), 0.0f, 0.0f));
+      ui::project_to_design(hud, game, ship + glm::vec3(static_cast<float>(PLAYER_HIT_RADIUS), 0.0f, 0.0f));
   if (!player || !hitbox_edge) return;
   const float hit_radius = glm::length(*hitbox_edge - *player);
   const float clock = static_cast<float>(game.clock);
@@ -125,26 +125,28 @@ void Hud::_draw_world_markers(const HudFrame&) {
     // Redder and more opaque as the threat nears.
     const engine::Color tint = ui::blend(ui::WHITE, ui::VERMILION, 0.7f * level);
     const engine::Color ring = ui::faded(tint, 0.82f * level);
-    canvas.disc(*player, hit_radius, ui::faded(tint, 0.08f * level));
-    ui::draw_segmented_ring(canvas, *player, hit_radius, 4, 0.0f, BRACKET_GAP, ring, 1.4f);
-    canvas.disc(*player, 1.6f, ring);
+    hud.canvas.disc(*player, hit_radius, ui::faded(tint, 0.08f * level));
+    ui::draw_segmented_ring(hud.canvas, *player, hit_radius, 4, 0.0f, BRACKET_GAP, ring, 1.4f);
+    hud.canvas.disc(*player, 1.6f, ring);
   }
 
   if (game.shield_time > 0.0) {
     const float radius = hit_radius + 13.0f + 2.0f * std::sin(8.0f * clock);
-    canvas.disc(*player, radius, ui::faded(ui::SAND_GOLD, 0.08f));
-    canvas.arc(*player, radius, -0.85f * engine::PI_F, 0.85f * engine::PI_F, 0, ui::faded(ui::SAND_GOLD, 0.85f), 1.8f);
-    canvas.arc(*player, radius, 0.15f * engine::PI_F, 1.85f * engine::PI_F, 0, ui::faded(ui::VERMILION, 0.6f), 1.2f);
+    hud.canvas.disc(*player, radius, ui::faded(ui::SAND_GOLD, 0.08f));
+    hud.canvas.arc(*player, radius, -0.85f * engine::PI_F, 0.85f * engine::PI_F, 0, ui::faded(ui::SAND_GOLD, 0.85f),
+                   1.8f);
+    hud.canvas.arc(*player, radius, 0.15f * engine::PI_F, 1.85f * engine::PI_F, 0, ui::faded(ui::VERMILION, 0.6f),
+                   1.2f);
   }
 
   const bool heat_bar = game.attack_type == "laser" || game.heat > 0.0;
   if (heat_bar) {
-    draw_bar(canvas, *player + glm::vec2(0.0f, 44.0f), 76.0f, 4.0f, game.heat / 100.0,
+    draw_bar(hud.canvas, *player + glm::vec2(0.0f, 44.0f), 76.0f, 4.0f, game.heat / 100.0,
              game.overheated ? ui::VERMILION : ui::CYAN);
   }
   if (game.phase_dash_cd > 0.02) {
     // Recharging, the bar fills; it goes when the dash is ready.
-    draw_bar(canvas, *player + glm::vec2(0.0f, heat_bar ? 52.0f : 44.0f), 56.0f, 2.5f,
+    draw_bar(hud.canvas, *player + glm::vec2(0.0f, heat_bar ? 52.0f : 44.0f), 56.0f, 2.5f,
              1.0 - std::clamp(game.phase_dash_cd / PHASE_DASH_COOLDOWN, 0.0, 1.0),
              game.phase_dash_reject_time > 0.0 ? ui::VERMILION : ui::POWDER_BLUE);
   }

@@ -6,8 +6,8 @@
 
 namespace ui {
 
-std::optional<glm::vec2> project_to_design(const Hud& hud, glm::vec3 world_point) {
-  const engine::CameraNode* camera = hud.game.cam.get();
+std::optional<glm::vec2> project_to_design(const Hud& hud, const Flight& game, glm::vec3 world_point) {
+  const engine::CameraNode* camera = game.cam.get();
   if (!camera) return std::nullopt;
   return hud.screen_to_design(camera->unproject_position(world_point, hud.viewport_size));
 }

@@ -8,12 +8,13 @@
 
 #include "engine/canvas/canvas.h"
 
+class Flight;
 class Hud;
 
 namespace ui {
 
 // Where the main camera shows a world point, in design units; none while the scene has no camera.
-std::optional<glm::vec2> project_to_design(const Hud& hud, glm::vec3 world_point);
+std::optional<glm::vec2> project_to_design(const Hud& hud, const Flight& game, glm::vec3 world_point);
 
 // `count` equal arcs on a circle, the first starting at `phase` (radians, clockwise on screen),
 // each shortened by `gap` radians so the circle reads as segments.

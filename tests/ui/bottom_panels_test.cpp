@@ -3,6 +3,7 @@
 
 #include "hud_fixture.h"
 #include "hud_recording.h"
+#include "ui/hud_screens.h"
 #include "ui/palette.h"
 
 namespace {
@@ -44,7 +45,7 @@ class BottomPanels : public HudTest {
     game.mode = GameMode::Play;
     game.upgrade_stacks.assign(31, 0);
   }
-  void draw() { hud._draw_bottom_panels(hud.frame_values().screen_left); }
+  void draw() { ui::_draw_bottom_panels(hud, game, hud.frame_values()); }
 };
 
 // A state of the game and the text it must show, in this colour.
@@ -237,7 +238,7 @@ class TouchBottomPanels : public TouchHudTest {
 TEST_F(TouchBottomPanels, NoAbilityPanelKeyCapsOrStatsPrompt) {
   game.attack_type = "laser";
   game.heat = 40.0;
-  hud._draw_bottom_panels(hud.frame_values().screen_left);
+  ui::_draw_bottom_panels(hud, game, hud.frame_values());
   EXPECT_TRUE(drew_text(hud.canvas, "已装模块 04"));
   EXPECT_TRUE(drew_text(hud.canvas, "热量 40% · 满热切机炮"));
   EXPECT_FALSE(drew_text(hud.canvas, "相位闪避"));

@@ -3,6 +3,7 @@
 
 #include "hud_fixture.h"
 #include "hud_recording.h"
+#include "ui/hud_screens.h"
 #include "ui/palette.h"
 
 namespace {
@@ -134,7 +135,7 @@ TEST_F(FlightBanners, BossBarSitsJustLeftOfItsPhaseNotch) {
   game.boss_spawned = true;
   game.boss_max = 1000.0;
   game.boss_health = 640.0;
-  hud._draw_boss_header(hud.frame_values());
+  ui::_draw_boss_header(hud, game, hud.frame_values());
   const auto ticks = hud_recording::of_kind(hud.canvas, engine::CanvasRecordKind::Line);
   float fill_end = 0.0f;
   for (const auto& record : hud_recording::of_kind(hud.canvas, engine::CanvasRecordKind::Rect)) {

@@ -2,6 +2,7 @@
 
 #include "hud_fixture.h"
 #include "hud_recording.h"
+#include "ui/hud_screens.h"
 
 namespace {
 
@@ -130,11 +131,11 @@ TEST_F(HudTest, PauseDrawsTheHeaderAsInPlay) {
   game.score = 1234;
   game.run_time = 75.0;
   game.mode = GameMode::Play;
-  hud._draw_flight_header(0.0f, 1440.0f);
+  ui::_draw_flight_header(hud, game, hud.frame_values());
   engine::Canvas in_play = hud.canvas;
   hud.canvas.clear();
   game.mode = GameMode::Pause;
-  hud._draw_flight_header(0.0f, 1440.0f);
+  ui::_draw_flight_header(hud, game, hud.frame_values());
   EXPECT_TRUE(hud_recording::same_drawing(in_play, hud.canvas));
 }
 

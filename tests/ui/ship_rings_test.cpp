@@ -4,6 +4,7 @@
 
 #include "hud_fixture.h"
 #include "hud_recording.h"
+#include "ui/hud_screens.h"
 #include "ui/world_marks.h"
 
 namespace {
@@ -16,7 +17,7 @@ class ShipMarks : public HudTest {
   ShipMarks() {
     game._build_space();
     game.mode = GameMode::Play;
-    ship_point = *ui::project_to_design(hud, game.ship_position());
+    ship_point = *ui::project_to_design(hud, game, game.ship_position());
   }
 
   // Arcs centred on a point at this radius.
@@ -49,10 +50,10 @@ struct RingCase {
 class ShipRing : public ShipMarks, public ::testing::WithParamInterface<RingCase> {};
 
 TEST_P(ShipRing, DrawsItsSegments) {
-  hud._draw_ship_rings(hud.frame_values());
+  ui::_draw_ship_rings(hud, game, hud.frame_values());
   EXPECT_TRUE(arcs_at(ship_point, GetParam().radius).empty());
   GetParam().arrange(game);
-  hud._draw_ship_rings(hud.frame_values());
+  ui::_draw_ship_rings(hud, game, hud.frame_values());
   EXPECT_EQ(static_cast<int>(arcs_at(ship_point, GetParam().radius).size()), GetParam().arcs);
 }
 
@@ -70,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ShipMarks, ParryShieldNeedsTheThirdFighter) {
   game.aegis_shield_ready = true;
-  hud._draw_ship_rings(hud.frame_values());
+  ui::_draw_ship_rings(hud, game, hud.frame_values());
   EXPECT_TRUE(arcs_at(ship_point, 44.0f).empty());
 }
 
@@ -83,21 +84,21 @@ TEST_F(ShipMarks, DodgeBracketsCloseInAsTheRingPeaks) {
     return half;
   };
   game.perfect_dodge_ring_time = 0.52;
-  hud._draw_ship_rings(hud.frame_values());
+  ui::_draw_ship_rings(hud, game, hud.frame_values());
   EXPECT_NEAR(bracket_half(), 39.0f, 1e-3f);
   EXPECT_NEAR(of_kind(hud.canvas, CanvasRecordKind::Line).front().color.a, 0.9f, 1e-4f);
 
   hud.canvas.clear();
   game.perfect_dodge_ring_time = 0.0;
   game.break_burst_ring_time = 0.2;
-  hud._draw_ship_rings(hud.frame_values());
+  ui::_draw_ship_rings(hud, game, hud.frame_values());
   EXPECT_NEAR(bracket_half(), 47.5f, 1e-3f);
 }
 
 TEST_F(ShipMarks, PickupBracketsOnlyInFlight) {
   game.pickup_flash = 0.5;
   game.pickup_color = {0.2f, 1.0f, 0.4f, 1.0f};
-  hud._draw_flashes(hud.frame_values());
+  ui::_draw_flashes(hud, game, hud.frame_values());
   const auto lines = of_kind(hud.canvas, CanvasRecordKind::Line);
   ASSERT_EQ(lines.size(), 4u);
   EXPECT_NEAR(lines[0].points[0].x, ship_point.x - 50.0f, 1e-3f);
@@ -105,7 +106,7 @@ TEST_F(ShipMarks, PickupBracketsOnlyInFlight) {
 
   hud.canvas.clear();
   game.mode = GameMode::Pause;
-  hud._draw_flashes(hud.frame_values());
+  ui::_draw_flashes(hud, game, hud.frame_values());
   EXPECT_TRUE(of_kind(hud.canvas, CanvasRecordKind::Line).empty());
 }
 
@@ -129,7 +130,7 @@ TEST_F(ShipMarks, EmpFlashAndDamageArcStayUnderThePauseDeck) {
 TEST_F(ShipMarks, DamageWithNoSourceDrawsNoArc) {
   game.hit_flash = 0.6;
   game.damage_direction = {0.0f, 0.0f};
-  hud._draw_flashes(hud.frame_values());
+  ui::_draw_flashes(hud, game, hud.frame_values());
   EXPECT_TRUE(arcs_at({720.0f, 450.0f}, 230.0f).empty());
 }
 

@@ -6,6 +6,7 @@
 
 #include "hud_fixture.h"
 #include "hud_recording.h"
+#include "ui/hud_screens.h"
 #include "ui/palette.h"
 #include "ui/world_marks.h"
 
@@ -22,7 +23,7 @@ class WorldMarkers : public HudTest {
   WorldMarkers() {
     game._build_space();
     game.mode = GameMode::Play;
-    player = *ui::project_to_design(hud, game.ship_position());
+    player = *ui::project_to_design(hud, game, game.ship_position());
   }
 
   // A hostile whose scene node stands at `position`; the test keeps the node alive.
@@ -41,7 +42,7 @@ class WorldMarkers : public HudTest {
 
   void draw() {
     hud.canvas.clear();
-    hud._draw_world_markers(hud.frame_values());
+    ui::_draw_world_markers(hud, game, hud.frame_values());
   }
 
   // Filled rects drawn on the dark bar ground: the bar backgrounds.
@@ -123,7 +124,7 @@ TEST_F(WorldMarkers, CoreLockClosesInOverTheFirstMoment) {
   core->position = {0.0f, 0.0f, 1.0f};
   boss.core = NodeHandle(core);
   const auto lock_half = [&] {
-    const glm::vec2 centre = *ui::project_to_design(hud, {0.0f, 0.0f, -19.0f});
+    const glm::vec2 centre = *ui::project_to_design(hud, game, {0.0f, 0.0f, -19.0f});
     float half = 0.0f;
     for (const auto& line : of_kind(hud.canvas, CanvasRecordKind::Line)) {
       half = std::max(half, std::abs(line.points[0].x - centre.x));
@@ -169,7 +170,7 @@ TEST_P(ThreatRing, MarksTheHitboxAsThreatsNear) {
   }
   ASSERT_FALSE(discs.empty());
   const float hit_radius =
-      glm::length(*ui::project_to_design(hud, game.ship_position() + glm::vec3(0.34f, 0.0f, 0.0f)) - player);
+      glm::length(*ui::project_to_design(hud, game, game.ship_position() + glm::vec3(0.34f, 0.0f, 0.0f)) - player);
   EXPECT_NEAR(discs[0].radius, hit_radius, 1e-3f);
   EXPECT_NEAR(discs[0].color.a, 0.08f * c.level, 1e-4f);
 }
