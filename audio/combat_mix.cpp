@@ -147,11 +147,10 @@ void CombatMix::set_hangar_score(double delta, bool in_hangar, bool muffled) {
   }
 }
 
-void CombatMix::update_mix(double delta, bool playing, bool paused, bool boss_present, int combo, bool beam_active,
-                           int boss_phase, bool elite_present, double slowmo_strength) {
+void CombatMix::update_mix(double delta, const MixInputs& fight) {
   missile_cooldown = std::max(0.0, missile_cooldown - delta);
-  const double slowmo = std::clamp(slowmo_strength, 0.0, 1.0);
-  const bool live = playing && !paused;
+  const double slowmo = std::clamp(fight.slowmo_strength, 0.0, 1.0);
+  const bool live = fight.playing && !fight.paused;
   if (live) {
     const double target =
         std::min(_menu_muffled ? MUFFLED_CUTOFF : OPEN_CUTOFF, OPEN_CUTOFF + (SLOWMO_CUTOFF - OPEN_CUTOFF) * slowmo);
@@ -163,37 +162,38 @@ void CombatMix::update_mix(double delta, bool playing, bool paused, bool boss_pr
   const double pitch = pitch_now + ease(delta, pitch_target < pitch_now ? 16.0 : 6.0) * (pitch_target - pitch_now);
   for (engine::AudioPlayer* layer : {&ambience, &rhythm, &boss_bgm}) layer->set_playback_rate(float(pitch));
 
-  if (playing && !running) {
+  if (fight.playing && !running) {
     ambience.set_volume_db(-28.0f);
     rhythm.set_volume_db(-54.0f);
     ambience.play();
     rhythm.play();
     running = true;
   }
-  for (engine::AudioPlayer* layer : {&ambience, &rhythm, &boss_beam, &missile, &boss_bgm}) layer->set_paused(paused);
-  if (paused) return;
-  if (!playing) {
+  for (engine::AudioPlayer* layer : {&ambience, &rhythm, &boss_beam, &missile, &boss_bgm})
+    layer->set_paused(fight.paused);
+  if (fight.paused) return;
+  if (!fight.playing) {
     stop_combat();
     return;
   }
 
   const double b = ease(delta, 3.2);
-  fade_toward(ambience, boss_present ? -36.0f : elite_present ? -18.0f : -10.5f, b);
-  const float tension_top = boss_present ? -14.5f : -9.0f;
-  fade_toward(rhythm, -48.0f + (tension_top + 48.0f) * float(std::clamp(combo / 30.0, 0.0, 1.0)), b);
-  if (boss_present || elite_present) {
+  fade_toward(ambience, fight.boss_present ? -36.0f : fight.elite_present ? -18.0f : -10.5f, b);
+  const float tension_top = fight.boss_present ? -14.5f : -9.0f;
+  fade_toward(rhythm, -48.0f + (tension_top + 48.0f) * float(std::clamp(fight.combo / 30.0, 0.0, 1.0)), b);
+  if (fight.boss_present || fight.elite_present) {
     if (!boss_bgm.playing() && boss_bgm.stream()) {
-      boss_bgm.set_volume_db(boss_present ? -16.0f : -26.0f);
+      boss_bgm.set_volume_db(fight.boss_present ? -16.0f : -26.0f);
       boss_bgm.play();
     }
-    const float phase_level = boss_phase >= 3 ? -2.8f : boss_phase == 2 ? -3.8f : -4.8f;
-    fade_toward(boss_bgm, boss_present ? phase_level : -9.5f, b);
+    const float phase_level = fight.boss_phase >= 3 ? -2.8f : fight.boss_phase == 2 ? -3.8f : -4.8f;
+    fade_toward(boss_bgm, fight.boss_present ? phase_level : -9.5f, b);
   } else if (boss_bgm.playing()) {
     fade_toward(boss_bgm, FADED_OUT_DB, b);
     if (boss_bgm.volume_db() < STOP_BELOW_DB) boss_bgm.stop();
   }
-  if (beam_active && !boss_beam.playing()) boss_beam.play();
-  if (!beam_active) boss_beam.stop();
+  if (fight.beam_active && !boss_beam.playing()) boss_beam.play();
+  if (!fight.beam_active) boss_beam.stop();
 }
 
 void CombatMix::stop_combat() {

@@ -24,9 +24,19 @@ class CombatMix {
 
   // Every frame, first: the hangar score and the menu muffle. Frame time in seconds.
   void set_hangar_score(double delta, bool in_hangar, bool muffled);
+  // The state of the fight that the music follows, read once a frame.
+  struct MixInputs {
+    bool playing = false;  // a run is live: play or drafts, no cutscene
+    bool paused = false;
+    bool boss_present = false;
+    int combo = 0;
+    bool beam_active = false;  // the boss laser is firing
+    int boss_phase = 1;
+    bool elite_present = false;
+    double slowmo_strength = 0.0;  // 0..1
+  };
   // Every frame, second: the combat layers, the music filter and pitch, the boss music and loop.
-  void update_mix(double delta, bool playing, bool paused, bool boss_present, int combo, bool beam_active,
-                  int boss_phase = 1, bool elite_present = false, double slowmo_strength = 0.0);
+  void update_mix(double delta, const MixInputs& fight);
   // Stops the base, tension, boss beam, missile and boss music layers.
   void stop_combat();
   // The missile launch sound, at most once per 0.12 s of frame time.

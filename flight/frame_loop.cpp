@@ -68,9 +68,14 @@ void Flight::process(double frame_delta) {
       mobile_settings_open || workshop_open || archive_open || in_mode(mode, {GameMode::Pause, GameMode::Upgrade});
   const double music_slowmo = mode == GameMode::Play && !clear_active && !muffled ? perfect_slowmo_strength() : 0.0;
   combat_mix->set_hangar_score(dt, hangar_score, muffled);
-  combat_mix->update_mix(dt, in_mode(mode, {GameMode::Play, GameMode::Upgrade}) && !story_cutscene_active,
-                         mobile_settings_open || mode == GameMode::Pause, boss_alive, combo, boss_laser_active,
-                         boss_phase, bounty_active, music_slowmo);
+  combat_mix->update_mix(dt, {.playing = in_mode(mode, {GameMode::Play, GameMode::Upgrade}) && !story_cutscene_active,
+                              .paused = mobile_settings_open || mode == GameMode::Pause,
+                              .boss_present = boss_alive,
+                              .combo = combo,
+                              .beam_active = boss_laser_active,
+                              .boss_phase = boss_phase,
+                              .elite_present = bounty_active,
+                              .slowmo_strength = music_slowmo});
   hud->queue_redraw();
   _poll_gamepad_continuous(dt);
 

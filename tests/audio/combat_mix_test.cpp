@@ -26,7 +26,9 @@ struct CombatMixTest : ::testing::Test {
   static void settle(CombatMix& mix, bool playing, bool paused, bool boss, int combo, bool elite = false) {
     for (int i = 0; i < 600; ++i) {
       mix.set_hangar_score(1.0 / 60.0, false, paused);
-      mix.update_mix(1.0 / 60.0, playing, paused, boss, combo, false, 1, elite);
+      mix.update_mix(
+          1.0 / 60.0,
+          {.playing = playing, .paused = paused, .boss_present = boss, .combo = combo, .elite_present = elite});
     }
   }
 };
@@ -92,7 +94,7 @@ TEST_F(CombatMixTest, PauseHoldsTheLayersAndMufflesTheMusic) {
 
 TEST_F(CombatMixTest, SlowMotionPullsTheMusicDown) {
   CombatMix mix(mixer);
-  for (int i = 0; i < 300; ++i) mix.update_mix(1.0 / 60.0, true, false, false, 0, false, 1, false, 1.0);
+  for (int i = 0; i < 300; ++i) mix.update_mix(1.0 / 60.0, {.playing = true, .slowmo_strength = 1.0});
   EXPECT_NEAR(mix.ambience.playback_rate(), 0.84f, 1e-3f);
   EXPECT_NEAR(mix._music_cutoff, 480.0, 1.0);
 }
@@ -100,11 +102,11 @@ TEST_F(CombatMixTest, SlowMotionPullsTheMusicDown) {
 TEST_F(CombatMixTest, ASalvoSoundsOnce) {
   CombatMix mix(mixer);
   mix.launch();
-  mix.update_mix(0.1, true, false, false, 0, false);
+  mix.update_mix(0.1, {.playing = true});
   mixer.update(0.1);
   mix.launch();  // 0.1 s later: still cooling down, the first launch plays on
   EXPECT_GT(mix.missile.position(), 0.05);
-  mix.update_mix(0.03, true, false, false, 0, false);
+  mix.update_mix(0.03, {.playing = true});
   mix.launch();  // 0.13 s after the first: a new launch from the start
   EXPECT_LT(mix.missile.position(), 0.01);
 }
