@@ -101,6 +101,11 @@ struct Renderer::Impl {
   unsigned empty_vao = 0;
   uint64_t frame_serial = 0;
   std::unordered_map<const GlProgram*, uint64_t> frame_uniforms_set;
+  std::function<void(RenderPass)> pass_observer;
+
+  void begin_pass(RenderPass pass) const {
+    if (pass_observer) pass_observer(pass);
+  }
 
   void set_frame_uniforms(const GlProgram& program, const FrameView& frame, bool depth_only);
   void set_material_uniforms(const GlProgram& program, const Material& material, const FrameView& frame);
@@ -135,6 +140,9 @@ bool Renderer::prepare(const Material& material) {
   const bool depth =
       material.draw_state().blended || impl_->programs.program_for(material, SurfacePass::DepthOnly) != nullptr;
   return color && depth;
+}
+void Renderer::set_pass_observer(std::function<void(RenderPass)> observer) {
+  impl_->pass_observer = std::move(observer);
 }
 const RenderStats& Renderer::stats() const { return impl_->stats; }
 const std::vector<std::string>& Renderer::shader_errors() const { return impl_->programs.errors(); }
@@ -375,6 +383,7 @@ void Renderer::draw(const Node& root, const CameraNode& camera, int width, int h
   r.targets.ensure(scene_width, scene_height, r.settings.msaa_samples);
   const float aspect = float(width) / float(height);
 
+  r.begin_pass(RenderPass::Collect);
   DrawList list = collect_draw_list(root, camera, aspect);
   r.stats.items = int(list.items.size());
   r.stats.omni_lights = int(list.omni_lights.size());
@@ -388,8 +397,10 @@ void Renderer::draw(const Node& root, const CameraNode& camera, int width, int h
   frame.list = &list;
   for (const auto& light : list.omni_lights)
     frame.omni_view_positions.push_back(glm::vec3(frame.view * glm::vec4(light.position, 1.0f)));
+  r.begin_pass(RenderPass::Shadow);
   r.draw_shadows(list, camera, aspect, frame);
 
+  r.begin_pass(RenderPass::Opaque);
   glBindFramebuffer(GL_FRAMEBUFFER, r.targets.scene_framebuffer());
   glViewport(0, 0, scene_width, scene_height);
   const glm::vec3 background = srgb_to_linear(list.environment.background_color);
@@ -423,14 +434,20 @@ void Renderer::draw(const Node& root, const CameraNode& camera, int width, int h
   std::stable_sort(additive.begin(), additive.end(), far_to_near);
 
   for (const DrawItem* item : opaque) r.draw_item(*item, frame, SurfacePass::Color);
+  r.begin_pass(RenderPass::RefractionCopy);
   if (reads_screen) r.targets.resolve_into(r.targets.screen_copy());
+  r.begin_pass(RenderPass::Blended);
   for (const DrawItem* item : blended) r.draw_item(*item, frame, SurfacePass::Color);
+  r.begin_pass(RenderPass::Additive);
   for (const DrawItem* item : additive) r.draw_item(*item, frame, SurfacePass::Color);
 
+  r.begin_pass(RenderPass::Resolve);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
   r.targets.resolve_into(r.targets.resolved());
+  r.begin_pass(RenderPass::Glow);
   if (list.environment.glow_enabled) r.draw_glow(list.environment);
+  r.begin_pass(RenderPass::ToneMap);
   r.tone_map(list.environment, width, height);
 
   // Leave plain state for the 2D canvas that draws on top.
@@ -440,6 +457,7 @@ void Renderer::draw(const Node& root, const CameraNode& camera, int width, int h
   glDisable(GL_CULL_FACE);
   glDisable(GL_BLEND);
   r.meshes.collect_garbage();
+  r.begin_pass(RenderPass::Done);
 }
 
 }  // namespace engine

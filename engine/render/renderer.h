@@ -7,10 +7,12 @@
 //   advance             the shader clock (TIME), on frame time
 //   draw                one frame; leaves the default framebuffer bound for the 2D canvas
 //   stats, shader_errors
+//   set_pass_observer  told as each pass begins (benches time the passes with it)
 // Other headers: texture.h (textures), shader_library.h (custom shaders), shader_api.h (what
 // custom shaders can use); materials and meshes are engine/mesh's, nodes engine/scene's.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,6 +36,10 @@ struct RenderStats {
   int particles = 0;
 };
 
+// The parts of one frame, in the order draw() runs them; Done follows the last GL call of the
+// frame. Every pass is reported, also when it has nothing to draw.
+enum class RenderPass { Collect, Shadow, Opaque, RefractionCopy, Blended, Additive, Resolve, Glow, ToneMap, Done };
+
 class Renderer {
  public:
   explicit Renderer(RenderSettings settings = {});
@@ -53,6 +59,10 @@ class Renderer {
   void advance(double frame_delta);
   // Draws what `camera` sees of the tree under `root` into a window of that size in pixels.
   void draw(const Node& root, const CameraNode& camera, int width, int height);
+
+  // Called on the drawing thread as each pass of draw() begins and with Done at its end; null
+  // (the default) for none.
+  void set_pass_observer(std::function<void(RenderPass)> observer);
 
   const RenderStats& stats() const;
   // Compile messages of every shader that failed (such materials draw nothing).

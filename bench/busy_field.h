@@ -1,0 +1,45 @@
+// A field kept at a fixed load through the game's own spawns, for the benches that need a busy
+// fight frame after frame: hostiles that never die, friendly and hostile rounds, and sparks at the
+// particle limit. Topping up holds the stage too: nothing ends it, opens a draft or brings the boss
+// while a bench runs. Header-only; bench programs are one .cpp each.
+#pragma once
+
+#include "flight/flight.h"
+#include "scenes/player_ship_rig.h"
+
+struct FieldLoad {
+  int hostiles = 40;
+  int friendly_rounds = 600;
+  int hostile_rounds = 250;
+};
+
+inline void hold_stage_open(Flight& game, double stage_time) {
+  game.invulnerable = 1e9;
+  game.health = game.max_health;
+  game.next_upgrade_at = game.run_time + 1e6;
+  game.stage_started_at = game.run_time - stage_time;
+  game.upgrade_xp = 0.0;
+}
+
+inline void top_up_field(Flight& game, const FieldLoad& load) {
+  while (int(game.enemies.size()) < load.hostiles) {
+    game.spawn_enemy(HostileKind(game.rng.randi_range(0, 2)), -40.0);  // razor, flanker or bastion
+    EnemyRecord& enemy = game.enemies.back();
+    enemy.position = {float(game.rng.randf_range(-15.0, 15.0)), 0.0f, float(game.rng.randf_range(-40.0, -8.0))};
+    enemy.x = enemy.position.x;
+    enemy.hp = enemy.max_hp = 1e9;
+  }
+  int friendly = 0, hostile = 0;
+  for (const BulletRecord& b : game.bullets) (b.friendly ? friendly : hostile) += 1;
+  const glm::vec3 ship = game.ship->position;
+  for (; friendly < load.friendly_rounds; ++friendly) {
+    const glm::vec3 from{float(game.rng.randf_range(-15.0, 15.0)), 0.0f, float(game.rng.randf_range(-30.0, ship.z))};
+    game.shoot(from, {0.0f, 0.0f, -105.0f}, true);
+  }
+  for (; hostile < load.hostile_rounds; ++hostile) {
+    const glm::vec3 from{float(game.rng.randf_range(-20.0, 20.0)), 0.0f, float(game.rng.randf_range(-45.0, 10.0))};
+    game.shoot(from, {float(game.rng.randf_range(-3.0, 3.0)), 0.0f, 16.0f}, false);
+  }
+  while (int(game.particles.size()) < game.particle_limit())
+    game.explode({float(game.rng.randf_range(-15.0, 15.0)), 0.0f, -20.0f}, Color(1.0f, 0.8f, 0.5f, 1.0f), 4);
+}
