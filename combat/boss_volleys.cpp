@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "combat/boss.h"
 #include "combat/combat_tables.h"
 #include "combat/enemy_frame.h"
 #include "combat/swept_hits.h"
@@ -17,24 +18,25 @@ constexpr glm::vec3 FORWARD{0.0f, 0.0f, 1.0f};  // +z, toward the player
 glm::vec3 plane_direction(double angle) { return {float(std::cos(angle)), 0.0f, float(std::sin(angle))}; }
 glm::vec3 turned_forward(double angle) { return combat::yaw_rotate(FORWARD, float(angle)); }
 int wrap(int value, int n) { return ((value % n) + n) % n; }
-}  // namespace
 
 // The standing turrets' world positions on the play plane (each recoils); the
 // boss itself when none stands.
-std::vector<glm::vec3> Flight::_boss_guns(EnemyRecord& boss) {
+std::vector<glm::vec3> _boss_guns(Flight& game, EnemyRecord& boss) {
   std::vector<glm::vec3> guns;
   for (BossTurretRecord& turret : boss.turrets) {
     if (turret.hp <= 0.0) continue;
     glm::vec3 point = enemy_point_to_world(boss, turret.offset);
     guns.push_back({point.x, 0.0f, point.z});
-    _trigger_turret_recoil(turret);
+    combat::_trigger_turret_recoil(game, turret);
   }
   if (guns.empty()) guns.push_back({boss.position.x, 0.0f, boss.position.z});
   return guns;
 }
 
+}  // namespace
+
 void Flight::_fire_boss_volley(EnemyRecord& boss) {
-  std::vector<glm::vec3> guns = _boss_guns(boss);
+  std::vector<glm::vec3> guns = _boss_guns(*this, boss);
   static constexpr float SPEEDS[3] = {16.5f, 18.8f, 21.0f};
   int phase = std::clamp(boss_phase, 1, 3);
   float speed = SPEEDS[phase - 1];

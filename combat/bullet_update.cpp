@@ -8,10 +8,13 @@
 
 #include "audio/combat_mix.h"
 #include "audio/space_feedback.h"
+#include "combat/boss.h"
+#include "combat/combat_visuals.h"
 #include "combat/enemy_frame.h"
 #include "combat/enemy_tactics.h"
 #include "combat/hostile_grid.h"
 #include "combat/swept_hits.h"
+#include "combat/weapons.h"
 #include "flight/flight.h"
 #include "scenes/player_ship_rig.h"
 
@@ -34,37 +37,41 @@ DamageSource friendly_source(const BulletRecord& shot) {
   if (shot.homing) return DamageSource::Missile;
   return shot.pierce > 0 ? DamageSource::Penetrate : DamageSource::Kinetic;
 }
-}  // namespace
 
-void Flight::_remove_bullet(size_t index) {
-  _free_node(bullets[index].node);
+bool hostile_hits_player(const Flight& game, glm::vec3 from, glm::vec3 to) {
+  return combat::segment_distance_flat(from, to, game.ship_position()) <= PLAYER_HIT_RADIUS + HOSTILE_RADIUS;
+}
+
+void _remove_bullet(Flight& game, size_t index) {
+  game._free_node(game.bullets[index].node);
   // Walks go from the last record down, so the record moved into this slot was already walked.
-  if (index + 1 != bullets.size()) bullets[index] = std::move(bullets.back());
-  bullets.pop_back();
+  if (index + 1 != game.bullets.size()) game.bullets[index] = std::move(game.bullets.back());
+  game.bullets.pop_back();
 }
 
 // Answers whether the friendly shot ends on this step's segment.
-bool Flight::_sweep_friendly_shot(size_t index, glm::vec3 from, glm::vec3 to, const std::vector<ReachCircle>& circles) {
-  double amount = combat_multiplier() * bullets[index].power;
-  bool mine_hit = enemy_tactics && enemy_tactics->hit_mine_segment(from, to, amount);
-  if (mine_hit || _hit_asteroid_segment(from, to, amount)) return true;
+bool _sweep_friendly_shot(Flight& game, size_t index, glm::vec3 from, glm::vec3 to,
+                          const std::vector<ReachCircle>& circles) {
+  double amount = game.combat_multiplier() * game.bullets[index].power;
+  bool mine_hit = game.enemy_tactics && game.enemy_tactics->hit_mine_segment(from, to, amount);
+  if (mine_hit || game._hit_asteroid_segment(from, to, amount)) return true;
 
   // Candidates from the grid, then any hostile appended since the grid was built, in list order.
-  hostile_grid.query(from, to, sweep_candidates);
-  for (size_t e = circles.size(); e < enemies.size(); ++e) sweep_candidates.push_back(uint32_t(e));
-  for (uint32_t e : sweep_candidates) {
-    if (e >= enemies.size()) continue;
+  game.hostile_grid.query(from, to, game.sweep_candidates);
+  for (size_t e = circles.size(); e < game.enemies.size(); ++e) game.sweep_candidates.push_back(uint32_t(e));
+  for (uint32_t e : game.sweep_candidates) {
+    if (e >= game.enemies.size()) continue;
     if (e < circles.size() && !segment_near_circle(from, to, circles[e])) continue;
-    EnemyRecord& enemy = enemies[e];
-    BulletRecord& shot = bullets[index];
+    EnemyRecord& enemy = game.enemies[e];
+    BulletRecord& shot = game.bullets[index];
     if (shot.has_hit(enemy.id)) continue;
-    if (!_apply_segment_hit(enemy, from, to, amount, friendly_source(shot))) continue;
+    if (!game._apply_segment_hit(enemy, from, to, amount, friendly_source(shot))) continue;
     shot.hits.push_back(enemy.id);
     EnemyId struck = enemy.id;
-    _trigger_fighter_weapon_trait(index, struck);
-    _split_cannon_round(index, struck);
-    _trigger_impact_cards(index, struck);
-    BulletRecord& after = bullets[index];
+    game._trigger_fighter_weapon_trait(index, struck);
+    game._split_cannon_round(index, struck);
+    game._trigger_impact_cards(index, struck);
+    BulletRecord& after = game.bullets[index];
     if (after.pierce <= 0) return true;
     after.pierce -= 1;
     return false;
@@ -73,28 +80,31 @@ bool Flight::_sweep_friendly_shot(size_t index, glm::vec3 from, glm::vec3 to, co
 }
 
 // Answers whether the hostile shot ends on this step's segment.
-bool Flight::_sweep_hostile_shot(BulletRecord& shot, glm::vec3 from, glm::vec3 to) {
-  glm::vec3 ship = ship_position();
-  if (phase_dash_iframe > 0.0) {
+bool _sweep_hostile_shot(Flight& game, BulletRecord& shot, glm::vec3 from, glm::vec3 to) {
+  glm::vec3 ship = game.ship_position();
+  if (game.phase_dash_iframe > 0.0) {
     // Dashing through fire: no hit and no graze, only the perfect dodge.
-    if (!phase_dash_perfect_triggered && combat::segment_distance_flat(from, to, ship) <= PERFECT_DODGE_BULLET_RADIUS)
-      _trigger_perfect_phase_dodge();
-    shot.vel = magnetic_bullet_velocity(shot);
-  } else if (hostile_hits_player(from, to)) {
+    if (!game.phase_dash_perfect_triggered &&
+        combat::segment_distance_flat(from, to, ship) <= PERFECT_DODGE_BULLET_RADIUS)
+      game._trigger_perfect_phase_dodge();
+    shot.vel = combat::magnetic_bullet_velocity(game, shot);
+  } else if (hostile_hits_player(game, from, to)) {
     glm::vec3 direction = combat::flat_direction({0.0f, 0.0f, 0.0f}, shot.vel, {0.0f, 0.0f, 1.0f});
-    damage_direction = {direction.x, direction.z};
+    game.damage_direction = {direction.x, direction.z};
     // The shot ends even when invulnerability makes `damage` ignore it.
-    damage(HOSTILE_SHOT_DAMAGE * shot.power);
+    game.damage(HOSTILE_SHOT_DAMAGE * shot.power);
     return true;
   } else {
-    shot.vel = magnetic_bullet_velocity(shot);
-    if (space_feedback &&
-        space_feedback->graze(from, to, previous_ship_position, ship, PLAYER_HIT_RADIUS + HOSTILE_RADIUS))
-      _charge_from_graze();
+    shot.vel = combat::magnetic_bullet_velocity(game, shot);
+    if (game.space_feedback &&
+        game.space_feedback->graze(from, to, game.previous_ship_position, ship, PLAYER_HIT_RADIUS + HOSTILE_RADIUS))
+      game._charge_from_graze();
   }
   return shot.position.z > HOSTILE_MAX_Z || shot.position.z < HOSTILE_MIN_Z ||
          std::abs(shot.position.x) > HOSTILE_MAX_X;
 }
+
+}  // namespace
 
 void Flight::_update_bullets(double delta) {
   _update_missile_remnants(delta);
@@ -102,13 +112,13 @@ void Flight::_update_bullets(double delta) {
   std::vector<ReachCircle>& circles = reach_circles;
   circles.clear();
   for (const EnemyRecord& enemy : enemies)
-    circles.push_back({enemy.position.x, enemy.position.z, enemy_hit_reach(enemy, _visual_scale_now(enemy))});
+    circles.push_back({enemy.position.x, enemy.position.z, enemy_hit_reach(enemy, combat::_visual_scale_now(enemy))});
   hostile_grid.build(circles);
 
   for (size_t i = bullets.size(); i-- > 0;) {
     if (i >= bullets.size()) continue;
     if (bullets[i].life <= 0.0) {
-      _remove_bullet(i);
+      _remove_bullet(*this, i);
       continue;
     }
     BulletRecord& shot = bullets[i];
@@ -120,35 +130,31 @@ void Flight::_update_bullets(double delta) {
     } else if (shot.returning) {
       _guide_ricochet_round(shot, delta);
     } else if (shot.guided) {
-      _guide_cannon_round(shot, delta, circles);
+      combat::_guide_cannon_round(*this, shot, delta, circles);
     }
     shot.position += shot.vel * float(delta);
     glm::vec3 to = shot.position;
     if (shot.homing) {
       shot.travelled += glm::length(to - from);
-      if (shot.travelled >= MISSILE_TRAVEL_LIMIT && !shot.guidance_spent) _spend_missile_guidance(shot);
+      if (shot.travelled >= MISSILE_TRAVEL_LIMIT && !shot.guidance_spent) combat::_spend_missile_guidance(shot);
     }
     shot.life -= delta;
 
     bool ends;
     if (shot.friendly) {
       // No hostile is removed during this walk; one appended by a callee has no circle and is tested in full.
-      ends = _sweep_friendly_shot(i, from, to, circles);
+      ends = _sweep_friendly_shot(*this, i, from, to, circles);
     } else {
-      ends = _sweep_hostile_shot(shot, from, to);
+      ends = _sweep_hostile_shot(*this, shot, from, to);
     }
     if (ends) bullets[i].life = 0.0;
     if (bullets[i].life <= 0.0) {
-      _remove_bullet(i);
+      _remove_bullet(*this, i);
       continue;
     }
     // Only a round whose velocity changed needs turning again.
-    _sync_bullet_node(bullets[i], bullets[i].vel != velocity_before);
+    combat::_sync_bullet_node(bullets[i], bullets[i].vel != velocity_before);
   }
-}
-
-bool Flight::hostile_hits_player(glm::vec3 from, glm::vec3 to) const {
-  return combat::segment_distance_flat(from, to, ship_position()) <= PLAYER_HIT_RADIUS + HOSTILE_RADIUS;
 }
 
 int Flight::_hostile_rounds_near_ship(double distance_squared) const {

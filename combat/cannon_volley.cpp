@@ -6,8 +6,10 @@
 #include "audio/combat_mix.h"
 #include "audio/space_feedback.h"
 #include "combat/combat_tables.h"
+#include "combat/combat_visuals.h"
 #include "combat/enemy_tactics.h"
 #include "combat/swept_hits.h"
+#include "combat/weapons.h"
 #include "engine/maths/maths.h"
 #include "flight/flight.h"
 #include "scenes/player_ship_rig.h"
@@ -24,17 +26,36 @@ glm::vec3 turned_to_side(glm::vec3 direction, float side, float angle) {
   // A positive yaw turns +z toward +x; forward is −z, so turning right is a negative yaw.
   return combat::yaw_rotate(direction, -side * angle);
 }
-}  // namespace
+
+void _fire_rail_nova_lance(Flight& game) {
+  glm::vec3 from = game.ship_position() + glm::vec3{0.0f, 0.0f, -2.2f};
+  glm::vec3 to = from + glm::vec3{0.0f, 0.0f, -float(RAIL_LANCE_LENGTH)};
+  game._spawn_rail_lance(from, to, "68f0ff", 0.3);
+  double amount = 12.0 * game.combat_multiplier() *
+                  (1.0 + 0.2 * game._stacks(Card::PiercingRounds) + 0.12 * game._stacks(Card::MagneticAccelerator));
+  for (size_t i = 0; i < game.enemies.size(); ++i) {
+    EnemyRecord& enemy = game.enemies[i];
+    if (enemy.hp <= 0.0) continue;
+    float reach = enemy.kind == HostileKind::Boss ? RAIL_LANCE_BOSS_REACH : RAIL_LANCE_REACH;
+    if (combat::segment_distance_flat(from, to, enemy.position) > reach) continue;
+    game._apply_segment_hit(enemy, from, to, amount, DamageSource::Synergy);
+  }
+  game.play_sound("rail_nova");
+  if (game.camera_shake_enabled) game.shake = std::max(game.shake, 0.16);
+  game.haptic_feedback(22, 0.28, 0.34);
+}
 
 // A special bolt: synergy damage with the heavy look.
-BulletRecord& Flight::_fire_special_bolt(glm::vec3 pos, glm::vec3 vel, double power) {
-  shoot(pos, vel, true);
-  BulletRecord& bolt = bullets.back();
+BulletRecord& _fire_special_bolt(Flight& game, glm::vec3 pos, glm::vec3 vel, double power) {
+  game.shoot(pos, vel, true);
+  BulletRecord& bolt = game.bullets.back();
   bolt.power = power;
   bolt.synergy_source = true;
-  _show_overdrive_bolt(bolt);
+  game._show_overdrive_bolt(bolt);
   return bolt;
 }
+
+}  // namespace
 
 void Flight::fire_cannon_volley() {
   cannon_volley_counter += 1;
@@ -60,14 +81,15 @@ void Flight::fire_cannon_volley() {
 
   if (selected_fighter == Fighter::Falcon && fighter_mastery_level(Fighter::Falcon) >= 3 && overdrive_time > 0.0) {
     for (float side : {-1.0f, 1.0f}) {
-      BulletRecord& bolt = _fire_special_bolt(ship + side_axis * side * 0.88f + forward * 1.6f, aim * 128.0f,
+      BulletRecord& bolt = _fire_special_bolt(*this, ship + side_axis * side * 0.88f + forward * 1.6f, aim * 128.0f,
                                               CANNON_DAMAGE * 1.28 * overflow);
       bolt.pierce += 1;
     }
   }
   if (selected_fighter == Fighter::Vanguard && fighter_mastery_level(Fighter::Vanguard) >= 3 &&
       cannon_volley_counter % 3 == 0) {
-    BulletRecord& bolt = _fire_special_bolt(ship + forward * 1.75f, aim * 92.0f, CANNON_DAMAGE * 1.85 * overflow);
+    BulletRecord& bolt =
+        _fire_special_bolt(*this, ship + forward * 1.75f, aim * 92.0f, CANNON_DAMAGE * 1.85 * overflow);
     bolt.thermo_cluster = true;
   }
   if (has_synergy("full_salvo") && cannon_volley_counter % 4 == 0) {
@@ -75,33 +97,15 @@ void Flight::fire_cannon_volley() {
       for (float angle : {14.0f, 24.0f}) {
         // Fired from one side and turned across toward the other.
         glm::vec3 direction = turned_to_side(aim, -side, angle * DEGREES);
-        _fire_special_bolt(ship + side_axis * side * 0.9f + forward * 1.2f, direction * 124.0f,
+        _fire_special_bolt(*this, ship + side_axis * side * 0.9f + forward * 1.2f, direction * 124.0f,
                            CANNON_DAMAGE * 0.72 * overflow);
       }
     }
   }
-  if (has_synergy("rail_nova") && cannon_volley_counter % 5 == 0) _fire_rail_nova_lance();
+  if (has_synergy("rail_nova") && cannon_volley_counter % 5 == 0) _fire_rail_nova_lance(*this);
 
-  _trigger_muzzle_flash(overdrive_time > 0.0);
+  combat::_trigger_muzzle_flash(*this, overdrive_time > 0.0);
   play_sound("laser");
-}
-
-void Flight::_fire_rail_nova_lance() {
-  glm::vec3 from = ship_position() + glm::vec3{0.0f, 0.0f, -2.2f};
-  glm::vec3 to = from + glm::vec3{0.0f, 0.0f, -float(RAIL_LANCE_LENGTH)};
-  _spawn_rail_lance(from, to, "68f0ff", 0.3);
-  double amount = 12.0 * combat_multiplier() *
-                  (1.0 + 0.2 * _stacks(Card::PiercingRounds) + 0.12 * _stacks(Card::MagneticAccelerator));
-  for (size_t i = 0; i < enemies.size(); ++i) {
-    EnemyRecord& enemy = enemies[i];
-    if (enemy.hp <= 0.0) continue;
-    float reach = enemy.kind == HostileKind::Boss ? RAIL_LANCE_BOSS_REACH : RAIL_LANCE_REACH;
-    if (combat::segment_distance_flat(from, to, enemy.position) > reach) continue;
-    _apply_segment_hit(enemy, from, to, amount, DamageSource::Synergy);
-  }
-  play_sound("rail_nova");
-  if (camera_shake_enabled) shake = std::max(shake, 0.16);
-  haptic_feedback(22, 0.28, 0.34);
 }
 
 void Flight::_show_laser_tutorial() {

@@ -1,6 +1,8 @@
 // The scene side of the fight: the nodes that show hostiles, shots, crates and sparks, and the
 // write-back of each record's placement to its node. The combat rules never read a node's
 // transform; they own the placement and the node follows.
+#include "combat/combat_visuals.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -36,6 +38,115 @@ const std::shared_ptr<engine::Mesh>& particle_mesh(ParticleShape shape) {
 }
 }  // namespace
 
+namespace combat {
+
+glm::vec3 _visual_scale_now(const EnemyRecord& enemy) {
+  engine::Node* visual = enemy.visual.get();
+  return visual ? visual->scale : enemy.visual_scale;
+}
+
+void _set_beacon_scale(const EnemyRecord& enemy, glm::vec3 scale) {
+  if (engine::Node* beacon = enemy.beacon.get()) beacon->scale = scale;
+}
+
+void _sync_bullet_node(const BulletRecord& bullet, bool turn) {
+  engine::Node* node = bullet.node.get();
+  if (!node) return;
+  node->position = bullet.position;
+  // Orbs stay as they are; bolts, lances and missiles face their flight.
+  if (turn && (bullet.friendly || bullet.is_lance)) face_along(*node, bullet.vel);
+}
+
+void _sync_supply_node(const SupplyCrateRecord& crate) {
+  engine::Node* node = crate.node.get();
+  if (!node) return;
+  node->position = crate.position;
+  node->rotation.z = float(crate.roll);
+}
+
+EnemyBody _build_enemy_body(Flight& game, std::string_view asset, double size, double pitch, double y_stretch) {
+  engine::Node& root = *game.model(std::string(asset), size);
+  EnemyBody body;
+  body.root = NodeHandle(&root);
+  if (engine::Node* shown = root.child(0)) {
+    shown->rotation.x += float(pitch);
+    shown->scale.y *= float(y_stretch);
+    body.visual = NodeHandle(shown);
+    body.visual_scale = shown->scale;
+    body.visual_position = shown->position;
+    body.bounds = game.model_bounds(*shown);
+  }
+  return body;
+}
+
+NodeHandle _build_enemy_beacon(Flight& game, const NodeHandle& body, glm::vec3 position, glm::vec3 scale, bool shown) {
+  engine::Node* root = body.get();
+  if (!root) return {};
+  auto beacon = game.sphere(position, scale, game.mat("enemy_engine", hex_rgba("ff9a5a"), 1.65));
+  beacon->visible = shown;
+  return NodeHandle(root->add_child(std::move(beacon)));
+}
+
+std::optional<glm::vec3> _find_socket_in_frame(const NodeHandle& body, std::string_view name) {
+  engine::Node* root = body.get();
+  if (!root) return std::nullopt;
+  engine::Node* socket = root->find_descendant(std::string(name));
+  if (!socket) return std::nullopt;
+  return root->to_local(socket->global_position());
+}
+
+NodeHandle _build_supply_crate(Flight& game, int kind) {
+  auto crate = std::make_shared<engine::Node>("SupplyCrate");
+  crate->set_meta("kind", int64_t(kind));
+  return NodeHandle(game.scene.root().add_child(std::move(crate)));
+}
+
+NodeHandle _build_cannon_bolt(Flight& game, bool overdrive) {
+  auto bolt = std::make_shared<CannonBolt>();
+  bolt->setup(overdrive);
+  static constexpr float CROSS[3] = {0.11f, 0.165f, 0.095f};
+  static constexpr float LENGTH[3] = {0.95f, 1.16f, 1.24f};
+  static constexpr float OVERDRIVE[3] = {1.18f, 1.12f, 1.14f};
+  const size_t fighter = size_t(fighter_at(int(game.selected_fighter)));
+  float extra = game.overdrive_time > 0.0 ? OVERDRIVE[fighter] : 1.0f;
+  bolt->scale = glm::vec3{CROSS[fighter], CROSS[fighter], LENGTH[fighter]} * extra;
+  return NodeHandle(game.scene.root().add_child(std::move(bolt)));
+}
+
+NodeHandle _build_hostile_bullet(Flight& game, bool is_lance) {
+  auto bullet = std::make_shared<HostileBullet>();
+  bullet->setup(is_lance);
+  return NodeHandle(game.scene.root().add_child(std::move(bullet)));
+}
+
+NodeHandle _build_missile(Flight& game) {
+  auto missile = std::make_shared<MissileVFX>();
+  missile->setup(game.mobile_controls, game.headless());
+  return NodeHandle(game.scene.root().add_child(std::move(missile)));
+}
+
+void _spawn_particle(Flight& game, ParticleShape shape, glm::vec3 pos, glm::vec3 velocity, double life, Color color) {
+  auto spark = std::make_shared<engine::MeshInstanceNode>("Spark", particle_mesh(shape));
+  if (shape == ParticleShape::MicroSpark) {
+    spark->material_override = game.mat("spark_soft_" + hex_string(color), color, 1.65);
+    spark->cast_shadow = false;
+  } else {
+    spark->material_override = game.mat("stone_chip", color);
+  }
+  spark->position = pos;
+  glm::vec3 direction = glm::normalize(velocity);
+  glm::vec3 up = std::abs(direction.y) >= 0.92f ? glm::vec3{1.0f, 0.0f, 0.0f} : glm::vec3{0.0f, 1.0f, 0.0f};
+  spark->look_at(pos + direction, up);
+  game.particles.push_back(
+      {.node = NodeHandle(game.scene.root().add_child(std::move(spark))), .vel = velocity, .life = life});
+}
+
+void _trigger_muzzle_flash(Flight& game, bool overdrive) {
+  if (game.ship) game.ship->trigger_muzzle_flash(overdrive);
+}
+
+}  // namespace combat
+
 glm::vec3 Flight::ship_position() const { return ship ? ship->position : glm::vec3{0.0f, 0.0f, float(PLAYER_HOME_Z)}; }
 
 void Flight::_free_node(NodeHandle& handle) {
@@ -47,51 +158,12 @@ void Flight::set_node_visible(const NodeHandle& handle, bool visible) {
   if (engine::Node* node = handle.get()) node->visible = visible;
 }
 
-glm::vec3 Flight::_visual_scale_now(const EnemyRecord& enemy) const {
-  engine::Node* visual = enemy.visual.get();
-  return visual ? visual->scale : enemy.visual_scale;
-}
-
 void Flight::_sync_enemy_node(const EnemyRecord& enemy) {
   engine::Node* node = enemy.node.get();
   if (!node) return;
   node->position = enemy.position;
   node->rotation = {0.0f, float(enemy.yaw), float(enemy.roll)};
   node->scale = glm::vec3(float(enemy.scale));
-}
-
-void Flight::_set_beacon_scale(const EnemyRecord& enemy, glm::vec3 scale) {
-  if (engine::Node* beacon = enemy.beacon.get()) beacon->scale = scale;
-}
-
-void Flight::_sync_bullet_node(const BulletRecord& bullet, bool turn) {
-  engine::Node* node = bullet.node.get();
-  if (!node) return;
-  node->position = bullet.position;
-  // Orbs stay as they are; bolts, lances and missiles face their flight.
-  if (turn && (bullet.friendly || bullet.is_lance)) face_along(*node, bullet.vel);
-}
-
-void Flight::_sync_supply_node(const SupplyCrateRecord& crate) {
-  engine::Node* node = crate.node.get();
-  if (!node) return;
-  node->position = crate.position;
-  node->rotation.z = float(crate.roll);
-}
-
-EnemyBody Flight::_build_enemy_body(std::string_view asset, double size, double pitch, double y_stretch) {
-  engine::Node& root = *model(std::string(asset), size);
-  EnemyBody body;
-  body.root = NodeHandle(&root);
-  if (engine::Node* shown = root.child(0)) {
-    shown->rotation.x += float(pitch);
-    shown->scale.y *= float(y_stretch);
-    body.visual = NodeHandle(shown);
-    body.visual_scale = shown->scale;
-    body.visual_position = shown->position;
-    body.bounds = model_bounds(*shown);
-  }
-  return body;
 }
 
 void Flight::_reskin_enemy(EnemyRecord& enemy, std::string_view asset, double size) {
@@ -106,70 +178,9 @@ void Flight::_reskin_enemy(EnemyRecord& enemy, std::string_view asset, double si
   enemy.hit_bounds = model_bounds(root);
 }
 
-NodeHandle Flight::_build_enemy_beacon(const NodeHandle& body, glm::vec3 position, glm::vec3 scale, bool shown) {
-  engine::Node* root = body.get();
-  if (!root) return {};
-  auto beacon = sphere(position, scale, mat("enemy_engine", hex_rgba("ff9a5a"), 1.65));
-  beacon->visible = shown;
-  return NodeHandle(root->add_child(std::move(beacon)));
-}
-
-std::optional<glm::vec3> Flight::_find_socket_in_frame(const NodeHandle& body, std::string_view name) {
-  engine::Node* root = body.get();
-  if (!root) return std::nullopt;
-  engine::Node* socket = root->find_descendant(std::string(name));
-  if (!socket) return std::nullopt;
-  return root->to_local(socket->global_position());
-}
-
-NodeHandle Flight::_build_supply_crate(int kind) {
-  auto crate = std::make_shared<engine::Node>("SupplyCrate");
-  crate->set_meta("kind", int64_t(kind));
-  return NodeHandle(scene.root().add_child(std::move(crate)));
-}
-
-NodeHandle Flight::_build_cannon_bolt(bool overdrive) {
-  auto bolt = std::make_shared<CannonBolt>();
-  bolt->setup(overdrive);
-  static constexpr float CROSS[3] = {0.11f, 0.165f, 0.095f};
-  static constexpr float LENGTH[3] = {0.95f, 1.16f, 1.24f};
-  static constexpr float OVERDRIVE[3] = {1.18f, 1.12f, 1.14f};
-  const size_t fighter = size_t(fighter_at(int(selected_fighter)));
-  float extra = overdrive_time > 0.0 ? OVERDRIVE[fighter] : 1.0f;
-  bolt->scale = glm::vec3{CROSS[fighter], CROSS[fighter], LENGTH[fighter]} * extra;
-  return NodeHandle(scene.root().add_child(std::move(bolt)));
-}
-
 void Flight::_show_overdrive_bolt(BulletRecord& bolt) {
   if (engine::Node* node = bolt.node.get())
     if (auto* cannon_bolt = node->as<CannonBolt>()) cannon_bolt->setup(true);
-}
-
-NodeHandle Flight::_build_hostile_bullet(bool is_lance) {
-  auto bullet = std::make_shared<HostileBullet>();
-  bullet->setup(is_lance);
-  return NodeHandle(scene.root().add_child(std::move(bullet)));
-}
-
-NodeHandle Flight::_build_missile() {
-  auto missile = std::make_shared<MissileVFX>();
-  missile->setup(mobile_controls, headless());
-  return NodeHandle(scene.root().add_child(std::move(missile)));
-}
-
-void Flight::_spawn_particle(ParticleShape shape, glm::vec3 pos, glm::vec3 velocity, double life, Color color) {
-  auto spark = std::make_shared<engine::MeshInstanceNode>("Spark", particle_mesh(shape));
-  if (shape == ParticleShape::MicroSpark) {
-    spark->material_override = mat("spark_soft_" + hex_string(color), color, 1.65);
-    spark->cast_shadow = false;
-  } else {
-    spark->material_override = mat("stone_chip", color);
-  }
-  spark->position = pos;
-  glm::vec3 direction = glm::normalize(velocity);
-  glm::vec3 up = std::abs(direction.y) >= 0.92f ? glm::vec3{1.0f, 0.0f, 0.0f} : glm::vec3{0.0f, 1.0f, 0.0f};
-  spark->look_at(pos + direction, up);
-  particles.push_back({.node = NodeHandle(scene.root().add_child(std::move(spark))), .vel = velocity, .life = life});
 }
 
 void Flight::_age_particles(double delta) {
@@ -188,8 +199,4 @@ void Flight::_age_particles(double delta) {
       node->scale *= shrink;
     }
   }
-}
-
-void Flight::_trigger_muzzle_flash(bool overdrive) {
-  if (ship) ship->trigger_muzzle_flash(overdrive);
 }

@@ -5,9 +5,13 @@
 #include <cmath>
 #include <cstdio>
 
+#include "combat/boss.h"
+#include "combat/bounty.h"
 #include "combat/combat_tables.h"
+#include "combat/combat_visuals.h"
 #include "combat/enemy_frame.h"
 #include "combat/swept_hits.h"
+#include "combat/weapons.h"
 #include "flight/flight.h"
 
 namespace {
@@ -27,63 +31,74 @@ bool bounty_heavy_source(DamageSource source) {
   return source == DamageSource::Beam || source == DamageSource::Electric || source == DamageSource::Missile ||
          source == DamageSource::Synergy || source == DamageSource::Penetrate;
 }
-}  // namespace
 
-bool Flight::enemy_segment_hits(const EnemyRecord& enemy, glm::vec3 from, glm::vec3 to) const {
-  if (enemy.kind == HostileKind::Boss)
-    return combat::segment_distance_flat(from, to, enemy.position) < BOSS_BODY_RADIUS;
-  const EnemyHitShape& shape = enemy_hit_shape(enemy, _visual_scale_now(enemy));
-  return combat::segment_hits_ellipsoid(shape.world_to_local, shape.centre, shape.radii, from, to);
-}
-
-void Flight::_hit_turret(EnemyRecord& boss, BossTurretRecord& turret, double amount) {
+void _hit_turret(Flight& game, EnemyRecord& boss, BossTurretRecord& turret, double amount) {
   turret.hp -= amount;
   turret.hit = TURRET_HIT_FLASH;
-  boss_hit_notice = "炮台受击";
-  boss_hit_notice_time = BOSS_NOTICE_TIME;
+  game.boss_hit_notice = "炮台受击";
+  game.boss_hit_notice_time = BOSS_NOTICE_TIME;
   if (turret.hp > 0.0) return;
-  set_node_visible(turret.node, false);
-  set_node_visible(turret.scar, true);
-  _set_turret_crater_active(turret, true);
-  haptic_feedback(34, 0.48, 0.78);
-  destroy_effect(enemy_point_to_world(boss, turret.offset), false);
+  game.set_node_visible(turret.node, false);
+  game.set_node_visible(turret.scar, true);
+  combat::_set_turret_crater_active(game, turret, true);
+  game.haptic_feedback(34, 0.48, 0.78);
+  game.destroy_effect(enemy_point_to_world(boss, turret.offset), false);
 }
 
 // A live pod within reach takes the whole amount; the last pod's fall breaks the shield.
-bool Flight::_hit_shield_pod(EnemyRecord& bounty, glm::vec3 from, glm::vec3 to, double amount) {
+bool _hit_shield_pod(Flight& game, EnemyRecord& bounty, glm::vec3 from, glm::vec3 to, double amount) {
   for (ShieldPodRecord& pod : bounty.shield_pods) {
     if (pod.hp <= 0.0) continue;
     glm::vec3 point = enemy_point_to_world(bounty, pod.offset);
     if (combat::segment_distance_flat(from, to, point) >= POD_CATCH_RADIUS) continue;
     pod.hp -= amount;
-    _record_damage(DamageSource::Electric, amount);
-    impact_effect(point, DamageSource::Electric, true);
+    combat::_record_damage(game, DamageSource::Electric, amount);
+    game.impact_effect(point, DamageSource::Electric, true);
     if (pod.hp > 0.0) return true;
-    set_node_visible(pod.node, false);
-    destroy_effect(point, false, false, true);
-    play_sound("explosion_heavy");
-    bounty_pods_alive = int(std::count_if(bounty.shield_pods.begin(), bounty.shield_pods.end(),
-                                          [](const ShieldPodRecord& p) { return p.hp > 0.0; }));
-    if (bounty_pods_alive > 0) {
-      announce("护盾翼舱击毁 [1/2] · 摧毁另一侧破盾");
+    game.set_node_visible(pod.node, false);
+    game.destroy_effect(point, false, false, true);
+    game.play_sound("explosion_heavy");
+    game.bounty_pods_alive = int(std::count_if(bounty.shield_pods.begin(), bounty.shield_pods.end(),
+                                               [](const ShieldPodRecord& p) { return p.hp > 0.0; }));
+    if (game.bounty_pods_alive > 0) {
+      game.announce("护盾翼舱击毁 [1/2] · 摧毁另一侧破盾");
       return true;
     }
     bounty.shield_break_time = SHIELD_BREAK_TIME;
-    bounty_shield_break_time = SHIELD_BREAK_TIME;
+    game.bounty_shield_break_time = SHIELD_BREAK_TIME;
     bounty.bounty_timer += 4.0;
-    set_node_visible(bounty.shield_barrier, false);
-    shake = std::max(shake, 0.28);
-    play_sound("resonance_unlock");
-    announce("AEGIS-G9 护盾过载崩溃 · 易伤 ×1.45 · 跃迁暂停");
+    game.set_node_visible(bounty.shield_barrier, false);
+    game.shake = std::max(game.shake, 0.28);
+    game.play_sound("resonance_unlock");
+    game.announce("AEGIS-G9 护盾过载崩溃 · 易伤 ×1.45 · 跃迁暂停");
     return true;
   }
   return false;
 }
 
-double Flight::_bounty_hull_factor(const EnemyRecord& bounty, DamageSource source) const {
+double _bounty_hull_factor(const Flight& game, const EnemyRecord& bounty, DamageSource source) {
   if (bounty.shield_break_time > 0.0) return BOUNTY_BROKEN_FACTOR;
-  if (bounty_pods_alive == 0) return 1.0;
+  if (game.bounty_pods_alive == 0) return 1.0;
   return bounty_heavy_source(source) ? BOUNTY_HEAVY_SOURCE_FACTOR : BOUNTY_KINETIC_FACTOR;
+}
+
+// A kinetic hit glancing off the live barrier: flash the dome where it struck.
+void _flash_bounty_deflection(Flight& game, EnemyRecord& bounty, glm::vec3 from) {
+  float side = std::clamp(from.x - bounty.position.x, -3.2f, 3.2f);
+  glm::vec3 local{side, 0.1f, 3.4f};
+  glm::vec3 point = bounty.position + glm::vec3{local.x, local.y, local.z};
+  game.impact_effect(point, DamageSource::Electric, true);
+  combat::_set_barrier_hit(game, bounty, local);
+  bounty.shield_hit_age = 0.0;
+}
+
+}  // namespace
+
+bool Flight::enemy_segment_hits(const EnemyRecord& enemy, glm::vec3 from, glm::vec3 to) const {
+  if (enemy.kind == HostileKind::Boss)
+    return combat::segment_distance_flat(from, to, enemy.position) < BOSS_BODY_RADIUS;
+  const EnemyHitShape& shape = enemy_hit_shape(enemy, combat::_visual_scale_now(enemy));
+  return combat::segment_hits_ellipsoid(shape.world_to_local, shape.centre, shape.radii, from, to);
 }
 
 bool Flight::_apply_segment_hit(EnemyRecord& enemy, glm::vec3 from, glm::vec3 to, double amount, DamageSource source) {
@@ -100,15 +115,15 @@ bool Flight::_apply_segment_hit(EnemyRecord& enemy, glm::vec3 from, glm::vec3 to
         impact_effect(point, source, true);
         enemy.hit = HIT_FLASH;
       }
-      _record_damage(source, amount);
-      _hit_turret(enemy, turret, amount);
+      combat::_record_damage(*this, source, amount);
+      _hit_turret(*this, enemy, turret, amount);
       return true;
     }
   }
 
   bool pods_alive = std::any_of(enemy.shield_pods.begin(), enemy.shield_pods.end(),
                                 [](const ShieldPodRecord& p) { return p.hp > 0.0; });
-  if (enemy.is_bounty && pods_alive && _hit_shield_pod(enemy, from, to, amount)) return true;
+  if (enemy.is_bounty && pods_alive && _hit_shield_pod(*this, enemy, from, to, amount)) return true;
 
   if (!enemy_segment_hits(enemy, from, to)) return false;
 
@@ -124,12 +139,12 @@ bool Flight::_apply_segment_hit(EnemyRecord& enemy, glm::vec3 from, glm::vec3 to
     }
     boss_hit_notice_time = BOSS_NOTICE_TIME;
   } else if (enemy.is_bounty) {
-    double factor = _bounty_hull_factor(enemy, source);
+    double factor = _bounty_hull_factor(*this, enemy, source);
     dealt = amount * factor;
-    if (pods_alive && factor < 0.5) _flash_bounty_deflection(enemy, from);
+    if (pods_alive && factor < 0.5) _flash_bounty_deflection(*this, enemy, from);
   }
   enemy.hp -= dealt;
-  _record_damage(source, dealt);
+  combat::_record_damage(*this, source, dealt);
 
   if (enemy.hit <= 0.0) {
     enemy.hit = HIT_FLASH;
@@ -137,14 +152,4 @@ bool Flight::_apply_segment_hit(EnemyRecord& enemy, glm::vec3 from, glm::vec3 to
     impact_effect(enemy.position, source, boss && core_closed);
   }
   return true;
-}
-
-// A kinetic hit glancing off the live barrier: flash the dome where it struck.
-void Flight::_flash_bounty_deflection(EnemyRecord& bounty, glm::vec3 from) {
-  float side = std::clamp(from.x - bounty.position.x, -3.2f, 3.2f);
-  glm::vec3 local{side, 0.1f, 3.4f};
-  glm::vec3 point = bounty.position + glm::vec3{local.x, local.y, local.z};
-  impact_effect(point, DamageSource::Electric, true);
-  _set_barrier_hit(bounty, local);
-  bounty.shield_hit_age = 0.0;
 }

@@ -1,19 +1,24 @@
 // Damage dealt per weapon family, for the debrief split and the statistics page.
+#include "combat/weapons.h"
 #include "flight/flight.h"
 
-void Flight::_record_damage(DamageSource source, double amount) {
+namespace combat {
+
+void _record_damage(Flight& game, DamageSource source, double amount) {
   if (amount <= 0.0) return;
   if (source == DamageSource::Missile) {
-    stage_dmg_missile += amount;
-    run_dmg_missile += amount;
+    game.stage_dmg_missile += amount;
+    game.run_dmg_missile += amount;
   } else if (source == DamageSource::Beam || source == DamageSource::Electric) {
-    stage_dmg_laser += amount;
-    run_dmg_laser += amount;
+    game.stage_dmg_laser += amount;
+    game.run_dmg_laser += amount;
   } else if (source == DamageSource::Synergy) {
-    stage_dmg_synergy += amount;
-    run_dmg_synergy += amount;
+    game.stage_dmg_synergy += amount;
+    game.run_dmg_synergy += amount;
   } else {
-    stage_dmg_cannon += amount;
-    run_dmg_cannon += amount;
+    game.stage_dmg_cannon += amount;
+    game.run_dmg_cannon += amount;
   }
 }
+
+}  // namespace combat

@@ -8,6 +8,7 @@
 #include "audio/space_feedback.h"
 #include "combat/combat_tables.h"
 #include "combat/enemy_tactics.h"
+#include "combat/kill_rewards.h"
 #include "engine/maths/maths.h"
 #include "flight/flight.h"
 #include "scenes/player_ship_rig.h"
@@ -171,20 +172,24 @@ void spawn_formation(Flight& game, int pattern, int section, int cap) {
 
 }  // namespace
 
-double Flight::combat_multiplier() const {
-  double factor = damage_multiplier * current_fighter().dmg_mult;
-  return overdrive_time > 0.0 ? factor * 1.3 : factor;
-}
+namespace combat {
 
-double Flight::upgrade_xp_reward(const EnemyRecord& enemy) const {
+double upgrade_xp_reward(const EnemyRecord& enemy) {
   if (enemy.kind == HostileKind::Boss || enemy.is_bounty) return 0.0;
   if (enemy.is_swarm) return 0.4;
   double reward = combat::ENEMY_KINDS[size_t(enemy.kind)].upgrade_xp;
   return enemy.path == "elite" ? reward + 1.8 : reward;
 }
 
-int Flight::elite_supply_kind() const {
-  return health < 0.5 * max_health ? combat::SUPPLY_REPAIR : combat::SUPPLY_FIREPOWER;
+int elite_supply_kind(const Flight& game) {
+  return game.health < 0.5 * game.max_health ? combat::SUPPLY_REPAIR : combat::SUPPLY_FIREPOWER;
+}
+
+}  // namespace combat
+
+double Flight::combat_multiplier() const {
+  double factor = damage_multiplier * current_fighter().dmg_mult;
+  return overdrive_time > 0.0 ? factor * 1.3 : factor;
 }
 
 int Flight::encounter_section(double arrival) const {

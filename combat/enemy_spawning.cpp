@@ -2,7 +2,9 @@
 // its turrets and core. Spawners then adjust the record they find at the end of `enemies`.
 #include <algorithm>
 
+#include "combat/boss.h"
 #include "combat/combat_tables.h"
+#include "combat/combat_visuals.h"
 #include "combat/enemy_frame.h"
 #include "engine/maths/maths.h"
 #include "flight/flight.h"
@@ -14,6 +16,12 @@ const glm::vec3 BEACON_SCALE{0.12f, 0.1f, 0.4f};
 const glm::vec3 DEFAULT_CORE_POINT{0.0f, 0.4f, 0.0f};
 
 int clamped_stage_index(int stage) { return std::clamp(stage, 1, 4) - 1; }
+
+EnemyBody build_boss_body(Flight& game) {
+  const combat::BossBodyDef& body = combat::BOSS_BODIES[size_t(std::clamp(game.stage, 2, 4) - 2)];
+  return combat::_build_enemy_body(game, body.model, body.model_size, body.pitch, body.y_stretch);
+}
+
 }  // namespace
 
 EnemyRecord* Flight::find_enemy(EnemyId id) {
@@ -31,17 +39,12 @@ double Flight::boss_turret_pool_hp() const {
   return boss_phase >= 3 ? pool * 0.78 : pool;
 }
 
-EnemyBody Flight::build_boss_body() {
-  const combat::BossBodyDef& body = combat::BOSS_BODIES[size_t(std::clamp(stage, 2, 4) - 2)];
-  return _build_enemy_body(body.model, body.model_size, body.pitch, body.y_stretch);
-}
-
 void Flight::spawn_enemy(HostileKind kind, double z) {
   const combat::EnemyKindDef& def = combat::ENEMY_KINDS[size_t(kind)];
   bool boss = kind == HostileKind::Boss;
 
-  EnemyBody body =
-      boss && stage_variant() != 0 ? build_boss_body() : _build_enemy_body(def.model, def.model_size, 0.0, 1.0);
+  EnemyBody body = boss && stage_variant() != 0 ? build_boss_body(*this)
+                                                : combat::_build_enemy_body(*this, def.model, def.model_size, 0.0, 1.0);
   double x = boss ? 0.0 : rng.randf_range(-SPAWN_HALF_WIDTH, SPAWN_HALF_WIDTH);
 
   EnemyRecord enemy;
@@ -61,7 +64,7 @@ void Flight::spawn_enemy(HostileKind kind, double z) {
   enemy.visual_scale = body.visual_scale;
   enemy.visual_position = body.visual_position;
   enemy.hit_bounds = body.bounds;
-  enemy.beacon = _build_enemy_beacon(body.root, BEACON_POSITION, BEACON_SCALE, !boss);
+  enemy.beacon = combat::_build_enemy_beacon(*this, body.root, BEACON_POSITION, BEACON_SCALE, !boss);
   enemy.beacon_base_scale = BEACON_SCALE;
 
   if (kind == HostileKind::Charger) enemy.charge_target = ship_position();
@@ -78,21 +81,21 @@ void Flight::_build_boss_fittings(EnemyRecord& boss) {
   const combat::BossMountDef& mounts = combat::BOSS_MOUNTS[size_t(clamped_stage_index(stage))];
   std::vector<glm::vec3> points;
   for (int i = 0; i < mounts.count; ++i)
-    if (auto socket = _find_socket_in_frame(boss.node, mounts.sockets[size_t(i)])) points.push_back(*socket);
+    if (auto socket = combat::_find_socket_in_frame(boss.node, mounts.sockets[size_t(i)])) points.push_back(*socket);
   if (points.empty()) points.assign(mounts.fixed_mounts.begin(), mounts.fixed_mounts.begin() + mounts.count);
 
   double turret_hp = boss_turret_pool_hp() / double(points.size());
   for (glm::vec3 mount : points) {
     BossTurretRecord turret;
     turret.offset = {mount.x, std::clamp(mount.y, -0.3f, 0.7f), mount.z};
-    _build_turret_fitting(boss, turret);
+    combat::_build_turret_fitting(*this, boss, turret);
     turret.hp = turret_hp;
     turret.max_hp = turret_hp;
     boss.turrets.push_back(turret);
   }
 
   glm::vec3 core_point = DEFAULT_CORE_POINT;
-  if (auto core = _find_socket_in_frame(boss.node, "Core"))
+  if (auto core = combat::_find_socket_in_frame(boss.node, "Core"))
     core_point = {core->x, std::clamp(core->y, 0.0f, 0.8f), core->z};
-  _build_core_fitting(boss, core_point);
+  combat::_build_core_fitting(*this, boss, core_point);
 }

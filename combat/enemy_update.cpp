@@ -5,8 +5,11 @@
 
 #include "audio/combat_mix.h"
 #include "audio/space_feedback.h"
+#include "combat/bounty.h"
 #include "combat/combat_tables.h"
+#include "combat/combat_visuals.h"
 #include "combat/enemy_tactics.h"
+#include "combat/kill_rewards.h"
 #include "combat/swept_hits.h"
 #include "engine/maths/maths.h"
 #include "flight/flight.h"
@@ -34,26 +37,10 @@ bool travel_facing_path(const std::string& path) {
 bool holds_station_role(const std::string& role) {
   return role == "sniper" || role == "minelayer" || role == "summoner";
 }
-}  // namespace
-
-void Flight::_update_enemies(double delta) {
-  swarm_dive_lines.clear();
-  if (enemy_tactics) enemy_tactics->tick_mines(delta);
-
-  // Records appended during the walk (summons, escorts) sit above the start index and wait.
-  for (size_t i = enemies.size(); i-- > 0;) {
-    if (i >= enemies.size()) continue;
-    if (enemies[i].hp <= 0.0) {
-      if (_process_kill(i)) return;
-      continue;
-    }
-    _update_living_enemy(i, delta);
-  }
-}
 
 // Side-sway and depth rule of razors, flankers and bastions without a special path.
-void Flight::_move_common_path(EnemyRecord& enemy, double delta) {
-  int variant = stage_variant();
+void _move_common_path(Flight& game, EnemyRecord& enemy, double delta) {
+  int variant = game.stage_variant();
   const double row = double(enemy.kind);  // later rows of the kind table fly and sway faster
   double speed = 7.6 + 0.9 * row;
   if (holds_station_role(enemy.role) && enemy.age < 14.0) {
@@ -71,13 +58,13 @@ void Flight::_move_common_path(EnemyRecord& enemy, double delta) {
 }
 
 // Moves a razor, flanker or bastion; answers whether the facing rule applies.
-bool Flight::_move_by_path(EnemyRecord& enemy, double delta) {
+bool _move_by_path(Flight& game, EnemyRecord& enemy, double delta) {
   const std::string& path = enemy.path;
-  if (enemy.role == "escort" && enemy_tactics && enemy_tactics->has_escort_leader(enemy)) return false;
+  if (enemy.role == "escort" && game.enemy_tactics && game.enemy_tactics->has_escort_leader(enemy)) return false;
   if (path == "bounty") {
-    _move_bounty_flagship(enemy, delta);
+    combat::_move_bounty_flagship(game, enemy, delta);
   } else if (path == "swarm_l" || path == "swarm_r") {
-    _move_swarm_drone(enemy, delta);
+    combat::_move_swarm_drone(game, enemy, delta);
   } else if (path == "swoop_left" || path == "swoop_right") {
     double s = path == "swoop_left" ? 1.0 : -1.0;
     enemy.position.x += float(s * (13.4 - 1.05 * std::min(enemy.age, 4.8)) * delta);
@@ -94,7 +81,7 @@ bool Flight::_move_by_path(EnemyRecord& enemy, double delta) {
     } else {
       enemy.position.z += float(7.6 * delta);
     }
-    double ship_x = std::clamp(double(ship_position().x), -14.0, 14.0);
+    double ship_x = std::clamp(double(game.ship_position().x), -14.0, 14.0);
     enemy.x = combat::move_toward(float(enemy.x), float(ship_x), float(3.8 * delta));
     enemy.position.x = combat::move_toward(enemy.position.x, float(enemy.x), float(9.5 * delta));
   } else if (path == "gunship" || enemy.kind == HostileKind::Bastion) {
@@ -108,13 +95,13 @@ bool Flight::_move_by_path(EnemyRecord& enemy, double delta) {
         std::clamp(enemy.x + 3.2 * (std::sin(0.9 * enemy.age + enemy.phase) - std::sin(enemy.phase)), -15.5, 15.5);
     enemy.position.x = combat::move_toward(enemy.position.x, float(target_x), float(10.5 * delta));
   } else {
-    _move_common_path(enemy, delta);
+    _move_common_path(game, enemy, delta);
   }
   enemy.position.y = 0.0f;
   return true;
 }
 
-void Flight::_face_travel(EnemyRecord& enemy, glm::vec3 before, double delta) {
+void _face_travel(EnemyRecord& enemy, glm::vec3 before, double delta) {
   if (delta <= 0.0001) return;
   double vx = (enemy.position.x - before.x) / delta;
   double vz = (enemy.position.z - before.z) / delta;
@@ -125,11 +112,11 @@ void Flight::_face_travel(EnemyRecord& enemy, glm::vec3 before, double delta) {
   enemy.roll += (roll_target - enemy.roll) * engine::ease_factor(7.0, delta);
 }
 
-void Flight::_move_charger(EnemyRecord& enemy, double delta) {
+void _move_charger(Flight& game, EnemyRecord& enemy, double delta) {
   if (enemy.position.z < CHARGE_LINE_Z && enemy.charge_time == 0.0) {
     enemy.position.z =
         combat::move_toward(enemy.position.z, float(CHARGE_LINE_Z), float(CHARGE_APPROACH_SPEED * delta));
-    glm::vec3 ship = ship_position();
+    glm::vec3 ship = game.ship_position();
     enemy.charge_target = {ship.x, 0.0f, ship.z};
     return;
   }
@@ -146,110 +133,128 @@ void Flight::_move_charger(EnemyRecord& enemy, double delta) {
   enemy.position.y = 0.0f;
 }
 
-void Flight::_update_living_enemy(size_t index, double delta) {
-  EnemyRecord& enemy = enemies[index];
-  glm::vec3 before = enemy.position;
-  enemy.age += delta;
-  if (enemy.hit > 0.0) {
-    enemy.hit = std::max(0.0, enemy.hit - delta);
-    if (enemy.hit == 0.0)
-      if (engine::Node* visual = enemy.visual.get()) _hit_overlay(*visual, false);
-  }
-  bool swelling = enemy.kind != HostileKind::Charger && enemy.timer > 0.0 && enemy.timer < 0.4;
-  _set_beacon_scale(enemy, swelling ? enemy.beacon_base_scale * 1.7f : enemy.beacon_base_scale);
-
-  // Movement and roles may spawn hostiles, so the record is looked up afresh after each call.
-  bool boss = enemy.kind == HostileKind::Boss;
-  if (boss) {
-    _update_boss(enemy, delta);
-  } else if (enemy.kind == HostileKind::Charger) {
-    _move_charger(enemy, delta);
-  } else if (_move_by_path(enemy, delta)) {
-    _face_travel(enemies[index], before, delta);
-  }
-
-  bool role_fires = !boss && enemy_tactics && enemy_tactics->update_enemy(enemies[index], delta);
-  EnemyRecord& moved = enemies[index];
-  moved.motion = (moved.position - before) / float(std::max(delta, 0.00001));
-
-  glm::vec3 ship = ship_position();
-  if (!boss && before.z < ship.z && moved.position.z >= ship.z && space_feedback)
-    space_feedback->flyby(glm::length(moved.position - ship));
-
-  moved.timer -= delta;
-  bool in_zone = moved.position.z < FIRE_ZONE_Z && std::abs(moved.position.x) < FIRE_ZONE_X;
-  if (!role_fires && moved.kind != HostileKind::Charger && moved.timer <= 0.0 && in_zone &&
-      !(boss && boss_exposure > 0.0))
-    _enemy_regular_fire(index);
-
-  if (_enemy_contact(index, before)) return;
-
-  EnemyRecord& live = enemies[index];
-  bool escaped = live.position.z > ESCAPE_Z || (live.age > ESCAPE_MIN_AGE && std::abs(live.position.x) > ESCAPE_X);
-  if (escaped) {
-    _remove_escaped_enemy(index);
-    return;
-  }
-  _sync_enemy_node(live);
+// Rammed or left the field: its squad can no longer be wiped, and nothing is paid.
+void _remove_escaped_enemy(Flight& game, size_t index) {
+  auto squad = game.active_squads.find(game.enemies[index].squad_id);
+  if (squad != game.active_squads.end()) squad->second.escaped = true;
+  game._free_node(game.enemies[index].node);
+  game.enemies.erase(game.enemies.begin() + std::ptrdiff_t(index));
 }
 
 // Answers true when the hostile rammed the ship and was removed.
-bool Flight::_enemy_contact(size_t index, glm::vec3 before) {
-  EnemyRecord& enemy = enemies[index];
-  glm::vec3 ship = ship_position();
+bool _enemy_contact(Flight& game, size_t index, glm::vec3 before) {
+  EnemyRecord& enemy = game.enemies[index];
+  glm::vec3 ship = game.ship_position();
   float d = combat::segment_distance_flat(before, enemy.position, ship);
-  if (phase_dash_iframe > 0.0) {
-    if (!phase_dash_perfect_triggered && d <= PERFECT_DODGE_ENEMY_RADIUS) _trigger_perfect_phase_dodge();
+  if (game.phase_dash_iframe > 0.0) {
+    if (!game.phase_dash_perfect_triggered && d <= PERFECT_DODGE_ENEMY_RADIUS) game._trigger_perfect_phase_dodge();
     return false;
   }
   float ram_radius = enemy.kind == HostileKind::Charger ? float(CHARGE_RADIUS + PLAYER_HIT_RADIUS) : RAM_RADIUS;
   if (d >= ram_radius) return false;
   glm::vec3 direction = combat::flat_direction(enemy.position, ship, {0.0f, 0.0f, 1.0f});
-  damage_direction = {direction.x, direction.z};
-  damage(RAM_DAMAGE);
-  explode(enemies[index].position, hex_rgba("a1b7bc"), 4);
-  _remove_escaped_enemy(index);
+  game.damage_direction = {direction.x, direction.z};
+  game.damage(RAM_DAMAGE);
+  game.explode(game.enemies[index].position, hex_rgba("a1b7bc"), 4);
+  _remove_escaped_enemy(game, index);
   return true;
 }
 
-// Rammed or left the field: its squad can no longer be wiped, and nothing is paid.
-void Flight::_remove_escaped_enemy(size_t index) {
-  auto squad = active_squads.find(enemies[index].squad_id);
-  if (squad != active_squads.end()) squad->second.escaped = true;
-  _free_node(enemies[index].node);
-  enemies.erase(enemies.begin() + std::ptrdiff_t(index));
-}
-
-void Flight::_enemy_regular_fire(size_t index) {
-  EnemyRecord& enemy = enemies[index];
-  int variant = stage_variant();
+void _enemy_regular_fire(Flight& game, size_t index) {
+  EnemyRecord& enemy = game.enemies[index];
+  int variant = game.stage_variant();
   if (enemy.kind == HostileKind::Boss) {
     static constexpr double BOSS_INTERVALS[3] = {1.35, 1.08, 0.86};
-    enemy.timer = BOSS_INTERVALS[std::clamp(boss_phase, 1, 3) - 1];
-    _fire_boss_volley(enemy);
+    enemy.timer = BOSS_INTERVALS[std::clamp(game.boss_phase, 1, 3) - 1];
+    game._fire_boss_volley(enemy);
   } else if (enemy.kind == HostileKind::Bastion) {
-    _fire_elite_volley(enemy);
+    game._fire_elite_volley(enemy);
   } else {
     glm::vec3 origin = enemy.position;
-    glm::vec3 aim = combat::flat_direction(origin, ship_position(), {0.0f, 0.0f, 1.0f}) * float(16.5 + 1.8 * variant);
+    glm::vec3 aim =
+        combat::flat_direction(origin, game.ship_position(), {0.0f, 0.0f, 1.0f}) * float(16.5 + 1.8 * variant);
     if (enemy.kind == HostileKind::Razor) {
       if (variant == 1) {
-        for (float turn : {-0.18f, 0.18f}) shoot(origin, combat::yaw_rotate(aim, turn), false, 1.0);
+        for (float turn : {-0.18f, 0.18f}) game.shoot(origin, combat::yaw_rotate(aim, turn), false, 1.0);
       } else if (variant == 2) {
-        for (float turn : {-0.26f, 0.0f, 0.26f}) shoot(origin, combat::yaw_rotate(aim, turn), false, 1.0);
+        for (float turn : {-0.26f, 0.0f, 0.26f}) game.shoot(origin, combat::yaw_rotate(aim, turn), false, 1.0);
       } else {
-        shoot(origin, aim * 1.08f, false, 1.0, true);
+        game.shoot(origin, aim * 1.08f, false, 1.0, true);
       }
       static constexpr double RAZOR_PAUSE[3] = {2.2, 2.0, 1.85};
-      enemies[index].timer = RAZOR_PAUSE[variant];
+      game.enemies[index].timer = RAZOR_PAUSE[variant];
     } else {
-      shoot(origin, aim * 1.22f, false, 1.0, true);
+      game.shoot(origin, aim * 1.22f, false, 1.0, true);
       static constexpr int BURST[3] = {2, 3, 4};
       static constexpr double BURST_PAUSE[3] = {3.0, 2.75, 2.5};
-      EnemyRecord& flanker = enemies[index];
+      EnemyRecord& flanker = game.enemies[index];
       flanker.salvo += 1;
       flanker.timer = flanker.salvo % BURST[variant] != 0 ? 0.22 : BURST_PAUSE[variant];
     }
   }
-  enemies[index].timer /= enemy_tempo();
+  game.enemies[index].timer /= game.enemy_tempo();
+}
+
+void _update_living_enemy(Flight& game, size_t index, double delta) {
+  EnemyRecord& enemy = game.enemies[index];
+  glm::vec3 before = enemy.position;
+  enemy.age += delta;
+  if (enemy.hit > 0.0) {
+    enemy.hit = std::max(0.0, enemy.hit - delta);
+    if (enemy.hit == 0.0)
+      if (engine::Node* visual = enemy.visual.get()) game._hit_overlay(*visual, false);
+  }
+  bool swelling = enemy.kind != HostileKind::Charger && enemy.timer > 0.0 && enemy.timer < 0.4;
+  combat::_set_beacon_scale(enemy, swelling ? enemy.beacon_base_scale * 1.7f : enemy.beacon_base_scale);
+
+  // Movement and roles may spawn hostiles, so the record is looked up afresh after each call.
+  bool boss = enemy.kind == HostileKind::Boss;
+  if (boss) {
+    game._update_boss(enemy, delta);
+  } else if (enemy.kind == HostileKind::Charger) {
+    _move_charger(game, enemy, delta);
+  } else if (_move_by_path(game, enemy, delta)) {
+    _face_travel(game.enemies[index], before, delta);
+  }
+
+  bool role_fires = !boss && game.enemy_tactics && game.enemy_tactics->update_enemy(game.enemies[index], delta);
+  EnemyRecord& moved = game.enemies[index];
+  moved.motion = (moved.position - before) / float(std::max(delta, 0.00001));
+
+  glm::vec3 ship = game.ship_position();
+  if (!boss && before.z < ship.z && moved.position.z >= ship.z && game.space_feedback)
+    game.space_feedback->flyby(glm::length(moved.position - ship));
+
+  moved.timer -= delta;
+  bool in_zone = moved.position.z < FIRE_ZONE_Z && std::abs(moved.position.x) < FIRE_ZONE_X;
+  if (!role_fires && moved.kind != HostileKind::Charger && moved.timer <= 0.0 && in_zone &&
+      !(boss && game.boss_exposure > 0.0))
+    _enemy_regular_fire(game, index);
+
+  if (_enemy_contact(game, index, before)) return;
+
+  EnemyRecord& live = game.enemies[index];
+  bool escaped = live.position.z > ESCAPE_Z || (live.age > ESCAPE_MIN_AGE && std::abs(live.position.x) > ESCAPE_X);
+  if (escaped) {
+    _remove_escaped_enemy(game, index);
+    return;
+  }
+  game._sync_enemy_node(live);
+}
+
+}  // namespace
+
+void Flight::_update_enemies(double delta) {
+  swarm_dive_lines.clear();
+  if (enemy_tactics) enemy_tactics->tick_mines(delta);
+
+  // Records appended during the walk (summons, escorts) sit above the start index and wait.
+  for (size_t i = enemies.size(); i-- > 0;) {
+    if (i >= enemies.size()) continue;
+    if (enemies[i].hp <= 0.0) {
+      if (combat::_process_kill(*this, i)) return;
+      continue;
+    }
+    _update_living_enemy(*this, i, delta);
+  }
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "combat/combat_visuals.h"
 #include "engine/scene/scene.h"
 #include "flight/flight.h"
 #include "scenes/vfx/explosion_burst.h"
@@ -16,11 +17,10 @@ namespace {
 constexpr double IMPACT_SPARK_SPACING = 0.032;
 constexpr double IMPACT_SOUND_SPACING = 0.07;
 constexpr int SPARKS_PER_CALL = 4;
-}  // namespace
 
 // Takes the next voice of a pool in turn and plays a tag's sound on it.
-static void play_on_next_voice(std::vector<engine::AudioPlayer>& voices, int& turn, const engine::AudioStream* stream,
-                               std::optional<double> volume_db, double pitch) {
+void play_on_next_voice(std::vector<engine::AudioPlayer>& voices, int& turn, const engine::AudioStream* stream,
+                        std::optional<double> volume_db, double pitch) {
   if (voices.empty() || !stream) return;
   engine::AudioPlayer& voice = voices[size_t(turn++ % int(voices.size()))];
   voice.set_stream(*stream);
@@ -29,25 +29,27 @@ static void play_on_next_voice(std::vector<engine::AudioPlayer>& voices, int& tu
   voice.play();
 }
 
-const engine::AudioStream* Flight::_sound_stream(std::string_view tag) const {
-  auto found = sounds.find(std::string(tag));
-  return found == sounds.end() ? nullptr : &found->second;
-}
-
-void Flight::_play_impact_voice(std::string_view tag, double pitch) {
-  play_on_next_voice(impact_players, impact_voice, _sound_stream(tag), std::nullopt, pitch);
-}
-
-void Flight::_play_explosion_voice(std::string_view tag, double volume_db, double pitch) {
-  play_on_next_voice(explosion_players, explosion_voice, _sound_stream(tag), volume_db, pitch);
-}
-
-std::string_view Flight::impact_color(DamageSource source) {
+std::string_view impact_color(DamageSource source) {
   if (source == DamageSource::Electric) return "7cefff";
   if (source == DamageSource::Stone) return "c8b49b";
   if (source == DamageSource::Missile) return "ff9f4d";
   return "ffdb8c";
 }
+
+const engine::AudioStream* _sound_stream(const Flight& game, std::string_view tag) {
+  auto found = game.sounds.find(std::string(tag));
+  return found == game.sounds.end() ? nullptr : &found->second;
+}
+
+void _play_impact_voice(Flight& game, std::string_view tag, double pitch) {
+  play_on_next_voice(game.impact_players, game.impact_voice, _sound_stream(game, tag), std::nullopt, pitch);
+}
+
+void _play_explosion_voice(Flight& game, std::string_view tag, double volume_db, double pitch) {
+  play_on_next_voice(game.explosion_players, game.explosion_voice, _sound_stream(game, tag), volume_db, pitch);
+}
+
+}  // namespace
 
 void Flight::impact_effect(glm::vec3 pos, DamageSource source, bool armored) {
   bool missile = source == DamageSource::Missile;
@@ -69,8 +71,8 @@ void Flight::impact_effect(glm::vec3 pos, DamageSource source, bool armored) {
     glm::vec3 direction =
         glm::normalize(glm::vec3{float(visual_rng.randf_range(-0.6, 0.6)), float(visual_rng.randf_range(-0.4, 0.6)),
                                  float(visual_rng.randf_range(0.5, 1.0))});
-    _spawn_particle(ParticleShape::StoneChip, pos, direction * float(visual_rng.randf_range(5.0, 9.0)), 0.22,
-                    hex_rgba("6b6560"));
+    combat::_spawn_particle(*this, ParticleShape::StoneChip, pos, direction * float(visual_rng.randf_range(5.0, 9.0)),
+                            0.22, hex_rgba("6b6560"));
   }
 
   if (last_impact_at >= 0.0 && clock - last_impact_at < IMPACT_SOUND_SPACING) return;
@@ -78,7 +80,7 @@ void Flight::impact_effect(glm::vec3 pos, DamageSource source, bool armored) {
                          : source == DamageSource::Stone  ? "stone"
                          : armored                        ? "metal"
                                                           : "penetrate";
-  _play_impact_voice(tag, visual_rng.randf_range(0.93, 1.07));
+  _play_impact_voice(*this, tag, visual_rng.randf_range(0.93, 1.07));
   last_impact_at = clock;
 }
 
@@ -88,17 +90,17 @@ void Flight::explode(glm::vec3 pos, Color color, int count) {
     glm::vec3 velocity{float(visual_rng.randf_range(-7.5, 7.5)), float(visual_rng.randf_range(-3.5, 4.0)),
                        float(visual_rng.randf_range(-7.5, 7.5))};
     if (glm::dot(velocity, velocity) < 2.25f) velocity = {5.5f, 1.2f, -4.5f};
-    _spawn_particle(ParticleShape::MicroSpark, pos, velocity, visual_rng.randf_range(0.13, 0.23), color);
+    combat::_spawn_particle(*this, ParticleShape::MicroSpark, pos, velocity, visual_rng.randf_range(0.13, 0.23), color);
   }
 }
 
 void Flight::destroy_effect(glm::vec3 pos, bool heavy, bool force_compact, bool mid_heavy) {
   if (heavy) {
-    _play_explosion_voice("explosion_boss", -4.5, visual_rng.randf_range(0.95, 1.02));
+    _play_explosion_voice(*this, "explosion_boss", -4.5, visual_rng.randf_range(0.95, 1.02));
   } else if (mid_heavy) {
-    _play_explosion_voice("explosion_heavy", -6.5, visual_rng.randf_range(0.93, 1.04));
+    _play_explosion_voice(*this, "explosion_heavy", -6.5, visual_rng.randf_range(0.93, 1.04));
   } else {
-    _play_explosion_voice("explosion", -8.5, visual_rng.randf_range(0.94, 1.09));
+    _play_explosion_voice(*this, "explosion", -8.5, visual_rng.randf_range(0.94, 1.09));
   }
 
   if (engine::Node* root = vfx_root.get()) {

@@ -1,34 +1,45 @@
-// Operations of combat topics still to be built (boss rigs and attacks, bounty cruiser and
-// swarm, impact cards, laser and arcs, fighter traits, graze and break gauge, phase dash, hazard
-// rocks as targets) that the hostile and projectile updates already call. Each does nothing, or
-// the least its callers rely on, so a stage plays end to end. Whoever builds a topic replaces its
-// lines here.
+// Stand-ins for the combat topics the hostile and projectile updates already call: boss rigs and
+// attacks, the bounty cruiser and swarm, impact cards, laser and arcs, fighter traits, graze and
+// the break gauge, the perfect dodge and enemy roles. Each does nothing, or the least its callers
+// rely on, so a stage plays end to end; building a topic replaces its lines here.
+#include <algorithm>
+#include <string>
+
+#include "combat/boss.h"
+#include "combat/bounty.h"
+#include "combat/enemy_tactics.h"
 #include "flight/flight.h"
 
-// Boss rigs and attacks: turrets only recoil; the core bay, lasers and special attacks are still.
-void Flight::_update_turret_rig(EnemyRecord&, BossTurretRecord& turret, glm::vec3, double, double delta) {
+// Not built yet, owned by combat/: the boss rigs and attacks (turrets only recoil; the core bay,
+// lasers and special attacks stand still, and hostile rounds fly straight), the bounty cruiser and
+// swarm (straight in), impact cards, the rail lance, fighter traits, graze, the break gauge, the
+// perfect dodge (only marked) and enemy roles (every hostile flies as a plain fighter, no mines).
+namespace combat {
+
+void _update_turret_rig(Flight&, EnemyRecord&, BossTurretRecord& turret, glm::vec3, double, double delta) {
   turret.recoil = std::max(0.0, turret.recoil - delta);
 }
-void Flight::_trigger_turret_recoil(BossTurretRecord& turret) { turret.recoil = 1.0; }
-void Flight::_update_core_rig(EnemyRecord&, bool, double, double) {}
-void Flight::_update_boss_laser(EnemyRecord&, double) {}
-void Flight::_update_boss_special(double) {}
+void _trigger_turret_recoil(Flight&, BossTurretRecord& turret) { turret.recoil = 1.0; }
+void _update_core_rig(Flight&, EnemyRecord&, bool, double, double) {}
+void _update_boss_laser(Flight&, EnemyRecord&, double) {}
+void _update_boss_special(Flight&, double) {}
+glm::vec3 magnetic_bullet_velocity(const Flight&, const BulletRecord& shot) { return shot.vel; }
+void _set_turret_crater_active(Flight&, BossTurretRecord&, bool) {}
+void _build_turret_fitting(Flight&, EnemyRecord&, BossTurretRecord&) {}
+void _build_core_fitting(Flight&, EnemyRecord&, glm::vec3) {}
 
-// Boss lasers: hostile rounds fly straight.
-glm::vec3 Flight::magnetic_bullet_velocity(const BulletRecord& shot) const { return shot.vel; }
+void _move_bounty_flagship(Flight&, EnemyRecord& enemy, double delta) { enemy.position.z += float(6.0 * delta); }
+void _move_swarm_drone(Flight&, EnemyRecord& enemy, double delta) { enemy.position.z += float(9.0 * delta); }
+void _set_barrier_hit(Flight&, EnemyRecord&, glm::vec3) {}
 
-// Bounty cruiser and drone swarm movement: straight in.
-void Flight::_move_bounty_flagship(EnemyRecord& enemy, double delta) { enemy.position.z += float(6.0 * delta); }
-void Flight::_move_swarm_drone(EnemyRecord& enemy, double delta) { enemy.position.z += float(9.0 * delta); }
-void Flight::_set_barrier_hit(EnemyRecord&, glm::vec3) {}
+}  // namespace combat
 
-// Impact cards: ricochet, split rounds, missile remnants.
 void Flight::_guide_ricochet_round(BulletRecord&, double) {}
 void Flight::_split_cannon_round(size_t, EnemyId) {}
 void Flight::_trigger_impact_cards(size_t, EnemyId) {}
 void Flight::_update_missile_remnants(double) {}
+void Flight::_spawn_rail_lance(glm::vec3, glm::vec3, std::string_view, double) {}
 
-// Fighter traits, graze and the break gauge.
 void Flight::_trigger_fighter_weapon_trait(size_t, EnemyId) {}
 void Flight::_charge_from_graze() {}
 void Flight::_add_break_gauge(double) {}
@@ -38,15 +49,17 @@ void Flight::_shatter_cleared_bullets(glm::vec3 pos, double radius, Color, int) 
   for (BulletRecord& shot : bullets)
     if (!shot.friendly && glm::length(shot.position - pos) <= float(radius)) shot.life = 0.0;
 }
-
-// Phase dash.
 void Flight::_trigger_perfect_phase_dodge() { phase_dash_perfect_triggered = true; }
 
-// Laser beams and the rail lance effect.
-void Flight::_spawn_rail_lance(glm::vec3, glm::vec3, std::string_view, double) {}
-void Flight::_set_turret_crater_active(BossTurretRecord&, bool) {}
-void Flight::_build_turret_fitting(EnemyRecord&, BossTurretRecord&) {}
-void Flight::_build_core_fitting(EnemyRecord&, glm::vec3) {}
+void EnemyTactics::reset() {}
+std::string EnemyTactics::role_for(int, int, int, HostileKind kind) const {
+  return kind == HostileKind::Charger ? "interceptor" : "fighter";
+}
+void EnemyTactics::assign_role(EnemyRecord& enemy, const std::string& role) const { enemy.role = role; }
+bool EnemyTactics::has_escort_leader(const EnemyRecord&) const { return false; }
+bool EnemyTactics::update_enemy(EnemyRecord&, double) { return false; }
+void EnemyTactics::tick_mines(double) {}
+bool EnemyTactics::hit_mine_segment(glm::vec3, glm::vec3, double) { return false; }
 
 // Endless cycles of the flight core, until their owner lands them.
 void Flight::_complete_endless_cycle() {}

@@ -6,9 +6,11 @@
 #include "audio/combat_mix.h"
 #include "audio/space_feedback.h"
 #include "combat/combat_tables.h"
+#include "combat/combat_visuals.h"
 #include "combat/enemy_frame.h"
 #include "combat/enemy_tactics.h"
 #include "combat/swept_hits.h"
+#include "combat/weapons.h"
 #include "engine/maths/maths.h"
 #include "engine/scene/transform.h"
 #include "flight/flight.h"
@@ -35,6 +37,48 @@ glm::vec3 turn_toward(glm::vec3 from, glm::vec3 to, float max_turn) {
 }
 }  // namespace
 
+namespace combat {
+
+// Steers toward the best-scored hostile in the forward cone. `hostiles` holds every hostile's
+// position in `enemies` order; the cheap cone and range tests run on it before a record is read.
+void _guide_cannon_round(Flight& game, BulletRecord& bullet, double delta, const std::vector<ReachCircle>& hostiles) {
+  float speed = glm::length(bullet.vel);
+  if (speed < 1e-5f) return;
+  glm::vec2 heading = glm::vec2{bullet.vel.x, bullet.vel.z} / speed;
+  glm::vec2 origin{bullet.position.x, bullet.position.z};
+  constexpr float MIN_ALIGNMENT = 0.25f;
+  bool found = false;
+  float best_score = 0.0f;
+  glm::vec2 best_direction{0.0f};
+  for (size_t i = 0; i < hostiles.size(); ++i) {
+    glm::vec2 offset = glm::vec2{hostiles[i].x, hostiles[i].z} - origin;
+    float distance_sq = glm::dot(offset, offset);
+    if (distance_sq < 0.0001f || distance_sq > SMART_SHOT_RANGE * SMART_SHOT_RANGE) continue;
+    float along = glm::dot(heading, offset);
+    if (along < 0.0f || along * along < MIN_ALIGNMENT * MIN_ALIGNMENT * distance_sq) continue;
+    float distance = std::sqrt(distance_sq);
+    float score = distance + 32.0f * (1.0f - along / distance);
+    if (found && score >= best_score) continue;
+    if (i >= game.enemies.size() || game.enemies[i].hp <= 0.0) continue;
+    found = true;
+    best_score = score;
+    best_direction = offset / distance;
+  }
+  if (!found) return;
+  float blend = float(engine::ease_factor(7.0, delta));
+  glm::vec2 blended = glm::mix(heading, best_direction, blend);
+  float length = glm::length(blended);
+  if (length > 1e-5f) bullet.vel = glm::vec3{blended.x, 0.0f, blended.y} / length * speed;
+}
+
+void _spend_missile_guidance(BulletRecord& missile) {
+  missile.guidance_spent = true;
+  missile.target = NO_ENEMY;
+  missile.life = std::min(missile.life, SPENT_MISSILE_LIFE);
+}
+
+}  // namespace combat
+
 void Flight::shoot(glm::vec3 pos, glm::vec3 vel, bool friendly, double hostile_power, bool is_lance) {
   pos = flat(pos);
   vel = flat(vel);
@@ -42,7 +86,7 @@ void Flight::shoot(glm::vec3 pos, glm::vec3 vel, bool friendly, double hostile_p
   bullet.position = pos;
   bullet.friendly = friendly;
   if (friendly) {
-    vel *= float(projectile_speed_multiplier());
+    vel *= float(combat::projectile_speed_multiplier(*this));
     if (selected_fighter == Fighter::Aegis) vel *= 1.12f;
     bullet.life = mobile_controls ? FRIENDLY_LIFE_TOUCH : FRIENDLY_LIFE;
     bullet.power = CANNON_DAMAGE * cannon_overflow_multiplier() * cannon_rate_overflow_multiplier();
@@ -57,10 +101,11 @@ void Flight::shoot(glm::vec3 pos, glm::vec3 vel, bool friendly, double hostile_p
     bullet.power = hostile_power;
   }
   bullet.vel = vel;
-  bullet.node = friendly ? _build_cannon_bolt(overdrive_time > 0.0 || selected_fighter == Fighter::Vanguard)
-                         : _build_hostile_bullet(is_lance);
+  bullet.node = friendly
+                    ? combat::_build_cannon_bolt(*this, overdrive_time > 0.0 || selected_fighter == Fighter::Vanguard)
+                    : combat::_build_hostile_bullet(*this, is_lance);
   bullets.push_back(std::move(bullet));
-  _sync_bullet_node(bullets.back());
+  combat::_sync_bullet_node(bullets.back());
 }
 
 void Flight::launch_missile(int side, int pair) {
@@ -73,17 +118,11 @@ void Flight::launch_missile(int side, int pair) {
   missile.launch_position = missile.position;
   missile.vel = {float(side * (16.0 + 3.5 * pair)), 0.0f, -6.0f};
   missile.life = MISSILE_LIFE;
-  missile.power = MISSILE_DAMAGE * (1.0 + warhead_bonus(_stacks(Card::FusionWarhead))) * missile_overflow_multiplier() *
-                  missile_rate_overflow_multiplier(_stacks(Card::MissileQuickLoad) + 1);
-  missile.node = _build_missile();
+  missile.power = MISSILE_DAMAGE * (1.0 + combat::warhead_bonus(_stacks(Card::FusionWarhead))) *
+                  missile_overflow_multiplier() * missile_rate_overflow_multiplier(_stacks(Card::MissileQuickLoad) + 1);
+  missile.node = combat::_build_missile(*this);
   bullets.push_back(std::move(missile));
-  _sync_bullet_node(bullets.back());
-}
-
-void Flight::_spend_missile_guidance(BulletRecord& missile) {
-  missile.guidance_spent = true;
-  missile.target = NO_ENEMY;
-  missile.life = std::min(missile.life, SPENT_MISSILE_LIFE);
+  combat::_sync_bullet_node(bullets.back());
 }
 
 // The point a missile steers at: the hostile, or for a boss with a shut core its first standing
@@ -100,7 +139,7 @@ void Flight::_guide_missile(BulletRecord& missile, double delta) {
   if (missile.guidance_spent) return;
   if (missile.travelled >= MISSILE_TRAVEL_LIMIT ||
       glm::length(missile.position - missile.launch_position) > MISSILE_LAUNCH_RADIUS) {
-    _spend_missile_guidance(missile);
+    combat::_spend_missile_guidance(missile);
     return;
   }
 
@@ -135,38 +174,6 @@ void Flight::_guide_missile(BulletRecord& missile, double delta) {
   float desired_speed = std::clamp(4.5f * d, 22.0f, 62.0f);
   speed = combat::move_toward(speed, desired_speed, float(110.0 * delta));
   missile.vel = heading * speed;
-}
-
-// Steers toward the best-scored hostile in the forward cone. `hostiles` holds every hostile's
-// position in `enemies` order; the cheap cone and range tests run on it before a record is read.
-void Flight::_guide_cannon_round(BulletRecord& bullet, double delta, const std::vector<ReachCircle>& hostiles) {
-  float speed = glm::length(bullet.vel);
-  if (speed < 1e-5f) return;
-  glm::vec2 heading = glm::vec2{bullet.vel.x, bullet.vel.z} / speed;
-  glm::vec2 origin{bullet.position.x, bullet.position.z};
-  constexpr float MIN_ALIGNMENT = 0.25f;
-  bool found = false;
-  float best_score = 0.0f;
-  glm::vec2 best_direction{0.0f};
-  for (size_t i = 0; i < hostiles.size(); ++i) {
-    glm::vec2 offset = glm::vec2{hostiles[i].x, hostiles[i].z} - origin;
-    float distance_sq = glm::dot(offset, offset);
-    if (distance_sq < 0.0001f || distance_sq > SMART_SHOT_RANGE * SMART_SHOT_RANGE) continue;
-    float along = glm::dot(heading, offset);
-    if (along < 0.0f || along * along < MIN_ALIGNMENT * MIN_ALIGNMENT * distance_sq) continue;
-    float distance = std::sqrt(distance_sq);
-    float score = distance + 32.0f * (1.0f - along / distance);
-    if (found && score >= best_score) continue;
-    if (i >= enemies.size() || enemies[i].hp <= 0.0) continue;
-    found = true;
-    best_score = score;
-    best_direction = offset / distance;
-  }
-  if (!found) return;
-  float blend = float(engine::ease_factor(7.0, delta));
-  glm::vec2 blended = glm::mix(heading, best_direction, blend);
-  float length = glm::length(blended);
-  if (length > 1e-5f) bullet.vel = glm::vec3{blended.x, 0.0f, blended.y} / length * speed;
 }
 
 void Flight::_place_beam(engine::Node& mesh, glm::vec3 from, glm::vec3 to, double width) {

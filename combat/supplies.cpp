@@ -6,7 +6,9 @@
 #include "audio/combat_mix.h"
 #include "audio/space_feedback.h"
 #include "combat/combat_tables.h"
+#include "combat/combat_visuals.h"
 #include "combat/enemy_tactics.h"
+#include "combat/weapons.h"
 #include "flight/flight.h"
 #include "scenes/player_ship_rig.h"
 #include "world/colour.h"
@@ -16,6 +18,16 @@ constexpr double DRIFT_SPEED = 6.5;
 constexpr double PULL_SPEED = 16.0;
 constexpr double PULL_RANGE = 2.6;  // in pickup radii
 constexpr double LOST_Z = 20.0;
+
+void _apply_supply(Flight& game, int kind) {
+  switch (kind) {
+    case combat::SUPPLY_REPAIR: game.health = std::min(game.max_health, game.health + 20.0); break;
+    case combat::SUPPLY_EMP: game.bombs += 1; break;
+    case combat::SUPPLY_FIREPOWER: game.overdrive_time += 8.0; break;
+    default: game.shield_time += TEMP_SHIELD_DURATION; break;
+  }
+}
+
 }  // namespace
 
 int Flight::scheduled_supply_kind() const {
@@ -26,23 +38,14 @@ void Flight::spawn_supply(glm::vec3 pos, int kind) {
   SupplyCrateRecord crate;
   crate.kind = std::clamp(kind, 0, int(combat::SUPPLY_KINDS.size()) - 1);
   crate.position = {pos.x, 0.0f, pos.z};
-  crate.node = _build_supply_crate(crate.kind);
+  crate.node = combat::_build_supply_crate(*this, crate.kind);
   supplies.push_back(crate);
-  _sync_supply_node(supplies.back());
-}
-
-void Flight::_apply_supply(int kind) {
-  switch (kind) {
-    case combat::SUPPLY_REPAIR: health = std::min(max_health, health + 20.0); break;
-    case combat::SUPPLY_EMP: bombs += 1; break;
-    case combat::SUPPLY_FIREPOWER: overdrive_time += 8.0; break;
-    default: shield_time += TEMP_SHIELD_DURATION; break;
-  }
+  combat::_sync_supply_node(supplies.back());
 }
 
 void Flight::_update_supplies(double delta) {
   glm::vec3 ship = ship_position();
-  double radius = pickup_radius();
+  double radius = combat::pickup_radius(*this);
   for (size_t i = supplies.size(); i-- > 0;) {
     SupplyCrateRecord& crate = supplies[i];
     crate.position.z += float(DRIFT_SPEED * delta);
@@ -59,7 +62,7 @@ void Flight::_update_supplies(double delta) {
 
     if (distance < radius) {
       const combat::SupplyKindDef& def = combat::SUPPLY_KINDS[size_t(crate.kind)];
-      _apply_supply(crate.kind);
+      _apply_supply(*this, crate.kind);
       announce(std::string(def.notice));
       play_sound("power");
       haptic_feedback(15, 0.15);
@@ -75,6 +78,6 @@ void Flight::_update_supplies(double delta) {
       supplies.erase(supplies.begin() + std::ptrdiff_t(i));
       continue;
     }
-    _sync_supply_node(crate);
+    combat::_sync_supply_node(crate);
   }
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "combat/weapons.h"
 #include "flight/flight.h"
 
 namespace {

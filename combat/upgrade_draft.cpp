@@ -26,19 +26,19 @@ bool offer_holds(const std::array<Card, 3>& offer, Card card) {
   return std::find(offer.begin(), offer.end(), card) != offer.end();
 }
 
+double growth_weight(const Flight& game, Card card) {
+  const int phase = game.growth_phase();
+  if (game.upgrade_rarity(card) == 4) return std::array{0.4, 0.75, 1.0}[size_t(phase)];
+  if (card == Card::FissionRounds || card == Card::SmartRicochet || card == Card::EmberWarhead)
+    return std::array{0.65, 1.15, 1.15}[size_t(phase)];
+  return 1.0;
+}
+
 }  // namespace
 
 int Flight::growth_phase() const {
   if (run_upgrades < 3) return 0;
   return run_upgrades < 8 ? 1 : 2;
-}
-
-double Flight::growth_weight(Card card) const {
-  const int phase = growth_phase();
-  if (upgrade_rarity(card) == 4) return std::array{0.4, 0.75, 1.0}[size_t(phase)];
-  if (card == Card::FissionRounds || card == Card::SmartRicochet || card == Card::EmberWarhead)
-    return std::array{0.65, 1.15, 1.15}[size_t(phase)];
-  return 1.0;
 }
 
 double Flight::upgrade_weight(Card card) const {
@@ -59,7 +59,7 @@ double Flight::upgrade_weight(Card card) const {
   if (tier >= FIRST_HIGH_TIER && rarity_protocol >= 1 && rarity_protocol <= 3) {
     weight *= std::array{1.18, 1.36, 1.55}[size_t(rarity_protocol - 1)];
   }
-  weight *= growth_weight(card);
+  weight *= growth_weight(*this, card);
   if (tier >= 3 && bounty_draft_active) weight *= 2.6;
   if (synergy_completed_by(card)) weight *= 1.85;
   if (card == Card::FusionWarhead) weight /= 1.0 + 0.35 * double(_stacks(Card::FusionWarhead));

@@ -3,12 +3,25 @@
 #include <algorithm>
 #include <cmath>
 
+#include "combat/weapons.h"
 #include "flight/flight.h"
 
 namespace {
 constexpr double BASE_CANNON_INTERVAL = 0.15;
 constexpr double BASE_MISSILE_INTERVAL = 4.0;
 }  // namespace
+
+namespace combat {
+
+double projectile_speed_multiplier(const Flight& game) {
+  return 1.0 + 0.06 * double(game._stacks(Card::MagneticAccelerator));
+}
+
+double pickup_radius(const Flight& game) { return 2.5 + 0.6 * double(game._stacks(Card::MagneticPull)); }
+
+double warhead_bonus(int level) { return double(level); }
+
+}  // namespace combat
 
 int Flight::_stacks(Card card) const {
   if (int(card) < 0 || int(card) >= int(upgrade_stacks.size())) return 0;
@@ -83,10 +96,6 @@ double Flight::cooling_rate(int level) const {
   return 24.0 * (1.0 + 0.15 * double(level)) * current_fighter().cool_mult;
 }
 
-double Flight::projectile_speed_multiplier() const { return 1.0 + 0.06 * double(_stacks(Card::MagneticAccelerator)); }
-
-double Flight::pickup_radius() const { return 2.5 + 0.6 * double(_stacks(Card::MagneticPull)); }
-
 double Flight::combo_duration() const {
   double duration = 4.0 + 0.75 * double(_stacks(Card::ComboExtender));
   if (selected_fighter == Fighter::Falcon && fighter_mastery_level(Fighter::Falcon) >= 2) duration += 0.8;
@@ -96,8 +105,6 @@ double Flight::combo_duration() const {
 double Flight::electric_acquire_range() const {
   return ELECTRIC_BASE_RANGE + 10.0 * double(_stacks(Card::ConductionRange));
 }
-
-double Flight::warhead_bonus(int level) const { return double(level); }
 
 int Flight::particle_limit() const {
   if (mobile_controls) return 64;

@@ -285,7 +285,6 @@ class Flight : public engine::FrameClient,
   void trigger_phase_dash();
   // Hides boss laser set 0 (outer ribbon, core, charge orb) or set 1.
   void _hide_boss_laser_set(int set);
-  EnemyBody build_boss_body();
   EnemyRecord* find_enemy(EnemyId id);
   double boss_turret_pool_hp() const;
 
@@ -293,9 +292,7 @@ class Flight : public engine::FrameClient,
   void _spawn_encounter(double arrival);
   int encounter_section(double arrival) const;
   double combat_multiplier() const;
-  double upgrade_xp_reward(const EnemyRecord& enemy) const;
   int scheduled_supply_kind() const;
-  int elite_supply_kind() const;
   void spawn_supply(glm::vec3 pos, int kind = 0);
   void _update_supplies(double delta);
 
@@ -318,16 +315,12 @@ class Flight : public engine::FrameClient,
   double cannon_rate_overflow_multiplier() const;
   double heat_rate(int level) const;
   double cooling_rate(int level) const;
-  double projectile_speed_multiplier() const;
-  double pickup_radius() const;
   double combo_duration() const;
   double electric_acquire_range() const;
-  double warhead_bonus(int level) const;
   int particle_limit() const;
 
   // Cannon volleys and the weapon switch (combat/cannon_volley.cpp).
   void fire_cannon_volley();
-  void _fire_rail_nova_lance();
   void switch_weapon();
   void _show_laser_tutorial();
 
@@ -335,7 +328,6 @@ class Flight : public engine::FrameClient,
   void shoot(glm::vec3 pos, glm::vec3 vel, bool friendly, double hostile_power = 1.0, bool is_lance = false);
   void launch_missile(int side, int pair = 0);
   void _guide_missile(BulletRecord& missile, double delta);
-  void _guide_cannon_round(BulletRecord& bullet, double delta, const std::vector<ReachCircle>& hostiles);
   void _update_bullets(double delta);
   // Lays a beam mesh (spanning −1 to +1 along its length axis) from one point to another.
   void _place_beam(engine::Node& mesh, glm::vec3 from, glm::vec3 to, double width);
@@ -345,9 +337,7 @@ class Flight : public engine::FrameClient,
   bool _apply_segment_hit(EnemyRecord& enemy, glm::vec3 from, glm::vec3 to, double amount,
                           DamageSource source = DamageSource::Kinetic);
   bool enemy_segment_hits(const EnemyRecord& enemy, glm::vec3 from, glm::vec3 to) const;
-  void _hit_turret(EnemyRecord& boss, BossTurretRecord& turret, double amount);
   void damage(double amount);
-  bool hostile_hits_player(glm::vec3 from, glm::vec3 to) const;
   // The ship against hazard rocks (combat/rock_contact.cpp) and rocks as targets
   // (combat/rock_targets.cpp).
   bool asteroid_hits_player(const engine::Node& rock) const;
@@ -356,72 +346,27 @@ class Flight : public engine::FrameClient,
   void _update_asteroid_collisions();
   // Hostile rounds whose squared distance from the ship on the play plane is below this.
   int _hostile_rounds_near_ship(double distance_squared) const;
-  void _record_damage(DamageSource source, double amount);
 
   // Hit and destruction effects (combat/hit_effects.cpp): the only producers of sparks, impact
   // flashes and explosions, and the keepers of their budgets.
   void impact_effect(glm::vec3 pos, DamageSource source, bool armored = false);
   void explode(glm::vec3 pos, Color color, int count);
   void destroy_effect(glm::vec3 pos, bool heavy, bool force_compact = false, bool mid_heavy = false);
-  static std::string_view impact_color(DamageSource source);
 
   // Steps of the operations above, in the files that define them.
   int _stacks(Card card) const;
   glm::vec3 ship_position() const;
-  void _move_common_path(EnemyRecord& enemy, double delta);
-  bool _move_by_path(EnemyRecord& enemy, double delta);
-  void _face_travel(EnemyRecord& enemy, glm::vec3 before, double delta);
-  void _move_charger(EnemyRecord& enemy, double delta);
-  void _update_living_enemy(size_t index, double delta);
-  bool _enemy_contact(size_t index, glm::vec3 before);
-  void _remove_escaped_enemy(size_t index);
-  void _enemy_regular_fire(size_t index);
-  bool _process_kill(size_t index);
-  void _pay_combo_milestone();
-  void _pay_bounty_kill(glm::vec3 position);
-  void _pay_squad_member(int squad_id);
-  void _apply_supply(int kind);
   void _build_boss_fittings(EnemyRecord& boss);
-  BulletRecord& _fire_special_bolt(glm::vec3 pos, glm::vec3 vel, double power);
-  void _spend_missile_guidance(BulletRecord& missile);
   glm::vec3 _missile_aim_point(const EnemyRecord& target) const;
-  void _remove_bullet(size_t index);
-  bool _sweep_friendly_shot(size_t index, glm::vec3 from, glm::vec3 to, const std::vector<ReachCircle>& circles);
-  bool _sweep_hostile_shot(BulletRecord& shot, glm::vec3 from, glm::vec3 to);
-  bool _hit_shield_pod(EnemyRecord& bounty, glm::vec3 from, glm::vec3 to, double amount);
-  double _bounty_hull_factor(const EnemyRecord& bounty, DamageSource source) const;
-  void _flash_bounty_deflection(EnemyRecord& bounty, glm::vec3 from);
-  void _clear_hostile_shots_near_ship(float radius);
-  void _parry_with_aegis_shield();
-  void _parry_with_fortress_barrier();
-  void _fire_emergency_save();
-  void _fire_reactive_armour();
 
   // The scene side of the fight (combat/combat_visuals.cpp): records own their placement and
   // their nodes follow it.
   void _free_node(NodeHandle& handle);
   void set_node_visible(const NodeHandle& handle, bool visible);
-  glm::vec3 _visual_scale_now(const EnemyRecord& enemy) const;
   void _sync_enemy_node(const EnemyRecord& enemy);
-  void _set_beacon_scale(const EnemyRecord& enemy, glm::vec3 scale);
-  void _sync_bullet_node(const BulletRecord& bullet, bool turn = true);
-  void _sync_supply_node(const SupplyCrateRecord& crate);
-  EnemyBody _build_enemy_body(std::string_view asset, double size, double pitch, double y_stretch);
   // Replaces a hostile's model (roles, the bounty flagship, swarm drones, the tutorial): the new
   // model moves under the hostile keeping its local placement, and the hit box follows it.
   void _reskin_enemy(EnemyRecord& enemy, std::string_view asset, double size);
-  NodeHandle _build_enemy_beacon(const NodeHandle& body, glm::vec3 position, glm::vec3 scale, bool shown);
-  std::optional<glm::vec3> _find_socket_in_frame(const NodeHandle& body, std::string_view name);
-  NodeHandle _build_supply_crate(int kind);
-  NodeHandle _build_cannon_bolt(bool overdrive);
-  NodeHandle _build_hostile_bullet(bool is_lance);
-  NodeHandle _build_missile();
-  void _spawn_particle(ParticleShape shape, glm::vec3 pos, glm::vec3 velocity, double life, Color color);
-  void _play_impact_voice(std::string_view tag, double pitch);
-  void _play_explosion_voice(std::string_view tag, double volume_db, double pitch);
-  // The sound table's stream of a tag, null when the table has none.
-  const engine::AudioStream* _sound_stream(std::string_view tag) const;
-  void _trigger_muzzle_flash(bool overdrive);
 
   // Upgrade drafts (combat/upgrade_draft.cpp, combat/upgrade_cards.cpp). An opener sets
   // `upgrades_pending` and its flags, rolls and enters "upgrade"; picks and rerolls outside
@@ -433,7 +378,6 @@ class Flight : public engine::FrameClient,
   std::optional<Card> weighted_upgrade(const std::vector<Card>& pool);
   double upgrade_weight(Card card) const;
   int growth_phase() const;
-  double growth_weight(Card card) const;
   std::string_view upgrade_route(Card card) const;
   int upgrade_rarity(Card card) const;
   std::string_view upgrade_title(Card card) const;
@@ -476,30 +420,10 @@ class Flight : public engine::FrameClient,
   void _update_boss(EnemyRecord& boss, double delta);
   void _fire_boss_volley(EnemyRecord& boss);
   void _fire_elite_volley(EnemyRecord& bastion);
-  double _live_boss_hp() const;
-  void _end_hostile_shots();
-  void _update_boss_turrets(EnemyRecord& boss, double delta);
-  void _update_boss_exposure(EnemyRecord& boss, double delta);
   void _fire_core_pulse_ring(const EnemyRecord& boss);
-  void _restore_boss_turrets(EnemyRecord& boss);
-  void _update_boss_phase(const EnemyRecord& boss);
-  void _move_boss(EnemyRecord& boss, double delta);
-  void _update_boss_attacks(EnemyRecord& boss, double delta);
-  void _update_boss_escorts(double delta);
-  std::vector<glm::vec3> _boss_guns(EnemyRecord& boss);
 
-  // Combat topics still to be built (combat/pending_combat.cpp).
-  // Boss rigs and attacks: the turret's aim, charge glow and recoil, the core bay, the lasers
-  // and the special attacks.
-  void _update_turret_rig(EnemyRecord& boss, BossTurretRecord& turret, glm::vec3 ship, double charge, double delta);
-  void _trigger_turret_recoil(BossTurretRecord& turret);
-  void _update_core_rig(EnemyRecord& boss, bool exposed, double exposure, double delta);
-  void _update_boss_laser(EnemyRecord& boss, double delta);
-  void _update_boss_special(double delta);
-  glm::vec3 magnetic_bullet_velocity(const BulletRecord& shot) const;
-  void _move_bounty_flagship(EnemyRecord& enemy, double delta);
-  void _move_swarm_drone(EnemyRecord& enemy, double delta);
-  void _set_barrier_hit(EnemyRecord& bounty, glm::vec3 world_point);
+  // Combat topics still to be built (combat/pending_combat.cpp); the boss rigs and the bounty
+  // cruiser's steps are in combat/boss.h and combat/bounty.h.
   void _guide_ricochet_round(BulletRecord& shot, double delta);
   void _split_cannon_round(size_t bullet_index, EnemyId struck);
   void _trigger_impact_cards(size_t bullet_index, EnemyId struck);
@@ -511,9 +435,6 @@ class Flight : public engine::FrameClient,
   void _shatter_cleared_bullets(glm::vec3 pos, double radius, Color tint, int max_sparks);
   void _trigger_perfect_phase_dodge();
   void _spawn_rail_lance(glm::vec3 from, glm::vec3 to, std::string_view color, double life);
-  void _set_turret_crater_active(BossTurretRecord& turret, bool active);
-  void _build_turret_fitting(EnemyRecord& boss, BossTurretRecord& turret);
-  void _build_core_fitting(EnemyRecord& boss, glm::vec3 core_point);
 
   // ---- Scene, effects and sound operations, defined in world/, scenes/ and audio/ ----
 

@@ -1,0 +1,22 @@
+// combat/weapons.h: weapon steps shared between the formulas, the volleys, the rounds and the damage split.
+#pragma once
+
+#include <glm/vec3.hpp>
+#include <string_view>
+#include <vector>
+
+#include "combat/combat_records.h"
+#include "combat/combat_tables.h"
+
+class Flight;
+
+namespace combat {
+
+double projectile_speed_multiplier(const Flight& game);
+double pickup_radius(const Flight& game);
+double warhead_bonus(int level);
+void _guide_cannon_round(Flight& game, BulletRecord& bullet, double delta, const std::vector<ReachCircle>& hostiles);
+void _spend_missile_guidance(BulletRecord& missile);
+void _record_damage(Flight& game, DamageSource source, double amount);
+
+}  // namespace combat
