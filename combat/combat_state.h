@@ -168,8 +168,9 @@ struct WeaponState {
   bool overheated = false;
   glm::vec3 beam_start{0.0f};
   glm::vec3 beam_end{0.0f};
-  EnemyId electric_target = NO_ENEMY;  // the hostile the electric arc clings to
-  int arc_count = 0;
+  EnemyId electric_target = NO_ENEMY;    // the hostile the electric arc clings to
+  std::vector<NodeHandle> arc_segments;  // the pool of electric arc segments; it only grows
+  int arc_count = 0;                     // segments in use in this step
 
   double missile_timer = 0.0;
   double supply_timer = 22.0;

@@ -180,8 +180,12 @@ void Flight::_place_beam(engine::Node& mesh, glm::vec3 from, glm::vec3 to, doubl
   // Every beam mesh spans −1 to +1 along its local z.
   glm::vec3 span = to - from;
   float length = glm::length(span);
+  // A beam of no length has no direction to face: it is hidden rather than given a degenerate turn.
+  if (length <= 1e-5f) {
+    mesh.visible = false;
+    return;
+  }
   mesh.position = 0.5f * (from + to);
-  mesh.rotation =
-      length > 1e-5f ? engine::euler_from_basis(engine::basis_looking_along(-span / length)) : glm::vec3(0.0f);
+  mesh.rotation = engine::euler_from_basis(engine::basis_looking_along(-span / length));
   mesh.scale = {float(width), float(width), 0.5f * length};
 }

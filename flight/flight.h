@@ -324,6 +324,11 @@ class Flight : public engine::FrameClient,
   void switch_weapon();
   void _show_laser_tutorial();
 
+  // Player laser and electric arcs (combat/player_laser.cpp, combat/electric_arc.cpp): the laser
+  // step of every play sub-step, and the hide of every arc segment.
+  void _update_player_laser(double delta);
+  void clear_arcs();
+
   // Projectiles (combat/projectiles.cpp, combat/bullet_update.cpp).
   void shoot(glm::vec3 pos, glm::vec3 vel, bool friendly, double hostile_power = 1.0, bool is_lance = false);
   void launch_missile(int side, int pair = 0);
@@ -401,8 +406,6 @@ class Flight : public engine::FrameClient,
 
   // Combat operations of topics still to be built, called by the frame loop.
   void _update_phase_dash(double player_time);
-  void _update_player_laser(double delta);
-  void clear_arcs();
   void _update_emp_wave(double delta);
   void _update_rock_fragments(double delta);
   void _spawn_bounty_cruiser();

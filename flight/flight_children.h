@@ -29,9 +29,9 @@ struct FlightChildren {
   std::unique_ptr<FlightTrails> flight_trails;
   std::unique_ptr<EnemyTactics> enemy_tactics;
   std::unique_ptr<CombatMix> combat_mix;
-  std::shared_ptr<PlayerShipRig> ship;  // a node of the scene
-  std::unique_ptr<PlayerLaser> beam;
-  std::unique_ptr<LaserImpact> beam_impact;
+  std::shared_ptr<PlayerShipRig> ship;       // a node of the scene
+  std::shared_ptr<PlayerLaser> beam;         // a node of the scene
+  std::shared_ptr<LaserImpact> beam_impact;  // a node of the scene
   std::unique_ptr<BossArenaVfx> boss_arena_vfx;
   std::unique_ptr<PhaseDashVfx> phase_dash_vfx;
   std::unique_ptr<Hud> hud;

@@ -26,8 +26,6 @@ void Flight::_reset_emp_wave() { emp_wave_active = false; }
 void Flight::trigger_phase_dash() { complete_hint("SPACE"); }
 void Flight::_hide_boss_laser_set(int) {}
 void Flight::_update_phase_dash(double) {}
-void Flight::_update_player_laser(double) {}
-void Flight::clear_arcs() {}
 void Flight::_update_emp_wave(double) {}
 void Flight::_update_rock_fragments(double) {}
 void Flight::_spawn_bounty_cruiser() {}

@@ -59,8 +59,10 @@ void Flight::start_up() {
   scene.root().add_child(ship);
   ship->position = glm::vec3(0.0f, 0.0f, float(PLAYER_HOME_Z));
   _apply_selected_fighter_model();
-  beam = std::make_unique<PlayerLaser>();
-  beam_impact = std::make_unique<LaserImpact>();
+  beam = std::make_shared<PlayerLaser>();
+  scene.root().add_child(beam);
+  beam_impact = std::make_shared<LaserImpact>();
+  scene.root().add_child(beam_impact);
   _build_boss_beams();
   boss_arena_vfx = std::make_unique<BossArenaVfx>();
   _build_emp_shockwave_rig();

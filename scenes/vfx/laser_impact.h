@@ -1,8 +1,10 @@
-// scenes/vfx/laser_impact.h: the laser's contact flare.
+// scenes/vfx/laser_impact.h: the flare at the laser's or the electric arc's point of contact.
 #pragma once
 
-// Not built yet: the flare only records whether it is shown.
-class LaserImpact {
+#include "engine/scene/node.h"
+
+// Not built yet: the flare is a plain node that only carries its placement and visibility.
+class LaserImpact : public engine::Node {
  public:
-  bool visible = false;
+  LaserImpact() : engine::Node("LaserImpact") { visible = false; }
 };

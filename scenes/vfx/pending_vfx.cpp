@@ -9,6 +9,6 @@ void BossArenaVfx::hide_all() {}
 void PhaseDashVfx::tick(double) {}
 void PhaseDashVfx::reset() {}
 void Flight::_build_boss_beams() {}
-void Flight::_hide_player_laser() {}
-void Flight::_hide_beams() {}
+// The boss ribbons are not built yet; the player laser is.
+void Flight::_hide_beams() { _hide_player_laser(); }
 bool Flight::_boss_beam_visible() const { return false; }

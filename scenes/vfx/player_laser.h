@@ -1,8 +1,10 @@
 // scenes/vfx/player_laser.h: the player laser ribbon.
 #pragma once
 
-// Not built yet: the ribbon only records whether it is shown.
-class PlayerLaser {
+#include "engine/scene/node.h"
+
+// Not built yet: the ribbon is a plain node that only carries its placement and visibility.
+class PlayerLaser : public engine::Node {
  public:
-  bool visible = false;
+  PlayerLaser() : engine::Node("PlayerLaser") { visible = false; }
 };

@@ -87,7 +87,8 @@ TEST_F(EncounterTest, OnEasyTheVHasFourAndItsThirdMemberIsTheFlankerFromStageTwo
   at_stage_time(1.0);
   game->_spawn_encounter(kArrival);
   ASSERT_EQ(game->enemies.size(), 4u);
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(game->enemies[size_t(i)].kind, i == 2 ? HostileKind::Flanker : HostileKind::Razor) << i;
+  for (int i = 0; i < 4; ++i)
+    EXPECT_EQ(game->enemies[size_t(i)].kind, i == 2 ? HostileKind::Flanker : HostileKind::Razor) << i;
 }
 
 TEST_F(EncounterTest, EveryPatternEntersWithinThePlayArea) {
