@@ -61,7 +61,7 @@ void Flight::start_up() {
   _apply_selected_fighter_model();
   beam = std::make_shared<PlayerLaser>();
   scene.root().add_child(beam);
-  beam_impact = std::make_shared<LaserImpact>();
+  beam_impact = std::make_shared<LaserImpact>(mobile_controls, headless());
   scene.root().add_child(beam_impact);
   _build_boss_beams();
   boss_arena_vfx = std::make_unique<BossArenaVfx>();

@@ -1,10 +1,14 @@
-// scenes/vfx/player_laser.h: the player laser ribbon.
+// scenes/vfx/player_laser: the player laser, a crossed ribbon drawn by "shaders/plasma_beam" with a
+// white-hot core ribbon ("CoreBeam", 32 % of the width) inside. It has no timing of its own: the
+// laser step places, stretches and shows it (the ribbon spans z −1 to +1 and ±1 across). Every
+// laser shares one mesh and the two materials, built by the first.
 #pragma once
 
-#include "engine/scene/node.h"
+#include "engine/scene/visual_nodes.h"
 
-// Not built yet: the ribbon is a plain node that only carries its placement and visibility.
-class PlayerLaser : public engine::Node {
+class PlayerLaser : public engine::MeshInstanceNode {
  public:
-  PlayerLaser() : engine::Node("PlayerLaser") { visible = false; }
+  PlayerLaser();
+
+  engine::Handle<engine::MeshInstanceNode> core_beam;
 };

@@ -12,7 +12,7 @@ struct LaserTest : CombatTest {
     CombatTest::SetUp();
     game->beam = std::make_shared<PlayerLaser>();
     game->scene.root().add_child(game->beam);
-    game->beam_impact = std::make_shared<LaserImpact>();
+    game->beam_impact = std::make_shared<LaserImpact>(false, true);
     game->scene.root().add_child(game->beam_impact);
     game->attack_type = "laser";
   }

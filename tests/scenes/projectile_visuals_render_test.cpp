@@ -18,17 +18,8 @@ namespace {
 
 constexpr int WIDTH = 960, HEIGHT = 600;
 
-// The brightest channel sum within a few pixels of a window point.
 int brightest_near(const std::vector<uint8_t>& picture, glm::vec2 point) {
-  int best = 0;
-  for (int dy = -4; dy <= 4; ++dy)
-    for (int dx = -4; dx <= 4; ++dx) {
-      const int x = int(point.x) + dx, y = int(point.y) + dy;
-      if (x < 0 || y < 0 || x >= WIDTH || y >= HEIGHT) continue;
-      const uint8_t* pixel = &picture[(size_t(y) * WIDTH + x) * 4];
-      best = std::max(best, pixel[0] + pixel[1] + pixel[2]);
-    }
-  return best;
+  return ::brightest_near(picture, WIDTH, HEIGHT, point.x, point.y);
 }
 
 TEST(ProjectileVisualsRender, EveryProjectileGlowsWhereItIs) {

@@ -24,3 +24,16 @@ inline std::vector<uint8_t> read_window_rgba(int width, int height) {
 inline bool write_rgba_png(const std::string& file, int width, int height, const std::vector<uint8_t>& rgba) {
   return stbi_write_png(file.c_str(), width, height, 4, rgba.data(), width * 4) != 0;
 }
+
+// The brightest channel sum within four pixels of a window point of a picture read back above.
+inline int brightest_near(const std::vector<uint8_t>& picture, int width, int height, float at_x, float at_y) {
+  int best = 0;
+  for (int dy = -4; dy <= 4; ++dy)
+    for (int dx = -4; dx <= 4; ++dx) {
+      const int x = int(at_x) + dx, y = int(at_y) + dy;
+      if (x < 0 || y < 0 || x >= width || y >= height) continue;
+      const uint8_t* pixel = &picture[(size_t(y) * size_t(width) + size_t(x)) * 4];
+      best = std::max(best, pixel[0] + pixel[1] + pixel[2]);
+    }
+  return best;
+}
