@@ -3,6 +3,7 @@
 #include "engine/canvas/canvas_renderer.h"
 #include "flight/flight.h"
 #include "ui/hud.h"
+#include "ui/touch_controls.h"
 
 void Flight::attach_display() {
   renderer = std::make_unique<engine::Renderer>(render_settings);
@@ -16,4 +17,5 @@ void Flight::draw(int drawable_width, int drawable_height) {
     }
   }
   if (hud) hud->present(drawable_width, drawable_height, canvas_renderer.get());
+  if (touch_controls) touch_controls->present(drawable_width, drawable_height, canvas_renderer.get());
 }

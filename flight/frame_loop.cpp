@@ -15,6 +15,7 @@
 #include "scenes/vfx/boss_arena_vfx.h"
 #include "scenes/vfx/phase_dash_vfx.h"
 #include "ui/hud.h"
+#include "ui/touch_controls.h"
 
 namespace {
 
@@ -77,6 +78,7 @@ void Flight::process(double frame_delta) {
                               .elite_present = bounty_active,
                               .slowmo_strength = music_slowmo});
   hud->queue_redraw();
+  if (touch_controls) touch_controls->update();
   _poll_gamepad_continuous(dt);
 
   if (story_cutscene_active) {

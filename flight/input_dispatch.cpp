@@ -6,7 +6,6 @@
 #include <initializer_list>
 
 #include "flight/flight.h"
-#include "progression/story_archive.h"
 #include "scenes/hangar_showcase.h"
 #include "ui/hud.h"
 #include "ui/touch_controls.h"
@@ -64,15 +63,15 @@ void Flight::handle_input(const InputEvent& event) {
       _handle_joypad_button(event);
       return;
     case Type::GamepadAxis: _handle_pad_axis(event); return;
-    case Type::Key: _handle_key_or_mouse(event); return;
+    case Type::Key:
     case Type::MouseButton:
     case Type::MouseMotion:
-      // The overlay's controls come first; what they handle goes no further.
-      if (hud && hud->handle_pointer(event)) return;
-      _handle_key_or_mouse(event);
-      return;
     case Type::Touch:
-      if (hud) hud->handle_pointer(event);
+      // The touch overlay (with the panels it hosts) comes first, then the HUD's controls; what
+      // either handles goes no further.
+      if (touch_controls && touch_controls->handle_input(event)) return;
+      if (event.type != Type::Key && hud && hud->handle_pointer(event)) return;
+      if (event.type != Type::Touch) _handle_key_or_mouse(event);
       return;
     case Type::Tilt: return;
   }
@@ -86,6 +85,7 @@ void Flight::_on_focus_lost() {
   // Directly, not through close_settings: a pending console confirmation and the tutorial's
   // statistics lesson stay as they were.
   mobile_settings_open = false;
+  if (touch_controls) touch_controls->reset_touches();
   // On a phone a stage left in the background waits paused; a desktop keeps running.
   if (mobile_controls && mode == GameMode::Play) mode = GameMode::Pause;
 }
@@ -112,12 +112,8 @@ void Flight::_handle_key_or_mouse(const InputEvent& event) {
     if (moved.x * moved.x + moved.y * moved.y > DEVICE_MOTION_SQUARED) set_gamepad_active(false);
   }
 
-  // The open panel takes every key, also the one that closes it.
-  if (story_cutscene_active) {
-    if (touch_controls) StoryArchive::handle_cutscene_input(*touch_controls, event);
-    return;
-  }
-  if (archive_open || workshop_open) return;
+  // The touch overlay has handed every key to the open panel already.
+  if (story_cutscene_active || archive_open || workshop_open) return;
   const bool fresh_press = key_press && !event.echo;
   const bool hangar = in_hangar_view();
   const auto pressed = [&](std::initializer_list<int32_t> keys) { return fresh_press && is_key(event, keys); };

@@ -2,7 +2,6 @@
 #include <initializer_list>
 
 #include "flight/flight.h"
-#include "progression/story_archive.h"
 #include "scenes/hangar_showcase.h"
 #include "ui/touch_controls.h"
 
@@ -31,12 +30,15 @@ void Flight::_handle_joypad_button(const engine::InputEvent& event) {
         tutorial_mode && tutorial_briefing_active && (tutorial_step == 0 || tutorial_step == 4);
     return confirm_briefing ? advance_tutorial_step() : trigger_phase_dash();
   }
-  // The cutscene, archive and workshop panels take their own pad input.
-  if (story_cutscene_active && touch_controls) return StoryArchive::handle_cutscene_gamepad(*touch_controls, button);
-  if (story_cutscene_active || archive_open || workshop_open) return;
-  if (mobile_settings_open) {
-    if (touch_controls) touch_controls->handle_settings_gamepad(button, false);
-    return;
+  // An open panel takes every other button, through its host, in the panels' priority order.
+  if (touch_controls) {
+    switch (touch_controls->open_panel()) {
+      case OpenPanel::Cutscene: return touch_controls->handle_cutscene_gamepad(button);
+      case OpenPanel::Archive: return touch_controls->handle_archive_gamepad(button);
+      case OpenPanel::Workshop: return touch_controls->handle_workshop_gamepad(button);
+      case OpenPanel::Settings: return touch_controls->handle_settings_gamepad(button, false);
+      case OpenPanel::None: break;
+    }
   }
   if (mode != GameMode::Upgrade && !clear_active && button == GamepadButton::Back) return open_settings();
 

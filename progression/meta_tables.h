@@ -1,5 +1,6 @@
 // progression/meta_tables.h: the research workshop's constant tables. Nothing writes them at run
-// time; the game root reaches them as META_WORKSHOP.
+// time; the game root reaches them as META_WORKSHOP. The struct also names the workshop panel's
+// entry points.
 //   PROTOCOLS       the six research protocols; a protocol's index is saved in the profile
 //   MASTERY_COSTS   chips for the next mastery level, by the current level
 //   MASTERY_SPECS   what each fighter's mastery levels give, by fighter slot
@@ -9,6 +10,10 @@
 #include <array>
 #include <string>
 #include <string_view>
+
+#include "engine/input/input_event.h"
+
+class TouchControls;
 
 inline constexpr int META_PROTOCOL_COUNT = 6;
 inline constexpr int META_MAX_LEVEL = 3;
@@ -55,6 +60,12 @@ struct LiveryDef {
 };
 
 struct MetaWorkshop {
+  // The workshop panel on the touch overlay, whose host keeps its focus: the draw, one event
+  // (true when the panel used it) and one pressed pad button.
+  static void draw(TouchControls& ui);
+  static bool handle_input(TouchControls& ui, const engine::InputEvent& event);
+  static void handle_gamepad(TouchControls& ui, engine::GamepadButton button);
+
   static constexpr std::array<ProtocolDef, META_PROTOCOL_COUNT> PROTOCOLS = {{
       {.id = "reroll",
        .code = "P-01",

@@ -1,9 +1,52 @@
-// Stand-ins for the workshop and archive panels not built yet; building the real one means
-// deleting its stand-in here (the linker reports the pair otherwise).
+// Stand-ins for the workshop and archive panels and the cutscene view not built yet; building the
+// real one means deleting its stand-in here (the linker reports the pair otherwise).
+#include <SDL_keycode.h>
+
+#include <functional>
+
 #include "flight/flight.h"
+#include "progression/meta_tables.h"
+#include "progression/story_archive.h"
+#include "ui/touch_controls.h"
+
+namespace {
+
+// A panel that draws nothing yet still takes every fresh key press, and leaves on Escape, on its
+// own key and on B, BACK, X and START.
+bool take_key(const engine::InputEvent& event, int32_t own_key, const std::function<void()>& leave) {
+  if (event.type != engine::InputEvent::Type::Key || !event.pressed || event.echo) return false;
+  if (event.keycode == SDLK_ESCAPE || event.keycode == own_key) leave();
+  return true;
+}
+
+void take_button(engine::GamepadButton button, const std::function<void()>& leave) {
+  using engine::GamepadButton;
+  if (button == GamepadButton::B || button == GamepadButton::Back || button == GamepadButton::X ||
+      button == GamepadButton::Start) {
+    leave();
+  }
+}
+
+}  // namespace
 
 // Not built yet, owned by progression/:
 // The archive and workshop panels are not built: opening one must not lock out the keys.
 void Flight::open_archive() {}
 void Flight::open_workshop() {}
 void Flight::close_workshop() { workshop_open = false; }
+// The cutscene plays unseen over the hangar; its keys and pad buttons already work.
+void StoryArchive::draw_cutscene(TouchControls&) {}
+void StoryArchive::draw_archive(TouchControls&) {}
+bool StoryArchive::handle_archive_input(TouchControls& ui, const engine::InputEvent& event) {
+  return take_key(event, SDLK_l, [&] { ui.game.close_archive(); });
+}
+void StoryArchive::handle_archive_gamepad(TouchControls& ui, engine::GamepadButton button) {
+  take_button(button, [&] { ui.game.close_archive(); });
+}
+void MetaWorkshop::draw(TouchControls&) {}
+bool MetaWorkshop::handle_input(TouchControls& ui, const engine::InputEvent& event) {
+  return take_key(event, SDLK_u, [&] { ui.game.close_workshop(); });
+}
+void MetaWorkshop::handle_gamepad(TouchControls& ui, engine::GamepadButton button) {
+  take_button(button, [&] { ui.game.close_workshop(); });
+}

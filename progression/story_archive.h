@@ -1,6 +1,7 @@
 // progression/story_archive.h: StoryArchive, the story's panel module on the touch overlay. It
 // keeps no state: it reads the game root through its host and acts through the root's story
-// operations. Here: the cutscene player's keys and pad buttons.
+// operations. Here: the cutscene view and the story archive, each with its draw, its event handler
+// and its pad-button handler.
 #pragma once
 
 #include "engine/input/input_event.h"
@@ -8,9 +9,15 @@
 class TouchControls;
 
 struct StoryArchive {
+  // Into the host's canvas, already in design units.
+  static void draw_cutscene(TouchControls& ui);
+  static void draw_archive(TouchControls& ui);
   // One key event while a cutscene plays. Every fresh press is the player's; repeats and other
   // events are left alone. Answers whether the event was consumed.
   static bool handle_cutscene_input(TouchControls& ui, const engine::InputEvent& event);
   // One pressed pad button while a cutscene plays.
   static void handle_cutscene_gamepad(TouchControls& ui, engine::GamepadButton button);
+  // One event while the archive is open; true when the archive used it.
+  static bool handle_archive_input(TouchControls& ui, const engine::InputEvent& event);
+  static void handle_archive_gamepad(TouchControls& ui, engine::GamepadButton button);
 };

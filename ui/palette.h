@@ -91,6 +91,7 @@ inline constexpr engine::Color FROST_BLUE = engine::rgb_hex(0xc8e4ff);     // th
 inline constexpr engine::Color SLATE_BLUE = engine::rgb_hex(0x4a6a8a);     // dash recharge bar in the panel
 inline constexpr engine::Color MINT = engine::rgb_hex(0x7ce8a0);           // the fortress barrier
 inline constexpr engine::Color TEAL = engine::rgb_hex(0x56b4cc);           // hint cards of the dash and statistics
+inline constexpr engine::Color AQUAMARINE = engine::rgb_hex(0x89f4ec);     // labels of the touch buttons
 inline constexpr engine::Color JADE{0.28f, 0.78f, 0.56f, 1.0f};            // stripe of a hint's done card
 inline constexpr engine::Color SEA_GREEN{0.32f, 0.78f, 0.58f, 1.0f};       // finished tutorial step pips
 inline constexpr engine::Color PALE_MINT = engine::rgb_hex(0xb8f2d2);      // text of a hint's done card

@@ -53,6 +53,24 @@ class FlightTest : public ::testing::Test {
     input_.inject(key);
   }
 
+  // One key or pad-button event through the game's own input entry, as the frame driver sends it.
+  static void key(Flight& game, int32_t keycode, bool echo = false, bool pressed = true) {
+    engine::InputEvent event;
+    event.type = engine::InputEvent::Type::Key;
+    event.keycode = keycode;
+    event.pressed = pressed;
+    event.echo = echo;
+    game.handle_input(event);
+  }
+  static void pad(Flight& game, engine::GamepadButton button, bool pressed = true) {
+    engine::InputEvent event;
+    event.type = engine::InputEvent::Type::GamepadButton;
+    event.device = 0;
+    event.pad_button = button;
+    event.pressed = pressed;
+    game.handle_input(event);
+  }
+
   std::filesystem::path profile_file() const { return data_dir_ / "best.cfg"; }
   void write_profile(const std::string& text) const { std::ofstream(profile_file()) << text; }
   engine::StoreFile read_profile() const {

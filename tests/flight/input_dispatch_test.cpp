@@ -35,22 +35,6 @@ class InputDispatchTest : public FlightTest {
     return game;
   }
 
-  static void key(Flight& game, int32_t keycode, bool echo = false, bool pressed = true) {
-    InputEvent event;
-    event.type = InputEvent::Type::Key;
-    event.keycode = keycode;
-    event.pressed = pressed;
-    event.echo = echo;
-    game.handle_input(event);
-  }
-  static void pad(Flight& game, GamepadButton button, bool pressed = true) {
-    InputEvent event;
-    event.type = InputEvent::Type::GamepadButton;
-    event.device = 0;
-    event.pad_button = button;
-    event.pressed = pressed;
-    game.handle_input(event);
-  }
   // Boots a fresh game in the situation, acts, and checks what the action left.
   void expect_outcome(const Situation& before, const std::function<void(Flight&)>& act, const Outcome& after) {
     Flight& game = boot_returning();
@@ -90,7 +74,7 @@ TEST_F(InputDispatchTest, KeysActByModeAndOverlayFirstMatchWins) {
       {{"a held Escape still closes the console", Play, Home, true}, SDLK_ESCAPE, true, {Play, Home, false}},
       {{"Enter drives the console, not the launch", Ready, Prep, true}, SDLK_RETURN, false, {Ready, Prep, true}},
       {{"L is swallowed by the console", Ready, Home, true}, SDLK_l, false, {Ready, Home, true}},
-      {{"C acts before the console and closes it", Pause, Home, true}, SDLK_c, false, {Pause, Home, false}},
+      {{"C acts before the console and shows statistics", Pause, Home, true}, SDLK_c, false, {Pause, Home, true}},
       {{"C opens statistics during play", Play}, SDLK_c, false, {Play, Home, true}},
       {{"C is ignored in the draft", Upgrade}, SDLK_c, false, {Upgrade, Home, false}},
       {{"Escape pauses play", Play}, SDLK_ESCAPE, false, {Pause, Home, false}},
@@ -199,7 +183,8 @@ TEST_F(InputDispatchTest, PadButtonsActByModeAndPressesOnly) {
       {{"B in the debrief goes to prep", Lost}, GamepadButton::B, true, {Ready, Prep, false}},
       {{"START in prep launches", Ready, Prep}, GamepadButton::Start, true, {Play, Prep, false}},
       {{"BACK opens the console", Play}, GamepadButton::Back, true, {Play, Home, true}},
-      {{"the console takes every button", Ready, Prep, true}, GamepadButton::Start, true, {Ready, Prep, true}},
+      {{"the console takes A, not the launch", Ready, Prep, true}, GamepadButton::A, true, {Ready, Prep, true}},
+      {{"START closes the console", Ready, Prep, true}, GamepadButton::Start, true, {Ready, Prep, false}},
       {{"START pauses play", Play}, GamepadButton::Start, true, {Pause, Home, false}},
       {{"B resumes from pause", Pause}, GamepadButton::B, true, {Play, Home, false}},
       {{"Y opens statistics in pause", Pause}, GamepadButton::Y, true, {Pause, Home, true}},
