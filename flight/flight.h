@@ -249,6 +249,7 @@ class Flight : public engine::FrameClient,
   void close_workshop();
   void advance_clear_dialogue();
   void skip_clear_dialogue_to_choice();
+  void choose_clear_continue();
   void choose_clear_hangar();
   void skip_clear_animation();
   void continue_into_endless();

@@ -15,6 +15,7 @@ void Flight::_update_clear_animation(double) {}
 // The clear sequence, without its dialogue: every way out lands on the debrief.
 void Flight::advance_clear_dialogue() { clear_active = false; }
 void Flight::skip_clear_dialogue_to_choice() { clear_choice_ready = true; }
+void Flight::choose_clear_continue() { clear_active = false; }
 void Flight::choose_clear_hangar() { clear_active = false; }
 void Flight::skip_clear_animation() { clear_active = false; }
 void Flight::continue_into_endless() { start_endless_from_hangar(); }

@@ -17,6 +17,8 @@ namespace {
 constexpr double DEFAULT_YAW = -0.66, DEFAULT_PITCH = 0.39;
 constexpr double BLUEPRINT_YAW = -0.14, BLUEPRINT_PITCH = 1.18;
 constexpr double MIN_PITCH = -0.32, MAX_PITCH = 1.3;
+// Radians of orbit per window pixel of a pointer drag.
+constexpr double DRAG_YAW_PER_PIXEL = 0.0072, DRAG_PITCH_PER_PIXEL = 0.0062;
 constexpr float EXPLODE_RATE = 2.25f;
 constexpr float RING_RADIUS = 3.85f;
 constexpr float CALLOUT_MIN_EXPLODE = 0.22f;
@@ -201,6 +203,10 @@ void HangarShowcase::set_active(bool active) {
 void HangarShowcase::add_orbit_delta(double yaw, double pitch) {
   target_yaw_ -= yaw;
   target_pitch_ = std::clamp(target_pitch_ + pitch, MIN_PITCH, MAX_PITCH);
+}
+
+void HangarShowcase::add_drag_delta(glm::vec2 pixels) {
+  add_orbit_delta(DRAG_YAW_PER_PIXEL * pixels.x, DRAG_PITCH_PER_PIXEL * pixels.y);
 }
 
 void HangarShowcase::set_camera_preset(int preset) {

@@ -38,6 +38,8 @@ class HangarShowcase {
   void apply_livery(int livery);
   // Turns the orbit camera by yaw and pitch in radians.
   void add_orbit_delta(double yaw, double pitch);
+  // A pointer drag's movement in window pixels turns the orbit target, as add_orbit_delta does.
+  void add_drag_delta(glm::vec2 pixels);
   // Off while a stage is flown; the hangar view needs it on.
   void set_active(bool active);
   bool is_active() const { return active_; }

@@ -59,6 +59,8 @@ void TouchControls::present(int drawable_width, int drawable_height, engine::Can
 void TouchControls::draw() {
   canvas.clear();
   if (!visible || !design_canvas().has_area()) return;
+  // The viewport may have changed since the frame's update.
+  update_layout_positions();
   canvas.set_transform(layout_offset(), layout_scale());
   if (!draw_open_panel()) draw_virtual_controller();
 }
