@@ -1,5 +1,6 @@
 #include "ui/text_format.h"
 
+#include <cmath>
 #include <cstdio>
 
 namespace ui {
@@ -7,6 +8,7 @@ namespace {
 
 struct Conversion {
   std::string conversion;  // "%05.1f" as parsed, rebuilt from checked parts only
+  std::string padding;     // its flags and width alone ("%05")
   char type = 0;           // 'd', 'f', 's' or '%'; 0 when the text at the "%" is no conversion
   size_t length = 0;       // bytes of the pattern it covers
 };
@@ -31,24 +33,35 @@ Conversion parse_conversion(std::string_view pattern, size_t at) {
   if (type == 'i') type = 'd';
   if (type != 'd' && type != 'f' && type != 's' && type != '%') return {};
   if (type == '%' && i != at + 1) return {};
-  return Conversion{"%" + flags + width + precision, type, i + 1 - at};
+  return Conversion{"%" + flags + width + precision, "%" + flags + width, type, i + 1 - at};
 }
 
-std::string format_number(const std::string& conversion, char type, const FormatArg& arg) {
+// printf of one checked conversion, however long the result.
+template <typename Value>
+std::string printed(const std::string& conversion, Value value) {
   char buffer[64];
+  const int length = std::snprintf(buffer, sizeof buffer, conversion.c_str(), value);
+  if (length < 0) return {};
+  if (size_t(length) < sizeof buffer) return std::string(buffer, size_t(length));
+  std::string out(size_t(length), '\0');
+  std::snprintf(out.data(), out.size() + 1, conversion.c_str(), value);
+  return out;
+}
+
+std::string format_number(const Conversion& conversion, const FormatArg& arg) {
   if (const auto* whole = std::get_if<long long>(&arg.value())) {
-    if (type == 'd')
-      std::snprintf(buffer, sizeof buffer, (conversion + "lld").c_str(), *whole);
-    else
-      std::snprintf(buffer, sizeof buffer, (conversion + "f").c_str(), static_cast<double>(*whole));
-  } else {
-    const double real = std::get<double>(arg.value());
-    if (type == 'd')
-      std::snprintf(buffer, sizeof buffer, (conversion + "lld").c_str(), static_cast<long long>(real));
-    else
-      std::snprintf(buffer, sizeof buffer, (conversion + "f").c_str(), real);
+    if (conversion.type == 'd') return printed(conversion.conversion + "lld", *whole);
+    return printed(conversion.conversion + "f", static_cast<double>(*whole));
   }
-  return buffer;
+  const double real = std::get<double>(arg.value());
+  if (conversion.type != 'd') return printed(conversion.conversion + "f", real);
+  // Only a real inside the range of long long may be cut to one; any other (or NaN) is shown
+  // as its whole part in digits, or as "nan" / "inf".
+  constexpr double WHOLE_LIMIT = 9223372036854775808.0;  // 2^63
+  const double cut = std::trunc(real);
+  if (cut >= -WHOLE_LIMIT && cut < WHOLE_LIMIT)
+    return printed(conversion.conversion + "lld", static_cast<long long>(cut));
+  return printed(conversion.padding + ".0f", cut);
 }
 
 }  // namespace
@@ -84,9 +97,10 @@ std::string format_text(std::string_view pattern, std::initializer_list<FormatAr
       // A text given to a number conversion, or a number to "%s", stays readable either way.
       out += *text;
     } else if (conversion.type == 's') {
-      out += format_number("%", std::holds_alternative<long long>(arg.value()) ? 'd' : 'f', arg);
+      const char shown_as = std::holds_alternative<long long>(arg.value()) ? 'd' : 'f';
+      out += format_number(Conversion{"%", "%", shown_as, conversion.length}, arg);
     } else {
-      out += format_number(conversion.conversion, conversion.type, arg);
+      out += format_number(conversion, arg);
     }
   }
   return out;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 namespace {
 
 using ui::format_text;
@@ -19,6 +22,29 @@ TEST(TextFormat, FillsTheGamesConversions) {
 TEST(TextFormat, WholeNumberOfAFractionIsCutTowardZero) {
   EXPECT_EQ(format_text("%d", {9.99}), "9");
   EXPECT_EQ(format_text("%d", {-2.7}), "-2");
+}
+
+// Reals no whole number type holds are shown as written instead of being cut into garbage.
+TEST(TextFormat, RealsOutsideTheWholeNumberRangeAreShownAsWritten) {
+  const double infinity = std::numeric_limits<double>::infinity();
+  const struct {
+    const char* pattern;
+    double value;
+    const char* shown;
+  } cases[] = {
+      {"%d", 1e20, "100000000000000000000"},
+      {"%d", -9.5e18, "-9500000000000000000"},
+      {"%d", 9223372036854774784.0, "9223372036854774784"},  // the largest real below 2^63
+      {"%d", 9223372036854775808.0, "9223372036854775808"},
+      {"%d", std::nan(""), "nan"},
+      {"%d", infinity, "inf"},
+      {"%d", -infinity, "-inf"},
+      {"%05d", std::nan(""), "  nan"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(format_text(c.pattern, {c.value}), c.shown) << c.pattern << " " << c.value;
+  // A long result is never cut to a buffer's length.
+  EXPECT_EQ(format_text("%s", {1e300}).size(), 301u + 7u);
+  EXPECT_EQ(format_text("[%100d]", {7}).size(), 102u);
 }
 
 TEST(TextFormat, BarePercentIsShownAsWritten) {
