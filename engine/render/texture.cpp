@@ -3,27 +3,53 @@
 #include <epoxy/gl.h>
 #include <stb_image.h>
 
+#include <algorithm>
 #include <climits>
 #include <fstream>
 #include <iterator>
 
 namespace engine {
 
+namespace {
+
+bool starts_with(const uint8_t* bytes, size_t size, std::initializer_list<uint8_t> signature) {
+  return size >= signature.size() && std::equal(signature.begin(), signature.end(), bytes);
+}
+
+}  // namespace
+
+std::optional<DecodedImage> decode_image(const uint8_t* bytes, size_t size) {
+  if (!bytes || size == 0 || size > size_t(INT_MAX)) return std::nullopt;
+  const bool png = starts_with(bytes, size, {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'});
+  const bool jpeg = starts_with(bytes, size, {0xFF, 0xD8, 0xFF});
+  if (!png && !jpeg) return std::nullopt;
+  int width = 0, height = 0, channels = 0;
+  if (!stbi_info_from_memory(bytes, int(size), &width, &height, &channels)) return std::nullopt;
+  if (width <= 0 || height <= 0 || width > MAX_IMAGE_SIDE || height > MAX_IMAGE_SIDE ||
+      int64_t(width) * height > MAX_IMAGE_PIXELS)
+    return std::nullopt;
+  stbi_uc* decoded = stbi_load_from_memory(bytes, int(size), &width, &height, &channels, 4);
+  if (!decoded) return std::nullopt;
+  DecodedImage image{width, height, std::vector<uint8_t>(decoded, decoded + size_t(width) * size_t(height) * 4)};
+  stbi_image_free(decoded);
+  return image;
+}
+
 std::shared_ptr<Texture> Texture::load(const std::filesystem::path& file, TextureOptions options) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(file, error)) return nullptr;
+  const std::uintmax_t size = std::filesystem::file_size(file, error);
+  if (error || size > MAX_IMAGE_FILE_BYTES) return nullptr;
   std::ifstream in(file, std::ios::binary);
-  if (!in) return nullptr;
-  const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<uint8_t> bytes(size);
+  if (!in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(size))) return nullptr;
   return decode(bytes.data(), bytes.size(), options);
 }
 
 std::shared_ptr<Texture> Texture::decode(const uint8_t* bytes, size_t size, TextureOptions options) {
-  if (!bytes || size == 0 || size > size_t(INT_MAX)) return nullptr;
-  int width = 0, height = 0, channels = 0;
-  stbi_uc* decoded = stbi_load_from_memory(bytes, int(size), &width, &height, &channels, 4);
-  if (!decoded) return nullptr;
-  std::vector<uint8_t> rgba(decoded, decoded + size_t(width) * size_t(height) * 4);
-  stbi_image_free(decoded);
-  return from_pixels(width, height, std::move(rgba), options);
+  std::optional<DecodedImage> image = decode_image(bytes, size);
+  if (!image) return nullptr;
+  return from_pixels(image->width, image->height, std::move(image->rgba), options);
 }
 
 std::shared_ptr<Texture> Texture::from_pixels(int width, int height, std::vector<uint8_t> rgba,

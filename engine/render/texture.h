@@ -1,6 +1,7 @@
 // engine/render: textures. Decoding (PNG, JPEG through stb_image) happens on the CPU and needs
 // no GL context, so assets load with no window; the GL copy is made on first use by a drawer (the
 // renderer or the canvas backend) with the context current.
+//   decode_image          PNG or JPEG bytes into RGBA8 pixels, refusing every other format
 //   Texture::load         a file, or none when it is missing or not an image
 //   Texture::from_pixels  RGBA8 pixels made by the program
 //   gl_id                 the GL texture, uploaded (again) when first used after a change
@@ -10,9 +11,25 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace engine {
+
+// Image files above this size are refused before they are read.
+inline constexpr std::uintmax_t MAX_IMAGE_FILE_BYTES = 64u * 1024u * 1024u;
+// Pictures larger than this (read from the header, before decoding) are refused.
+inline constexpr int MAX_IMAGE_SIDE = 8192;
+inline constexpr int64_t MAX_IMAGE_PIXELS = int64_t(8192) * 4096;
+
+struct DecodedImage {
+  int width = 0, height = 0;
+  std::vector<uint8_t> rgba;  // width * height * 4 bytes, rows from the top
+};
+
+// Only PNG and JPEG, recognised by their signature; none for other formats, damaged data or a
+// picture above the size limits.
+std::optional<DecodedImage> decode_image(const uint8_t* bytes, size_t size);
 
 struct TextureOptions {
   bool repeat = true;    // wrap texture coordinates; false clamps to the edge

@@ -4,6 +4,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+
+#include "tests/support/encoded_image.h"
 
 namespace {
 
@@ -21,6 +24,40 @@ TEST(Texture, DecodesWithNoGlContext) {
   EXPECT_EQ(texture->height(), 1);
   const auto& p = texture->pixels();
   EXPECT_EQ((std::vector<uint8_t>(p.begin(), p.end())), (std::vector<uint8_t>{255, 0, 0, 255, 0, 0, 255, 128}));
+}
+
+std::vector<uint8_t> grey_png(int width, int height) {
+  const std::vector<uint8_t> pixels(size_t(width) * size_t(height), 128);
+  return encoded(
+      [&](stbi_write_func* f, void* c) { stbi_write_png_to_func(f, c, width, height, 1, pixels.data(), width); });
+}
+
+// Only the formats the game ships are decoded, and only up to the size limit read from the header.
+TEST(Texture, DecodesOnlyPngAndJpegWithinTheSizeLimit) {
+  const std::vector<uint8_t> rgb(4 * 4 * 3, 200);
+  const std::string pnm16 = std::string("P5\n2 2\n65535\n") + std::string(8, '\x7f');
+  const std::string huge_pnm = "P5\n60000 60000\n255\n";
+  const struct {
+    const char* name;
+    std::vector<uint8_t> bytes;
+    bool decoded;
+  } cases[] = {
+      {"png", grey_png(4, 4), true},
+      {"png as wide as allowed", grey_png(engine::MAX_IMAGE_SIDE, 1), true},
+      {"jpeg", encoded([&](stbi_write_func* f, void* c) { stbi_write_jpg_to_func(f, c, 4, 4, 3, rgb.data(), 90); }),
+       true},
+      {"png too wide", grey_png(engine::MAX_IMAGE_SIDE + 1, 1), false},
+      {"png too tall", grey_png(1, engine::MAX_IMAGE_SIDE + 1), false},
+      {"bmp", encoded([&](stbi_write_func* f, void* c) { stbi_write_bmp_to_func(f, c, 4, 4, 3, rgb.data()); }), false},
+      {"tga", encoded([&](stbi_write_func* f, void* c) { stbi_write_tga_to_func(f, c, 4, 4, 3, rgb.data()); }), false},
+      {"16-bit pnm", std::vector<uint8_t>(pnm16.begin(), pnm16.end()), false},
+      {"pnm header of a huge picture", std::vector<uint8_t>(huge_pnm.begin(), huge_pnm.end()), false},
+      {"png signature alone", std::vector<uint8_t>(TINY_PNG, TINY_PNG + 8), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(engine::Texture::decode(c.bytes.data(), c.bytes.size()) != nullptr, c.decoded);
+  }
 }
 
 TEST(Texture, MissingOrBrokenFilesAndWrongSizesGiveNone) {
