@@ -4,6 +4,9 @@
 
 #include <cmath>
 #include <cstring>
+#include <fstream>
+#include <optional>
+#include <span>
 
 #include "engine/mesh/mesh.h"
 #include "engine/render/texture.h"
@@ -13,8 +16,52 @@
 namespace engine {
 namespace {
 
+// Models above this size are refused before they are read.
+constexpr std::uintmax_t MAX_MODEL_FILE_BYTES = 256u * 1024u * 1024u;
+
 // glTF factors are linear; our materials hold colours as authored (sRGB), like the textures.
 glm::vec3 linear_to_srgb(glm::vec3 c) { return glm::pow(glm::max(c, glm::vec3(0.0f)), glm::vec3(1.0f / 2.2f)); }
+
+// The bytes of a buffer view; none when the view does not lie inside its buffer.
+std::optional<std::span<const unsigned char>> view_bytes(const tinygltf::Model& gltf, int index) {
+  if (index < 0 || size_t(index) >= gltf.bufferViews.size()) return std::nullopt;
+  const auto& view = gltf.bufferViews[size_t(index)];
+  if (view.buffer < 0 || size_t(view.buffer) >= gltf.buffers.size()) return std::nullopt;
+  const auto& data = gltf.buffers[size_t(view.buffer)].data;
+  if (view.byteOffset > data.size() || view.byteLength > data.size() - view.byteOffset) return std::nullopt;
+  return std::span<const unsigned char>(data.data() + view.byteOffset, view.byteLength);
+}
+
+// Embedded pictures: PNG and JPEG only, within the size limits. The loader hands a view's bytes
+// over without checking that the view lies in its buffer, so that is checked before any is read.
+// A picture that cannot be used is left empty: the model loads without that texture.
+bool decode_embedded_image(tinygltf::Image* image, int, std::string*, std::string*, int, int,
+                           const unsigned char* bytes, int size, void* model_being_loaded) {
+  if (image->bufferView >= 0) {
+    const auto& gltf = *static_cast<const tinygltf::Model*>(model_being_loaded);
+    const auto view = view_bytes(gltf, image->bufferView);
+    if (!view || view->data() != bytes || view->size() != size_t(size)) return true;
+  }
+  std::optional<DecodedImage> decoded = decode_image(bytes, size_t(std::max(size, 0)));
+  if (!decoded) return true;
+  image->width = decoded->width;
+  image->height = decoded->height;
+  image->component = 4;
+  image->bits = 8;
+  image->pixel_type = TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE;
+  image->image = std::move(decoded->rgba);
+  return true;
+}
+
+// External files named by a model are never opened: our models carry everything they use, and
+// a name in a file must not make the game read some other path.
+bool no_external_file(const std::string&, void*) { return false; }
+std::string path_as_given(const std::string& path, void*) { return path; }
+bool read_no_external_file(std::vector<unsigned char>*, std::string* error, const std::string& path, void*) {
+  if (error) *error += "external file refused: " + path + "\n";
+  return false;
+}
+bool write_no_file(std::string*, const std::string&, const std::vector<unsigned char>&, void*) { return false; }
 
 struct Importer {
   const tinygltf::Model& gltf;
@@ -24,25 +71,39 @@ struct Importer {
   std::vector<bool> on_path;  // nodes being built above the current one: a cycle is refused
   size_t budget = 0;          // nodes left to build; a node listed as a child many times is copied each time
 
-  // Reads accessor element `index` as up to four floats; normalised integers map to 0..1.
-  bool read(const tinygltf::Accessor& accessor, size_t index, float* out, int wanted) const {
-    if (accessor.bufferView < 0 || size_t(accessor.bufferView) >= gltf.bufferViews.size()) return false;
-    const auto& view = gltf.bufferViews[size_t(accessor.bufferView)];
-    if (view.buffer < 0 || size_t(view.buffer) >= gltf.buffers.size()) return false;
-    const auto& data = gltf.buffers[size_t(view.buffer)].data;
+  // Where an accessor's elements lie in its buffer; none when any element would fall outside
+  // its view or buffer, so that nothing is allocated or read for a count the file cannot back.
+  struct Layout {
+    const unsigned char* first = nullptr;
+    size_t stride = 0;
+    int components = 0, component_size = 0;
+  };
+  std::optional<Layout> layout_of(const tinygltf::Accessor& accessor) const {
+    const auto view = view_bytes(gltf, accessor.bufferView);
+    if (!view) return std::nullopt;
     const int components = tinygltf::GetNumComponentsInType(uint32_t(accessor.type));
     const int size = tinygltf::GetComponentSizeInBytes(uint32_t(accessor.componentType));
-    if (components <= 0 || size <= 0) return false;
-    const size_t stride = view.byteStride ? view.byteStride : size_t(components * size);
-    const size_t at = view.byteOffset + accessor.byteOffset + index * stride;
-    if (at + size_t(components * size) > data.size() ||
-        at + size_t(components * size) > view.byteOffset + view.byteLength)
-      return false;
-    for (int c = 0; c < std::min(components, wanted); ++c) {
-      const unsigned char* p = &data[at + size_t(c * size)];
+    if (components <= 0 || size <= 0) return std::nullopt;
+    const size_t element = size_t(components * size);
+    const size_t byte_stride = gltf.bufferViews[size_t(accessor.bufferView)].byteStride;
+    const size_t stride = byte_stride ? byte_stride : element;
+    if (stride < element || accessor.byteOffset > view->size()) return std::nullopt;
+    const size_t room = view->size() - accessor.byteOffset;
+    if (accessor.count > 0 && (room < element || (room - element) / stride < accessor.count - 1)) return std::nullopt;
+    return Layout{view->data() + accessor.byteOffset, stride, components, size};
+  }
+
+  // Element `index` (below the accessor's count) as up to four floats; normalised integers map to
+  // 0..1. Non-finite floats and signed component types are refused.
+  static bool read(const tinygltf::Accessor& accessor, const Layout& layout, size_t index, float* out, int wanted) {
+    for (int c = 0; c < std::min(layout.components, wanted); ++c) {
+      const unsigned char* p = layout.first + index * layout.stride + size_t(c * layout.component_size);
       float value = 0.0f;
       switch (accessor.componentType) {
-        case TINYGLTF_COMPONENT_TYPE_FLOAT: std::memcpy(&value, p, 4); break;
+        case TINYGLTF_COMPONENT_TYPE_FLOAT:
+          std::memcpy(&value, p, 4);
+          if (!std::isfinite(value)) return false;
+          break;
         case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: value = accessor.normalized ? *p / 255.0f : *p; break;
         case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: {
           uint16_t v;
@@ -63,6 +124,42 @@ struct Importer {
     return true;
   }
 
+  // Vertex indices: whole unsigned scalars below `vertex_count`; any other type is refused.
+  bool read_indices(const tinygltf::Accessor& accessor, size_t vertex_count, std::vector<uint32_t>& out) const {
+    const std::optional<Layout> layout = layout_of(accessor);
+    if (!layout || layout->components != 1) return false;
+    out.resize(accessor.count);
+    for (size_t i = 0; i < accessor.count; ++i) {
+      const unsigned char* p = layout->first + i * layout->stride;
+      uint32_t value = 0;
+      switch (accessor.componentType) {
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: value = *p; break;
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: {
+          uint16_t v;
+          std::memcpy(&v, p, 2);
+          value = v;
+          break;
+        }
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT: std::memcpy(&value, p, 4); break;
+        default: return false;
+      }
+      if (value >= vertex_count) return false;  // an index past the vertices
+      out[i] = value;
+    }
+    return true;
+  }
+
+  // Fills `out` (resized to `count`) from the attribute; false when it cannot be read whole.
+  template <class Vector>
+  bool read_attribute(const tinygltf::Accessor& accessor, size_t count, std::vector<Vector>& out, int wanted) const {
+    const std::optional<Layout> layout = layout_of(accessor);
+    if (!layout || accessor.count != count) return false;
+    out.resize(count);
+    for (size_t i = 0; i < count; ++i)
+      if (!read(accessor, *layout, i, &out[i].x, wanted)) return false;
+    return true;
+  }
+
   const tinygltf::Accessor* accessor_of(const tinygltf::Primitive& primitive, const std::string& attribute) const {
     const auto found = primitive.attributes.find(attribute);
     if (found == primitive.attributes.end() || found->second < 0 || size_t(found->second) >= gltf.accessors.size())
@@ -77,19 +174,9 @@ struct Importer {
     if (slot) return slot;
     const int source = gltf.textures[size_t(index)].source;
     if (source < 0 || size_t(source) >= gltf.images.size()) return nullptr;
+    // Pictures arrive as RGBA8 from decode_embedded_image, or empty when they could not be used.
     const auto& image = gltf.images[size_t(source)];
-    if (image.bits != 8 || image.width <= 0 || image.height <= 0) return nullptr;
-    const size_t pixels = size_t(image.width) * size_t(image.height);
-    if (image.component <= 0 || image.image.size() < pixels * size_t(image.component)) return nullptr;
-    std::vector<uint8_t> rgba(pixels * 4, 255);
-    for (size_t i = 0; i < pixels; ++i)
-      for (int c = 0; c < std::min(image.component, 4); ++c)
-        rgba[i * 4 + size_t(c)] = image.image[i * size_t(image.component) + size_t(c)];
-    if (image.component < 3)  // grey (and alpha): spread the grey over RGB
-      for (size_t i = 0; i < pixels; ++i) rgba[i * 4 + 1] = rgba[i * 4 + 2] = rgba[i * 4];
-    if (image.component == 2)
-      for (size_t i = 0; i < pixels; ++i) rgba[i * 4 + 3] = image.image[i * 2 + 1];
-    slot = Texture::from_pixels(image.width, image.height, std::move(rgba));
+    slot = Texture::from_pixels(image.width, image.height, image.image);
     return slot;
   }
 
@@ -136,29 +223,21 @@ struct Importer {
     Surface surface;
     surface.primitive = lines ? Primitive::Lines : Primitive::Triangles;
     const size_t count = positions->count;
-    surface.positions.resize(count);
-    for (size_t i = 0; i < count; ++i)
-      if (!read(*positions, i, &surface.positions[i].x, 3)) return false;
-    if (const auto* normals = accessor_of(primitive, "NORMAL"); normals && normals->count == count) {
-      surface.normals.resize(count);
-      for (size_t i = 0; i < count; ++i) read(*normals, i, &surface.normals[i].x, 3);
+    if (!read_attribute(*positions, count, surface.positions, 3)) return false;
+    // Optional attributes that cannot be read whole are dropped (normals are then made).
+    if (const auto* normals = accessor_of(primitive, "NORMAL");
+        normals && !read_attribute(*normals, count, surface.normals, 3))
+      surface.normals.clear();
+    if (const auto* uvs = accessor_of(primitive, "TEXCOORD_0"); uvs && !read_attribute(*uvs, count, surface.uvs, 2))
+      surface.uvs.clear();
+    if (const auto* colors = accessor_of(primitive, "COLOR_0"); colors) {
+      surface.colors.assign(count, glm::vec4(1.0f));  // RGB colours keep an alpha of one
+      if (!read_attribute(*colors, count, surface.colors, 4)) surface.colors.clear();
     }
-    if (const auto* uvs = accessor_of(primitive, "TEXCOORD_0"); uvs && uvs->count == count) {
-      surface.uvs.resize(count);
-      for (size_t i = 0; i < count; ++i) read(*uvs, i, &surface.uvs[i].x, 2);
-    }
-    if (const auto* colors = accessor_of(primitive, "COLOR_0"); colors && colors->count == count) {
-      surface.colors.assign(count, glm::vec4(1.0f));
-      for (size_t i = 0; i < count; ++i) read(*colors, i, &surface.colors[i].x, 4);
-    }
-    if (primitive.indices >= 0 && size_t(primitive.indices) < gltf.accessors.size()) {
-      const auto& indices = gltf.accessors[size_t(primitive.indices)];
-      surface.indices.resize(indices.count);
-      for (size_t i = 0; i < indices.count; ++i) {
-        float value = 0.0f;
-        if (!read(indices, i, &value, 1) || value >= float(count)) return false;  // an index past the vertices
-        surface.indices[i] = uint32_t(value);
-      }
+    if (primitive.indices >= 0) {
+      if (size_t(primitive.indices) >= gltf.accessors.size() ||
+          !read_indices(gltf.accessors[size_t(primitive.indices)], count, surface.indices))
+        return false;
     }
     if (surface.normals.empty() && !lines) generate_smooth_normals(surface);
     surface.material = material(primitive.material);
@@ -235,16 +314,28 @@ struct Importer {
 std::shared_ptr<Node> import_glb(const std::filesystem::path& file) {
   std::error_code error;
   if (!std::filesystem::is_regular_file(file, error)) return nullptr;
+  const std::uintmax_t size = std::filesystem::file_size(file, error);
+  if (error || size > MAX_MODEL_FILE_BYTES) return nullptr;
+  std::ifstream in(file, std::ios::binary);
+  std::vector<unsigned char> bytes(size);
+  if (!in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(size))) return nullptr;
+  return import_glb(bytes, file.stem().string());
+}
+
+std::shared_ptr<Node> import_glb(std::span<const unsigned char> bytes, const std::string& root_name) {
+  if (bytes.size() > MAX_MODEL_FILE_BYTES) return nullptr;
   tinygltf::TinyGLTF loader;
   tinygltf::Model gltf;
+  loader.SetImageLoader(decode_embedded_image, &gltf);
+  loader.SetFsCallbacks({no_external_file, path_as_given, read_no_external_file, write_no_file, nullptr});
   std::string errors, warnings;
   try {
-    if (!loader.LoadBinaryFromFile(&gltf, &errors, &warnings, file.string())) return nullptr;
+    if (!loader.LoadBinaryFromMemory(&gltf, &errors, &warnings, bytes.data(), unsigned(bytes.size()))) return nullptr;
   } catch (const std::exception&) {  // the JSON parser may throw on a damaged file
     return nullptr;
   }
   Importer importer{gltf, {}, {}, {}, {}, gltf.nodes.size() * 4 + 64};
-  auto root = std::make_shared<Node>(file.stem().string());
+  auto root = std::make_shared<Node>(root_name);
   const int scene = gltf.defaultScene >= 0 ? gltf.defaultScene : 0;
   if (size_t(scene) < gltf.scenes.size()) {
     for (int index : gltf.scenes[size_t(scene)].nodes)

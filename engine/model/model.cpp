@@ -1,5 +1,7 @@
 #include "engine/model/model.h"
 
+#include <iostream>
+
 #include "engine/app/paths.h"
 #include "engine/model/gltf_import.h"
 #include "engine/scene/visual_nodes.h"
@@ -26,6 +28,13 @@ std::shared_ptr<Node> copy_tree(const Node& source) {
   return copy;
 }
 
+bool has_mesh(const Node& node) {
+  if (const auto* mesh = node.as<MeshInstanceNode>(); mesh && mesh->mesh && mesh->surface_count() > 0) return true;
+  for (const auto& child : node.children())
+    if (has_mesh(*child)) return true;
+  return false;
+}
+
 }  // namespace
 
 std::shared_ptr<const Model> Model::load(const std::filesystem::path& file) {
@@ -39,7 +48,15 @@ std::shared_ptr<Node> Model::instantiate() const { return root_ ? copy_tree(*roo
 std::shared_ptr<const Model> ModelCache::get(const std::string& asset) {
   const auto found = models_.find(asset);
   if (found != models_.end()) return found->second;
-  auto model = Model::load(resource_path("assets/" + asset + ".glb"));
+  const std::filesystem::path file = resource_path("assets/" + asset + ".glb");
+  auto model = Model::load(file);
+  // A model that cannot be shown would leave an invisible ship or enemy with no word why.
+  std::error_code error;
+  if (model->empty())
+    std::cerr << "rovavedur: model " << (std::filesystem::exists(file, error) ? "unreadable" : "missing") << ": "
+              << file.string() << "\n";
+  else if (!has_mesh(*model->instantiate()))
+    std::cerr << "rovavedur: model has nothing to draw: " << file.string() << "\n";
   models_.emplace(asset, model);
   return model;
 }

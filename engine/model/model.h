@@ -3,7 +3,8 @@
 // meshes and materials (a caller that recolours one instance copies its materials first).
 //   Model::load      a file; missing or not a model gives an empty model, never an error
 //   instantiate      a new node tree (an empty node for an empty model)
-//   ModelCache       one Model per asset name ("assets/NAME.glb"), loaded on first request
+//   ModelCache       one Model per asset name ("assets/NAME.glb"), loaded on first request; a
+//                    missing, unreadable or meshless file is named on stderr
 //   subtree_bounds   the axis-aligned box of every mesh at or below a node
 // It never touches GL: textures upload when first drawn.
 #pragma once

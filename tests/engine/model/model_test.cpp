@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <tiny_gltf.h>
 
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -11,26 +12,31 @@
 #include "engine/app/paths.h"
 #include "engine/render/texture.h"
 #include "engine/scene/visual_nodes.h"
+#include "tests/support/encoded_image.h"
 
 namespace {
 
 using namespace engine;
 
-// Appends values to the model's one buffer (kept 4-byte aligned) with a view and an accessor of
-// `count` elements; returns the accessor.
-template <class T>
-int add_accessor(tinygltf::Model& model, const std::vector<T>& values, int component_type, int type, size_t count) {
+// Appends bytes to the model's one buffer (kept 4-byte aligned) under a new view; returns the view.
+int add_view(tinygltf::Model& model, const void* bytes, size_t size) {
   auto& buffer = model.buffers[0].data;
-  const size_t offset = buffer.size(), bytes = values.size() * sizeof(T);
-  buffer.resize(offset + (bytes + 3) / 4 * 4);
-  std::memcpy(&buffer[offset], values.data(), bytes);
+  const size_t offset = buffer.size();
+  buffer.resize(offset + (size + 3) / 4 * 4);
+  std::memcpy(&buffer[offset], bytes, size);
   tinygltf::BufferView view;
   view.buffer = 0;
   view.byteOffset = offset;
-  view.byteLength = bytes;
+  view.byteLength = size;
   model.bufferViews.push_back(view);
+  return int(model.bufferViews.size() - 1);
+}
+
+// Appends values under a new view with an accessor of `count` elements; returns the accessor.
+template <class T>
+int add_accessor(tinygltf::Model& model, const std::vector<T>& values, int component_type, int type, size_t count) {
   tinygltf::Accessor accessor;
-  accessor.bufferView = int(model.bufferViews.size() - 1);
+  accessor.bufferView = add_view(model, values.data(), values.size() * sizeof(T));
   accessor.componentType = component_type;
   accessor.type = type;
   accessor.count = count;
@@ -187,18 +193,35 @@ TEST_F(Models, InstancesAreSeparateTreesSharingMeshesAndMaterials) {
   EXPECT_EQ(b->position.x, 0.0f);
 }
 
-TEST_F(Models, MissingOrBrokenFilesGiveEmptyModels) {
+TEST_F(Models, MissingOrBrokenFilesGiveEmptyModelsAndSaySo) {
+  write_fighter(folder_ / "assets/hollow.glb", [](tinygltf::Model& m) { m.nodes[0].mesh = -1; });
+  const struct {
+    const char* name;
+    const char* told;
+  } cases[] = {
+      {"missing", "model missing: "},
+      {"broken", "model unreadable: "},
+      {"hollow", "model has nothing to draw: "},
+  };
   ModelCache cache;
-  for (const char* name : {"missing", "broken"}) {
-    SCOPED_TRACE(name);
-    const auto model = cache.get(name);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ::testing::internal::CaptureStderr();
+    const auto model = cache.get(c.name);
+    cache.get(c.name);  // told once, when loaded
+    const std::string told = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(told, "rovavedur: " + std::string(c.told) + (folder_ / "assets" / c.name).string() + ".glb\n");
     ASSERT_NE(model, nullptr);
-    EXPECT_TRUE(model->empty());
     const auto node = model->instantiate();
     ASSERT_NE(node, nullptr);
-    EXPECT_EQ(node->child_count(), 0u);
     EXPECT_TRUE(subtree_bounds(*node).is_empty());
+    if (std::string(c.name) == "hollow") continue;
+    EXPECT_TRUE(model->empty());
+    EXPECT_EQ(node->child_count(), 0u);
   }
+  ::testing::internal::CaptureStderr();
+  cache.get("fighter");
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
 }
 
 // Damaged files load what is sound and drop the rest instead of reading out of bounds or looping.
@@ -211,6 +234,17 @@ TEST_F(Models, DamagedContentIsCutNotFollowed) {
       {"index_past_vertices", [](tinygltf::Model& m) { m.buffers[0].data[m.bufferViews[2].byteOffset] = 200; }, 0},
       {"accessor_past_buffer", [](tinygltf::Model& m) { m.accessors[0].count = 4000; }, 0},
       {"child_cycle", [](tinygltf::Model& m) { m.nodes[1].children = {0}; }, 2},
+      {"count_past_any_memory", [](tinygltf::Model& m) { m.accessors[0].count = size_t(1) << 60; }, 0},
+      {"index_count_past_any_memory", [](tinygltf::Model& m) { m.accessors[2].count = size_t(1) << 60; }, 0},
+      {"offset_past_view", [](tinygltf::Model& m) { m.accessors[0].byteOffset = m.bufferViews[0].byteLength; }, 0},
+      {"view_past_buffer", [](tinygltf::Model& m) { m.bufferViews[0].byteLength = 1u << 20; }, 0},
+      {"stride_shorter_than_element", [](tinygltf::Model& m) { m.bufferViews[0].byteStride = 4; }, 0},
+      {"nan_position",
+       [](tinygltf::Model& m) {
+         m.buffers[0].data[2] = 0xc0;  // the first coordinate becomes a quiet NaN
+         m.buffers[0].data[3] = 0x7f;
+       },
+       0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -222,6 +256,64 @@ TEST_F(Models, DamagedContentIsCutNotFollowed) {
     ASSERT_NE(hull, nullptr);
     EXPECT_EQ(hull->as<MeshInstanceNode>()->surface_count(), c.surfaces);
     EXPECT_NE(root->find_descendant("Engine_L"), nullptr);
+  }
+  // Indices that are no whole vertex number, in a type indices may not have; the mesh has no
+  // normals, so bad indices would be followed when normals are made.
+  for (const float bad : {-1.0f, std::nanf(""), 1e30f, 4294967296.0f}) {
+    SCOPED_TRACE(bad);
+    write_fighter(folder_ / "assets/damaged.glb", [&](tinygltf::Model& m) {
+      const int floats = add_accessor(m, std::vector<float>{0, 1, bad, 0, 2, 3}, TINYGLTF_COMPONENT_TYPE_FLOAT,
+                                      TINYGLTF_TYPE_SCALAR, 6);
+      for (auto& primitive : m.meshes[0].primitives) primitive.indices = floats;
+    });
+    const auto root = Model::load(folder_ / "assets/damaged.glb")->instantiate();
+    const auto* hull = root->find_descendant("HullModel");
+    ASSERT_NE(hull, nullptr);
+    EXPECT_EQ(hull->as<MeshInstanceNode>()->surface_count(), 0u);
+  }
+}
+
+// A picture stored in the file's buffer is used only when it is a PNG or JPEG lying inside the
+// buffer; anything else leaves the material untextured and the rest of the model whole.
+TEST_F(Models, EmbeddedPicturesMustBePngOrJpegInsideTheBuffer) {
+  const uint8_t rgb[12] = {255, 0, 0, 0, 255, 0, 0, 0, 255, 9, 9, 9};
+  const std::vector<uint8_t> png =
+      encoded([&](stbi_write_func* f, void* c) { stbi_write_png_to_func(f, c, 2, 2, 3, rgb, 6); });
+  const std::vector<uint8_t> jpeg =
+      encoded([&](stbi_write_func* f, void* c) { stbi_write_jpg_to_func(f, c, 2, 2, 3, rgb, 90); });
+  const std::vector<uint8_t> bmp =
+      encoded([&](stbi_write_func* f, void* c) { stbi_write_bmp_to_func(f, c, 2, 2, 3, rgb); });
+  const std::string pnm16 = std::string("P5\n2 2\n65535\n") + std::string(8, '\x7f');
+  const struct {
+    const char* name;
+    std::vector<uint8_t> bytes;
+    size_t claimed_length;  // 0: the bytes' own length
+    bool textured;
+  } cases[] = {
+      {"png", png, 0, true},
+      {"jpeg", jpeg, 0, true},
+      {"bmp", bmp, 0, false},
+      {"16-bit pnm", std::vector<uint8_t>(pnm16.begin(), pnm16.end()), 0, false},
+      {"png in a view past the buffer", png, 1u << 20, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    write_fighter(folder_ / "assets/pictured.glb", [&](tinygltf::Model& m) {
+      tinygltf::Image& image = m.images[0];
+      image = tinygltf::Image();
+      image.bufferView = add_view(m, c.bytes.data(), c.bytes.size());
+      image.mimeType = "image/png";
+      if (c.claimed_length) m.bufferViews[size_t(image.bufferView)].byteLength = c.claimed_length;
+    });
+    const auto root = Model::load(folder_ / "assets/pictured.glb")->instantiate();
+    auto* hull = root->find_descendant("HullModel")->as<MeshInstanceNode>();
+    ASSERT_NE(hull, nullptr);
+    ASSERT_EQ(hull->surface_count(), 2u);
+    const auto plate = std::dynamic_pointer_cast<StandardMaterial>(hull->active_material(0));
+    EXPECT_EQ(plate->albedo_texture != nullptr, c.textured);
+    if (c.textured) {
+      EXPECT_EQ(plate->albedo_texture->width(), 2);
+    }
   }
 }
 
