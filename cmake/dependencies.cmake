@@ -14,3 +14,5 @@ find_package(Threads REQUIRED)
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
 pkg_check_modules(TOMLPP REQUIRED IMPORTED_TARGET tomlplusplus)
 pkg_check_modules(TINYGLTF REQUIRED IMPORTED_TARGET tinygltf)
+# Ogg Vorbis through the reference decoder, which copes with damaged files.
+pkg_check_modules(VORBISFILE REQUIRED IMPORTED_TARGET vorbisfile)

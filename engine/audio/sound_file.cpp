@@ -1,10 +1,11 @@
 #include "engine/audio/sound_file.h"
 
-#include <stb_vorbis.h>
+#include <vorbis/vorbisfile.h>
 
 #include <algorithm>
 #include <cctype>
-#include <cstdlib>
+#include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -16,7 +17,7 @@ namespace {
 
 constexpr uint16_t WAVE_FORMAT_PCM = 1;
 constexpr uint16_t WAVE_FORMAT_EXTENSIBLE = 0xFFFE;
-constexpr int MAX_WAV_RATE = 384000;
+constexpr int MAX_SAMPLE_RATE = 384000;
 
 uint16_t read_u16(const uint8_t* p) { return uint16_t(p[0] | (p[1] << 8)); }
 uint32_t read_u32(const uint8_t* p) {
@@ -41,7 +42,7 @@ std::optional<WavFormat> parse_fmt(std::span<const uint8_t> chunk) {
   }
   if (tag != WAVE_FORMAT_PCM) return std::nullopt;
   if (format.channels != 1 && format.channels != 2) return std::nullopt;
-  if (format.rate <= 0 || format.rate > MAX_WAV_RATE) return std::nullopt;
+  if (format.rate <= 0 || format.rate > MAX_SAMPLE_RATE) return std::nullopt;
   if (format.bits != 8 && format.bits != 16) return std::nullopt;
   return format;
 }
@@ -110,20 +111,69 @@ AudioStream load_wav_file(const std::filesystem::path& path) {
   return bytes ? decode_wav(*bytes) : AudioStream{};
 }
 
+AudioStream decode_ogg(std::span<const uint8_t> bytes, size_t max_samples) {
+  // The decoder reads the bytes in memory through these callbacks; it never opens a file.
+  struct Reader {
+    std::span<const uint8_t> bytes;
+    size_t at = 0;
+  } reader{bytes};
+  const ov_callbacks callbacks{
+      .read_func = [](void* into, size_t size, size_t count, void* source) -> size_t {
+        auto& from = *static_cast<Reader*>(source);
+        if (size == 0) return 0;
+        const size_t items = std::min(count, (from.bytes.size() - from.at) / size);
+        std::memcpy(into, from.bytes.data() + from.at, items * size);
+        from.at += items * size;
+        return items;
+      },
+      .seek_func = [](void* source, ogg_int64_t offset, int whence) -> int {
+        auto& from = *static_cast<Reader*>(source);
+        const ogg_int64_t base = whence == SEEK_SET   ? 0
+                                 : whence == SEEK_CUR ? ogg_int64_t(from.at)
+                                                      : ogg_int64_t(from.bytes.size());
+        if (offset < -base || offset > ogg_int64_t(from.bytes.size()) - base) return -1;
+        from.at = size_t(base + offset);
+        return 0;
+      },
+      .close_func = nullptr,
+      .tell_func = [](void* source) -> long { return long(static_cast<Reader*>(source)->at); },
+  };
+  OggVorbis_File vorbis;
+  if (ov_open_callbacks(&reader, &vorbis, nullptr, 0, callbacks) != 0) return {};
+  const vorbis_info* info = ov_info(&vorbis, -1);
+  const int channels = info ? info->channels : 0;
+  const long rate = info ? info->rate : 0;
+  std::vector<int16_t> samples;
+  bool sound = (channels == 1 || channels == 2) && rate > 0 && rate <= MAX_SAMPLE_RATE;
+  char block[4096];
+  int first_link = -1;
+  while (sound) {
+    int link = 0;
+    const long read = ov_read(&vorbis, block, sizeof block, 0, 2, 1, &link);
+    if (read == 0) break;
+    if (read == OV_HOLE) continue;  // a lost page: the decoder picks up after it
+    if (read < 0) {
+      sound = false;
+      break;
+    }
+    // A chained stream whose later part changes the format cannot be played as one stream.
+    if (first_link < 0) first_link = link;
+    const vorbis_info* part = link == first_link ? info : ov_info(&vorbis, link);
+    if (!part || part->channels != channels || part->rate != rate || samples.size() + size_t(read) / 2 > max_samples) {
+      sound = false;
+      break;
+    }
+    const size_t at = samples.size();
+    samples.resize(at + size_t(read) / 2);
+    std::memcpy(samples.data() + at, block, size_t(read) / 2 * 2);
+  }
+  ov_clear(&vorbis);
+  return sound ? AudioStream::from_pcm16(std::move(samples), channels, int(rate)) : AudioStream{};
+}
+
 AudioStream load_ogg_file(const std::filesystem::path& path) {
   std::optional<std::vector<uint8_t>> bytes = read_whole_file(path);
-  if (!bytes || bytes->size() > size_t(INT32_MAX)) return {};
-  int channels = 0;
-  int rate = 0;
-  short* decoded = nullptr;
-  const int frames = stb_vorbis_decode_memory(bytes->data(), int(bytes->size()), &channels, &rate, &decoded);
-  if (frames <= 0 || decoded == nullptr) {
-    std::free(decoded);
-    return {};
-  }
-  std::vector<int16_t> samples(decoded, decoded + size_t(frames) * size_t(std::max(channels, 0)));
-  std::free(decoded);
-  return AudioStream::from_pcm16(std::move(samples), channels, rate);
+  return bytes ? decode_ogg(*bytes) : AudioStream{};
 }
 
 AudioStream load_sound_file(const std::filesystem::path& path) {

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -185,14 +186,50 @@ TEST_F(SoundFiles, LoadsByExtensionAndTreatsTheRestAsMissing) {
   EXPECT_TRUE(engine::load_wav_file(folder_).empty());  // a folder, not a file
 }
 
-TEST_F(SoundFiles, DecodesOggVorbisWhenSoxCanWriteIt) {
-  const std::filesystem::path path = folder_ / "tone.ogg";
-  const std::string command = "sox -n -r 22050 -c 1 '" + path.string() + "' synth 0.5 sine 440 2>/dev/null";
-  if (std::system(command.c_str()) != 0 || !std::filesystem::exists(path)) GTEST_SKIP() << "sox cannot write Ogg here";
-  const engine::AudioStream stream = engine::load_sound_file(path);
+class OggFiles : public SoundFiles {
+ protected:
+  // Half a second of a 440 Hz tone at 22050 Hz, mono, written by sox.
+  std::vector<uint8_t> tone() {
+    const std::filesystem::path path = folder_ / "tone.ogg";
+    const std::string command = "sox -n -r 22050 -c 1 '" + path.string() + "' synth 0.5 sine 440 2>/dev/null";
+    if (std::system(command.c_str()) != 0 || !std::filesystem::exists(path)) return {};
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+};
+
+TEST_F(OggFiles, DecodesOggVorbis) {
+  const std::vector<uint8_t> bytes = tone();
+  ASSERT_FALSE(bytes.empty()) << "sox cannot write Ogg Vorbis";
+  const engine::AudioStream stream = engine::load_sound_file(folder_ / "tone.ogg");
   ASSERT_FALSE(stream.empty());
   EXPECT_EQ(stream.mix_rate(), 22050);
   EXPECT_NEAR(stream.length_seconds(), 0.5, 0.01);
+  EXPECT_EQ(engine::decode_ogg(bytes).frame_count(), stream.frame_count());
+}
+
+// However small the file, a stream that decodes past the cap is refused rather than filling memory.
+TEST_F(OggFiles, StreamsLongerThanTheCapAreRefused) {
+  const std::vector<uint8_t> bytes = tone();
+  ASSERT_FALSE(bytes.empty()) << "sox cannot write Ogg Vorbis";
+  EXPECT_FALSE(engine::decode_ogg(bytes, 11025).empty());
+  EXPECT_TRUE(engine::decode_ogg(bytes, 11024).empty());
+}
+
+// Damaged streams give an empty stream or a shorter sound, never a crash or a read outside the bytes.
+TEST_F(OggFiles, DamagedStreamsAreSafe) {
+  const std::vector<uint8_t> bytes = tone();
+  ASSERT_FALSE(bytes.empty()) << "sox cannot write Ogg Vorbis";
+  EXPECT_TRUE(engine::decode_ogg(std::span<const uint8_t>(bytes).first(60)).empty());  // headers cut short
+  for (size_t cut : {bytes.size() / 2, bytes.size() - 1}) {
+    const engine::AudioStream stream = engine::decode_ogg(std::span<const uint8_t>(bytes).first(cut));
+    EXPECT_LE(stream.frame_count(), 11025) << cut;
+  }
+  for (size_t at = 0; at < bytes.size(); at += 97) {
+    std::vector<uint8_t> damaged = bytes;
+    damaged[at] ^= 0x5A;
+    EXPECT_LE(engine::decode_ogg(damaged).frame_count(), 11025 * 2) << at;
+  }
 }
 
 }  // namespace
