@@ -16,6 +16,7 @@
 
 #include "engine/rng/rng.h"
 #include "flight/catalogues.h"
+#include "flight/save_reports.h"
 #include "flight/stage_checkpoint.h"
 
 // The root's top-level state; exactly one holds at a time.
@@ -50,8 +51,10 @@ struct FlightCoreState : FlightCoreStageStart, FlightCoreCheckpoint {
   // Platform flags, fixed when the root is created.
   bool mobile_controls = false;
   bool web_mode = false;
-  // Every write of the profile and checkpoint is skipped while false (an autotest run).
+  // Every write of the profile and checkpoint is skipped while false (an autotest run, or a
+  // second game on the same data folder).
   bool persist_results = true;
+  SaveReports save_reports;
 
   // The game's generator; fixed-seed generators live with their users.
   engine::Rng rng{0};

@@ -156,14 +156,15 @@ void Flight::rewrite_profile(const std::function<void(engine::StoreFile&)>& set_
   if (!current.ok()) {
     // A file that exists but cannot be read is kept aside, so a single bad byte does not make
     // this writer erase every other section without a trace.
-    if (current.error != engine::StoreError::Missing) {
-      std::error_code ignored;
-      std::filesystem::rename(path, std::filesystem::path(path) += ".bad", ignored);
-    }
+    if (current.error != engine::StoreError::Missing &&
+        !save_reports.set_aside(path, "bad", "could not be read (" + current.message + ")"))
+      return;
     current.file = StoreFile{};
   }
   set_own_keys(current.file);
-  engine::save_store(path, current.file);  // a failed save changes nothing in memory
+  std::string why;
+  engine::save_store(path, current.file, &why);  // a failed save changes nothing in memory
+  save_reports.note_write(path, why);
 }
 
 void Flight::save_progress_and_hints() {

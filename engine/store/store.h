@@ -1,9 +1,12 @@
 // engine/store: typed sectioned key-value files (TOML), the per-user data folder, atomic writes.
 //   StoreValue     integer, real, bool, text, list, keyed map; each reads back with its type
 //   StoreFile      sections of keys; unknown sections and keys survive a rewrite. Keys outside
-//                  any section live in the section named "".
+//                  any section live in the section named ""; a section replaces a top-level key
+//                  of its name (and the other way round), so the text always parses.
 //   load / save    never throw: a bad or oversized file is an error result
+//   set_aside      moves an unusable file out of the way, never over an earlier copy
 //   user_data_dir  $XDG_DATA_HOME/rovavedur (default ~/.local/share/rovavedur)
+//   DataFolderLock one process at a time writes in a data folder
 // It knows nothing of the game's keys or defaults.
 #pragma once
 
@@ -74,6 +77,9 @@ class StoreFile {
     std::vector<std::pair<std::string, StoreValue>> entries;
     bool operator==(const Section&) const = default;
   };
+  // A name is a section or a top-level key, never both (the text would not parse): what is
+  // written now replaces the other.
+  void make_room(const std::string& section, const std::string& key);
   Section* find_section(const std::string& name);
   const Section* find_section(const std::string& name) const;
   std::vector<Section> sections_;
@@ -92,11 +98,16 @@ constexpr std::uintmax_t kStoreMaxFileBytes = 1 << 20;
 
 StoreLoadResult parse_store_text(const std::string& text);
 StoreLoadResult load_store(const std::filesystem::path& path);
-// Writes path + ".tmp", flushes and fsyncs it, renames it over path. On failure the old file is
-// left as it was and the error says why.
-StoreError save_store(const std::filesystem::path& path, const StoreFile& file);
+// Writes path + ".tmp" (a stale file or empty folder of that name is cleared first), fsyncs it,
+// renames it over path and fsyncs the folder, so that the new file survives a power cut. On
+// failure the old file is left as it was and `why` (when given) names the file and the reason.
+StoreError save_store(const std::filesystem::path& path, const StoreFile& file, std::string* why = nullptr);
 // Writes any text atomically the same way (creates the parent folder).
-StoreError write_file_atomically(const std::filesystem::path& path, const std::string& text);
+StoreError write_file_atomically(const std::filesystem::path& path, const std::string& text,
+                                 std::string* why = nullptr);
+// Renames `path` to path + "." + label, or path + "." + label + "-2", "-3", ... when that name is
+// taken, never replacing a file; the name it now has, or none when it could not be moved.
+std::optional<std::filesystem::path> set_aside(const std::filesystem::path& path, const std::string& label);
 bool store_exists(const std::filesystem::path& path);
 bool delete_store(const std::filesystem::path& path);
 
@@ -104,5 +115,25 @@ bool delete_store(const std::filesystem::path& path);
 std::filesystem::path user_data_dir();
 // Tests point the game at a temporary folder; an empty path returns to the default.
 void set_user_data_dir_for_tests(const std::filesystem::path& folder);
+
+// An advisory lock (flock) on a data folder, made if missing, held while the object lives. A
+// second holder of the same folder, in this process or another, is refused.
+class DataFolderLock {
+ public:
+  enum class State { Held, HeldElsewhere, Unavailable };
+  explicit DataFolderLock(const std::filesystem::path& folder);
+  ~DataFolderLock();
+  DataFolderLock(const DataFolderLock&) = delete;
+  DataFolderLock& operator=(const DataFolderLock&) = delete;
+
+  State state() const { return state_; }
+  // Why the lock is not held (Unavailable), for a message.
+  const std::string& reason() const { return reason_; }
+
+ private:
+  int descriptor_ = -1;
+  State state_ = State::Unavailable;
+  std::string reason_;
+};
 
 }  // namespace engine

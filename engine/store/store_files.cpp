@@ -1,7 +1,11 @@
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <system_error>
@@ -54,23 +58,67 @@ StoreLoadResult load_store(const std::filesystem::path& path) {
   return parse_store_text(text.str());
 }
 
-StoreError write_file_atomically(const std::filesystem::path& path, const std::string& text) {
-  std::error_code error;
-  if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), error);
-  const std::filesystem::path temporary = path.string() + ".tmp";
-  const int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (descriptor < 0) return StoreError::WriteFailed;
-  const bool written = write_all(descriptor, text) && ::fsync(descriptor) == 0;
-  const bool closed = ::close(descriptor) == 0;
-  if (!written || !closed || ::rename(temporary.c_str(), path.c_str()) != 0) {
-    std::filesystem::remove(temporary, error);
+StoreError write_file_atomically(const std::filesystem::path& path, const std::string& text, std::string* why) {
+  const auto fail = [&](const std::filesystem::path& where, const std::string& reason) {
+    if (why) *why = where.string() + ": " + reason;
     return StoreError::WriteFailed;
+  };
+  std::error_code error;
+  const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+  std::filesystem::create_directories(folder, error);
+  if (error) return fail(folder, "cannot create the folder: " + error.message());
+  // A temporary left by a crash (or an empty folder in its place) is ours to clear; a folder with
+  // something in it is not, and the write fails instead.
+  const std::filesystem::path temporary = path.string() + ".tmp";
+  if (std::filesystem::symlink_status(temporary, error).type() != std::filesystem::file_type::not_found) {
+    std::filesystem::remove(temporary, error);
+    if (error) return fail(temporary, "cannot clear a stale temporary: " + error.message());
   }
+  const int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (descriptor < 0) return fail(temporary, std::strerror(errno));
+  const bool written = write_all(descriptor, text) && ::fsync(descriptor) == 0;
+  const std::string write_error = written ? std::string() : std::strerror(errno);
+  const bool closed = ::close(descriptor) == 0;
+  if (!written || !closed) {
+    const std::string reason = written ? std::strerror(errno) : write_error;
+    std::filesystem::remove(temporary, error);
+    return fail(temporary, reason);
+  }
+  if (::rename(temporary.c_str(), path.c_str()) != 0) {
+    const std::string reason = std::strerror(errno);
+    std::filesystem::remove(temporary, error);
+    return fail(path, "cannot replace the file: " + reason);
+  }
+  // The rename lives in the folder: without this a power cut can bring back the old file.
+  const int folder_descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder_descriptor < 0 || (::fsync(folder_descriptor) != 0 && errno != EINVAL)) {
+    const std::string sync_error = std::strerror(errno);
+    if (folder_descriptor >= 0) ::close(folder_descriptor);
+    return fail(folder, "cannot sync the folder: " + sync_error);
+  }
+  ::close(folder_descriptor);
   return StoreError::None;
 }
 
-StoreError save_store(const std::filesystem::path& path, const StoreFile& file) {
-  return write_file_atomically(path, file.to_text());
+StoreError save_store(const std::filesystem::path& path, const StoreFile& file, std::string* why) {
+  return write_file_atomically(path, file.to_text(), why);
+}
+
+std::optional<std::filesystem::path> set_aside(const std::filesystem::path& path, const std::string& label) {
+  for (int copy = 1; copy < 10000; ++copy) {
+    std::string name = path.string();
+    name.append(".").append(label);
+    if (copy > 1) name.append("-").append(std::to_string(copy));
+    const std::filesystem::path kept(name);
+    if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, kept.c_str(), RENAME_NOREPLACE) == 0) return kept;
+    if (errno == EEXIST) continue;
+    // Folders that cannot refuse a replacement: take only a name that is free.
+    std::error_code error;
+    if (errno != EINVAL || std::filesystem::exists(std::filesystem::symlink_status(kept, error))) return std::nullopt;
+    if (::rename(path.c_str(), kept.c_str()) == 0) return kept;
+    return std::nullopt;
+  }
+  return std::nullopt;
 }
 
 bool store_exists(const std::filesystem::path& path) {
@@ -93,5 +141,31 @@ std::filesystem::path user_data_dir() {
 }
 
 void set_user_data_dir_for_tests(const std::filesystem::path& folder) { data_dir_override = folder; }
+
+DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (error) {
+    reason_ = folder.string() + ": cannot create the folder: " + error.message();
+    return;
+  }
+  descriptor_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor_ < 0) {
+    reason_ = folder.string() + ": " + std::strerror(errno);
+    return;
+  }
+  if (::flock(descriptor_, LOCK_EX | LOCK_NB) == 0) {
+    state_ = State::Held;
+    return;
+  }
+  state_ = errno == EWOULDBLOCK ? State::HeldElsewhere : State::Unavailable;
+  reason_ = folder.string() + ": " + std::strerror(errno);
+  ::close(descriptor_);
+  descriptor_ = -1;
+}
+
+DataFolderLock::~DataFolderLock() {
+  if (descriptor_ >= 0) ::close(descriptor_);
+}
 
 }  // namespace engine

@@ -45,11 +45,20 @@ const StoreValue* StoreFile::get(const std::string& section, const std::string& 
   return nullptr;
 }
 
+void StoreFile::make_room(const std::string& section, const std::string& key) {
+  if (!section.empty())
+    erase("", section);
+  else
+    std::erase_if(sections_, [&](const Section& s) { return !s.name.empty() && s.name == key; });
+}
+
 void StoreFile::ensure_section(const std::string& section) {
+  make_room(section, {});
   if (!find_section(section)) sections_.push_back({section, {}});
 }
 
 void StoreFile::set(const std::string& section, const std::string& key, StoreValue value) {
+  make_room(section, key);
   Section* found = find_section(section);
   if (!found) {
     sections_.push_back({section, {}});

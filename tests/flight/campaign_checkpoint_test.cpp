@@ -210,8 +210,10 @@ TEST_F(CampaignCheckpointTest, AFailedWriteLeavesTheOldFile) {
   Flight& game = boot();
   fly_some_of_stage_two(game);
   game._capture_stage_checkpoint();
-  // A folder in the temporary file's place makes the next write fail.
-  std::filesystem::create_directory(checkpoint_file().string() + ".tmp");
+  // A folder with something in it, in the temporary file's place, makes the next write fail.
+  const std::filesystem::path in_the_way = checkpoint_file().string() + ".tmp";
+  std::filesystem::create_directory(in_the_way);
+  std::ofstream(in_the_way / "someone_elses_file") << "kept";
   game.stage = 3;
   game._capture_stage_checkpoint();
   EXPECT_EQ(game.saved_stage, 2);

@@ -1,8 +1,27 @@
+#include <algorithm>
 #include <functional>
+#include <iterator>
+#include <string>
 
 #include "flight_fixture.h"
 
 using ProfileTest = FlightTest;
+
+namespace {
+
+// Every operation that rewrites the profile, by name.
+const std::pair<const char*, std::function<void(Flight&)>> PROFILE_WRITERS[] = {
+    {"save_settings", [](Flight& game) { game.save_settings(); }},
+    {"set_difficulty", [](Flight& game) { game.set_difficulty(0); }},
+    {"set_haptics_enabled", [](Flight& game) { game.set_haptics_enabled(false); }},
+    {"set_mobile_gyro_aim_enabled", [](Flight& game) { game.set_mobile_gyro_aim_enabled(false); }},
+    {"save_progress_and_hints", [](Flight& game) { game.save_progress_and_hints(); }},
+    {"sortie end", [](Flight& game) { game._save_sortie_profile(); }},
+    {"select_fighter", [](Flight& game) { game.select_fighter(Fighter::Aegis); }},
+    {"save_meta_progress", [](Flight& game) { game.save_meta_progress(); }},
+};
+
+}  // namespace
 
 TEST_F(ProfileTest, LoadClampsAndFillsListsEntryByEntry) {
   write_profile(R"([score]
@@ -84,17 +103,7 @@ TEST_F(ProfileTest, HeadlessDisplayNeitherReadsNorOverwritesProgress) {
 }
 
 TEST_F(ProfileTest, EveryWriterKeepsKeysItDoesNotOwn) {
-  const std::pair<const char*, std::function<void(Flight&)>> writers[] = {
-      {"save_settings", [](Flight& game) { game.save_settings(); }},
-      {"set_difficulty", [](Flight& game) { game.set_difficulty(0); }},
-      {"set_haptics_enabled", [](Flight& game) { game.set_haptics_enabled(false); }},
-      {"set_mobile_gyro_aim_enabled", [](Flight& game) { game.set_mobile_gyro_aim_enabled(false); }},
-      {"save_progress_and_hints", [](Flight& game) { game.save_progress_and_hints(); }},
-      {"sortie end", [](Flight& game) { game._save_sortie_profile(); }},
-      {"select_fighter", [](Flight& game) { game.select_fighter(Fighter::Aegis); }},
-      {"save_meta_progress", [](Flight& game) { game.save_meta_progress(); }},
-  };
-  for (const auto& [name, write] : writers) {
+  for (const auto& [name, write] : PROFILE_WRITERS) {
     write_profile("[mods]\nshader_pack = \"neon\"\n[game]\nlegacy = 3\n[meta]\nchips = 77\n[hints]\ne_done = true\n");
     Flight& game = boot();
     game.orbital_chips = 12;
@@ -130,12 +139,94 @@ TEST_F(ProfileTest, DamagedFileIsKeptAsideBeforeAWriterReplacesIt) {
   write_profile(damaged);
   Flight& game = boot();
   EXPECT_EQ(game.orbital_chips, 0);  // unreadable: every field at its default
+  ::testing::internal::CaptureStderr();
   game.save_settings();
-  std::ifstream kept(data_dir_ / "best.cfg.bad");
-  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), damaged);
+  const std::string told = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(told.find("kept as " + (data_dir_ / "best.cfg.bad-2").string()), std::string::npos) << told;
+  // The new copy takes the next free name; the older one is never written over.
+  const auto text_of = [](const std::filesystem::path& file) {
+    std::ifstream in(file);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  EXPECT_EQ(text_of(data_dir_ / "best.cfg.bad"), "an older damaged copy");
+  EXPECT_EQ(text_of(data_dir_ / "best.cfg.bad-2"), damaged);
   const engine::StoreFile stored = read_profile();
   EXPECT_TRUE(stored.has("game", "difficulty"));
   EXPECT_FALSE(stored.has_section("meta"));
+}
+
+// Whatever readable profile a writer finds, what it writes is readable again: a key in the place
+// of a section the writer fills, or a key of the writer's with another type, is replaced.
+TEST_F(ProfileTest, EveryWriterLeavesAReadableProfile) {
+  const char* const found[] = {
+      R"(progress = "all"
+score = 5
+meta = { chips = 3 }
+hints = [1]
+[mods]
+shader_pack = "neon"
+)",
+      R"(game = 1
+controls = true
+audio = 0.5
+endless = "x"
+story = []
+[mods]
+shader_pack = "neon"
+)",
+      R"([[progress]]
+fighter = 1
+[[score]]
+best = 2
+[mods]
+shader_pack = "neon"
+)",
+      R"([progress]
+cleared_stages = "none"
+fighter = [1]
+[score]
+best = "high"
+[meta]
+chips = { a = 1 }
+[mods]
+shader_pack = "neon"
+)",
+  };
+
+  for (const char* text : found) {
+    for (const auto& [name, write] : PROFILE_WRITERS) {
+      SCOPED_TRACE(std::string(name) + " over:\n" + text);
+      write_profile(text);
+      Flight& game = boot();
+      write(game);
+      const engine::StoreLoadResult stored = engine::load_store(profile_file());
+      ASSERT_TRUE(stored.ok()) << stored.message;
+      EXPECT_EQ(*stored.file.get("mods", "shader_pack"), engine::StoreValue("neon"));
+      EXPECT_FALSE(std::filesystem::exists(data_dir_ / "best.cfg.bad"));
+    }
+  }
+}
+
+// A save that cannot be written says so once, naming the file and the reason, and again only
+// after a save of that file has worked in between.
+TEST_F(ProfileTest, AFailedSaveIsToldOnceNamingTheFile) {
+  Flight& game = boot();
+  std::filesystem::create_directory(profile_file());  // a folder where the file must go
+  ::testing::internal::CaptureStderr();
+  game.save_settings();
+  game.save_progress_and_hints();
+  game.save_settings();
+  std::string told = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(told, "rovavedur: not saved: " + profile_file().string() + ": cannot replace the file: Is a directory\n");
+  std::filesystem::remove(profile_file());
+  ::testing::internal::CaptureStderr();
+  game.save_settings();
+  std::filesystem::remove(profile_file());
+  std::filesystem::create_directory(profile_file());
+  game.save_settings();
+  told = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 1) << told;
+  EXPECT_NE(told.find(profile_file().string()), std::string::npos) << told;
 }
 
 TEST_F(ProfileTest, SettingsSurviveARestart) {

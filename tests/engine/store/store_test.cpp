@@ -4,6 +4,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -76,6 +80,40 @@ TEST(StoreValues, KeysThatNeedQuotingAndTopLevelKeysSurvive) {
   EXPECT_FALSE(back.has("score", "top"));
 }
 
+// A top-level key named like a section the writer fills (or the other way round) is replaced:
+// keeping both would write a name twice, and the next read would refuse the whole file.
+TEST(StoreValues, ASectionAndATopLevelKeyOfOneNameNeverCoexist) {
+  const struct {
+    const char* name;
+    const char* text;
+    const char* section;
+  } cases[] = {
+      {"text in a section's place", "progress = \"all\"\n[hints]\nq_done = true\n", "progress"},
+      {"integer in a section's place", "score = 5\n", "score"},
+      {"inline table in a section's place", "meta = { chips = 3 }\n", "meta"},
+      {"list of tables in a section's place", "[[endless]]\nbest_cycle = 2\n", "endless"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto loaded = engine::parse_store_text(c.text);
+    ASSERT_TRUE(loaded.ok()) << loaded.message;
+    StoreFile first = loaded.file, second = loaded.file;
+    first.set(c.section, "written", 1);
+    second.ensure_section(c.section);
+    for (const StoreFile& written : {first, second}) {
+      const StoreFile back = round_trip(written);
+      EXPECT_FALSE(back.has("", c.section));
+      EXPECT_TRUE(back.has_section(c.section));
+    }
+    EXPECT_EQ(round_trip(first).get(c.section, "written")->as_int(), 1);
+  }
+  StoreFile file;
+  file.set("score", "best", 1);
+  file.set("", "score", 2);  // the other way round: the key replaces the section
+  EXPECT_EQ(round_trip(file).get("", "score")->as_int(), 2);
+  EXPECT_FALSE(round_trip(file).has_section("score"));
+}
+
 TEST(StoreParsing, MalformedTextIsAnErrorNotACrash) {
   std::string deep;
   for (int i = 0; i < 5000; ++i) deep += "[";
@@ -121,14 +159,105 @@ TEST_F(TempFolder, FailedWriteLeavesTheOldFileIntact) {
   StoreFile original;
   original.set("campaign", "version", 1);
   ASSERT_EQ(engine::save_store(path, original), engine::StoreError::None);
-  // A directory where the temporary file must go makes the write fail.
+  // A folder holding something where the temporary file must go makes the write fail.
   std::filesystem::create_directory(path.string() + ".tmp");
+  std::ofstream(path.string() + ".tmp/someone_elses") << "kept";
   StoreFile replacement;
   replacement.set("campaign", "version", 2);
-  EXPECT_EQ(engine::save_store(path, replacement), engine::StoreError::WriteFailed);
+  std::string why;
+  EXPECT_EQ(engine::save_store(path, replacement, &why), engine::StoreError::WriteFailed);
+  EXPECT_NE(why.find("campaign.cfg.tmp"), std::string::npos) << why;
   const auto back = engine::load_store(path);
   ASSERT_TRUE(back.ok());
   EXPECT_EQ(back.file.get("campaign", "version")->as_int(), 1);
+  EXPECT_TRUE(std::filesystem::exists(path.string() + ".tmp/someone_elses"));
+}
+
+// What a crash or another program left at the temporary name is cleared, never written through.
+TEST_F(TempFolder, StaleTemporariesAreClearedBeforeWriting) {
+  const auto path = folder_ / "best.cfg";
+  const std::filesystem::path temporary = path.string() + ".tmp";
+  const std::filesystem::path elsewhere = folder_ / "elsewhere.txt";
+  const std::function<void()> leave_behind[] = {
+      [&] { std::ofstream(temporary) << "[half"; },
+      [&] { std::filesystem::create_directory(temporary); },
+      [&] {
+        std::ofstream(elsewhere) << "untouched";
+        std::filesystem::create_symlink(elsewhere, temporary);
+      },
+  };
+  int version = 0;
+  for (const auto& leave : leave_behind) {
+    SCOPED_TRACE(version);
+    leave();
+    StoreFile file;
+    file.set("game", "version", ++version);
+    std::string why;
+    ASSERT_EQ(engine::save_store(path, file, &why), engine::StoreError::None) << why;
+    EXPECT_EQ(engine::load_store(path).file.get("game", "version")->as_int(), version);
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(temporary)));
+  }
+  std::ifstream kept(elsewhere);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "untouched");
+}
+
+// A failed write says which file failed and why, for the player's console.
+TEST_F(TempFolder, FailedWritesNameTheFileAndTheReason) {
+  std::filesystem::create_directory(folder_ / "best.cfg");
+  std::ofstream(folder_ / "not_a_folder") << "x";
+  const struct {
+    const char* name;
+    std::filesystem::path path;
+    const char* named;
+  } cases[] = {
+      {"a folder in the file's place", folder_ / "best.cfg", "best.cfg: cannot replace the file"},
+      {"a file in the folder's place", folder_ / "not_a_folder" / "best.cfg", "not_a_folder: cannot create"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string why;
+    EXPECT_EQ(engine::save_store(c.path, StoreFile{}, &why), engine::StoreError::WriteFailed);
+    EXPECT_NE(why.find(c.named), std::string::npos) << why;
+    EXPECT_FALSE(std::filesystem::exists(c.path.string() + ".tmp"));
+  }
+}
+
+// Every unusable file moved aside keeps its own copy.
+TEST_F(TempFolder, SetAsideNeverReplacesAnEarlierCopy) {
+  const auto path = folder_ / "best.cfg";
+  const char* const damaged[] = {"first", "second", "third"};
+  std::vector<std::filesystem::path> kept;
+  for (const char* text : damaged) {
+    std::ofstream(path) << text;
+    const auto moved = engine::set_aside(path, "bad");
+    ASSERT_TRUE(moved) << text;
+    kept.push_back(*moved);
+  }
+  EXPECT_EQ(kept, (std::vector<std::filesystem::path>{path.string() + ".bad", path.string() + ".bad-2",
+                                                      path.string() + ".bad-3"}));
+  for (size_t i = 0; i < kept.size(); ++i) {
+    std::ifstream in(kept[i]);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), damaged[i]);
+  }
+  EXPECT_FALSE(std::filesystem::exists(path));
+  EXPECT_FALSE(engine::set_aside(path, "bad"));  // nothing left to move
+}
+
+TEST_F(TempFolder, OneLockPerDataFolder) {
+  const auto data = folder_ / "data";
+  {
+    engine::DataFolderLock first(data);
+    EXPECT_EQ(first.state(), engine::DataFolderLock::State::Held);
+    EXPECT_TRUE(std::filesystem::is_directory(data));
+    engine::DataFolderLock second(data);
+    EXPECT_EQ(second.state(), engine::DataFolderLock::State::HeldElsewhere);
+    EXPECT_EQ(engine::DataFolderLock(folder_ / "other").state(), engine::DataFolderLock::State::Held);
+  }
+  EXPECT_EQ(engine::DataFolderLock(data).state(), engine::DataFolderLock::State::Held);  // released with its holder
+  std::ofstream(folder_ / "a_file") << "x";
+  engine::DataFolderLock impossible(folder_ / "a_file" / "data");
+  EXPECT_EQ(impossible.state(), engine::DataFolderLock::State::Unavailable);
+  EXPECT_NE(impossible.reason().find("a_file"), std::string::npos);
 }
 
 TEST_F(TempFolder, WriteCreatesTheFolderAndLeavesNoTemporary) {
