@@ -2,6 +2,7 @@
 // Each is built by its own folder; the root only holds and calls them.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 
 #include "engine/render/renderer.h"
@@ -43,4 +44,5 @@ struct FlightChildren {
   engine::RenderSettings render_settings;
   std::unique_ptr<engine::Renderer> renderer;
   std::unique_ptr<engine::CanvasRenderer> canvas_renderer;
+  size_t shader_errors_told = 0;  // the renderer's shader errors already printed on stderr
 };

@@ -118,8 +118,7 @@ struct Renderer::Impl {
 
 Renderer::Renderer(RenderSettings settings) : impl_(std::make_unique<Impl>()) {
   impl_->settings = settings;
-  std::string error;
-  impl_->ok = impl_->programs.load(error);
+  impl_->ok = impl_->programs.load();
   impl_->white_texture = make_white_texture();
   glGenVertexArrays(1, &impl_->empty_vao);
 }
@@ -199,10 +198,11 @@ void Renderer::Impl::set_material_uniforms(const GlProgram& program, const Mater
       }
       const int location = program.location(name);
       if (location < 0) continue;
+      const std::string& uniform = name;  // clang before 16 cannot capture a structured binding
       std::visit(
           [&](const auto& v) {
             using V = std::decay_t<decltype(v)>;
-            if constexpr (!std::is_same_v<V, std::shared_ptr<Texture>>) program.set(name, v);
+            if constexpr (!std::is_same_v<V, std::shared_ptr<Texture>>) program.set(uniform, v);
           },
           value);
     }
@@ -345,7 +345,14 @@ void Renderer::Impl::tone_map(const Environment& environment, int width, int hei
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, width, height);
   const GlProgram* program = programs.fullscreen("tonemap.frag");
-  if (!program) return;
+  if (!program) {
+    // Without its shader the picture is shown untoned rather than lost.
+    const ColorTarget& picture = targets.resolved();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, picture.framebuffer);
+    glBlitFramebuffer(0, 0, picture.width, picture.height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return;
+  }
   glBindVertexArray(empty_vao);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);

@@ -47,7 +47,8 @@ class Renderer {
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
 
-  // False when the engine shaders could not be read; draw then only clears the window.
+  // False when the engine shaders could not be read (shader_errors names them); draw then only
+  // clears the window.
   bool ok() const;
   const RenderSettings& settings() const;
   void set_settings(const RenderSettings& settings);
@@ -65,7 +66,8 @@ class Renderer {
   void set_pass_observer(std::function<void(RenderPass)> observer);
 
   const RenderStats& stats() const;
-  // Compile messages of every shader that failed (such materials draw nothing).
+  // Every shader that could not be read or compiled, one entry each, in the order met (such
+  // materials draw nothing; without the tone mapping shader the picture is shown untoned).
   const std::vector<std::string>& shader_errors() const;
 
  private:

@@ -60,12 +60,18 @@ std::string without_function(const std::string& body, const std::string& name) {
 
 }  // namespace
 
-bool SurfacePrograms::load(std::string& error) {
+bool SurfacePrograms::load() {
   std::string standard;
-  if (!read_engine_shader("surface.vert", vertex_template_) ||
-      !read_engine_shader("surface.frag", fragment_template_) || !read_engine_shader("common.glsl", common_) ||
-      !read_engine_shader("standard.glsl", standard) || !read_engine_shader("fullscreen.vert", fullscreen_vertex_)) {
-    error = "engine shaders missing from " + resource_path("shaders/engine").string();
+  const std::pair<const char*, std::string*> files[] = {{"surface.vert", &vertex_template_},
+                                                        {"surface.frag", &fragment_template_},
+                                                        {"common.glsl", &common_},
+                                                        {"standard.glsl", &standard},
+                                                        {"fullscreen.vert", &fullscreen_vertex_}};
+  std::string missing;
+  for (const auto& [file, text] : files)
+    if (!read_engine_shader(file, *text)) missing += std::string(missing.empty() ? "" : ", ") + file;
+  if (!missing.empty()) {
+    errors_.push_back("engine shaders missing from " + resource_path("shaders/engine").string() + ": " + missing);
     return false;
   }
   standard_ = Shader::from_source("standard", standard);

@@ -17,8 +17,8 @@ enum class SurfacePass { Color, DepthOnly };
 
 class SurfacePrograms {
  public:
-  // Reads the templates; false (with `error`) when they are missing.
-  bool load(std::string& error);
+  // Reads the templates; false when any is missing (errors() names them).
+  bool load();
   // The program for a material: its custom shader, or the standard one. Null when it fails to
   // compile; each failure is compiled and reported once.
   const GlProgram* program_for(const Material& material, SurfacePass pass);

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 #include <stb_image_write.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -14,6 +13,7 @@
 #include "engine/app/paths.h"
 #include "engine/render/renderer.h"
 #include "engine/render/shader_library.h"
+#include "tests/engine/render/offscreen_shader_copy.h"
 #include "tests/support/render_showcase.h"
 
 namespace {
@@ -61,24 +61,10 @@ struct Picture {
 class RenderShowcase : public ::testing::Test {
  protected:
   void SetUp() override {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    PlatformFlags flags;
-    app_ = App::open({.width = WIDTH, .height = HEIGHT, .msaa_samples = 0}, flags);
-    unsetenv("SDL_VIDEODRIVER");
-    if (!app_->has_window()) GTEST_SKIP() << "no GL window with the offscreen driver";
+    window_ = std::make_unique<OffscreenShaderCopy>("rovavedur_render", WIDTH, HEIGHT);
+    if (!window_->has_window()) GTEST_SKIP() << "no GL window with the offscreen driver";
     // The custom shader is a real file under shaders/, read through the shader loader.
-    data_ = std::filesystem::temp_directory_path() / ("rovavedur_render_" + std::to_string(getpid()));
-    std::filesystem::create_directories(data_);
-    std::filesystem::copy(resource_path("shaders"), data_ / "shaders", std::filesystem::copy_options::recursive);
-    std::ofstream(data_ / "shaders/showcase_rings.glsl") << showcase::RING_SHADER;
-    previous_root_ = data_root();
-    set_data_root(data_);
-  }
-  void TearDown() override {
-    if (!data_.empty()) {
-      set_data_root(previous_root_);
-      std::filesystem::remove_all(data_);
-    }
+    std::ofstream(window_->data() / "shaders/showcase_rings.glsl") << showcase::RING_SHADER;
   }
 
   Picture render(const RenderSettings& settings, const std::string& file, showcase::Showcase& show) {
@@ -102,8 +88,7 @@ class RenderShowcase : public ::testing::Test {
     return show.camera->unproject_position(world, glm::vec2(WIDTH, HEIGHT));
   }
 
-  std::unique_ptr<App> app_;
-  std::filesystem::path data_, previous_root_;
+  std::unique_ptr<OffscreenShaderCopy> window_;
   RenderStats stats_;
 };
 
@@ -151,7 +136,7 @@ TEST_F(RenderShowcase, EveryShaderFileCompiles) {
   Renderer renderer;
   ASSERT_TRUE(renderer.ok());
   int checked = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(data_ / "shaders")) {
+  for (const auto& entry : std::filesystem::directory_iterator(window_->data() / "shaders")) {
     if (entry.path().extension() != ".glsl") continue;
     const auto shader = load_shader("shaders/" + entry.path().stem().string());
     ASSERT_NE(shader, nullptr) << entry.path();
