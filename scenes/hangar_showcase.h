@@ -96,5 +96,4 @@ class HangarShowcase {
   int camera_preset_ = 0;
   double hover_clock_ = 0.0;
   double orbit_yaw_, orbit_pitch_, target_yaw_, target_pitch_;
-  float explode_distance_blend_ = 0.0f;
 };
