@@ -96,6 +96,9 @@ class Flight : public engine::FrameClient,
   void _save_sortie_profile();
   // Meta economy, endless records and story flags.
   void save_meta_progress();
+  // One game at a time saves in the data folder (flight/data_folder_claim.cpp): the first takes
+  // its lock; a later one says so on stderr and plays with `persist_results` off.
+  void claim_data_folder();
 
   // Difficulty and settings (flight/settings.cpp).
   double enemy_health_scale() const;

@@ -22,7 +22,8 @@ class TouchControls;
 
 namespace engine {
 class CanvasRenderer;
-}
+class DataFolderLock;
+}  // namespace engine
 
 // Null until start-up creates them, in start-up order.
 struct FlightChildren {
@@ -45,4 +46,6 @@ struct FlightChildren {
   std::unique_ptr<engine::Renderer> renderer;
   std::unique_ptr<engine::CanvasRenderer> canvas_renderer;
   size_t shader_errors_told = 0;  // the renderer's shader errors already printed on stderr
+
+  std::unique_ptr<engine::DataFolderLock> data_folder_lock;  // held from claim_data_folder to exit
 };

@@ -246,3 +246,21 @@ TEST_F(ProfileTest, SettingsSurviveARestart) {
   EXPECT_FALSE(again.camera_shake_enabled);
   EXPECT_FALSE(again.haptics_enabled);
 }
+
+// A second game on the same data folder says so and saves nothing; the first keeps saving.
+TEST_F(ProfileTest, ASecondGameOnOneDataFolderPlaysWithoutSaving) {
+  Flight& first = boot();
+  first.claim_data_folder();
+  EXPECT_TRUE(first.persist_results);
+  Flight second(desktop(), input_);
+  ::testing::internal::CaptureStderr();
+  second.claim_data_folder();
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+            "rovavedur: another game is using " + data_dir_.string() + "; this one plays without saving\n");
+  EXPECT_FALSE(second.persist_results);
+  std::filesystem::remove(profile_file());
+  second.set_difficulty(0);
+  EXPECT_FALSE(std::filesystem::exists(profile_file()));
+  first.set_difficulty(0);
+  EXPECT_TRUE(std::filesystem::exists(profile_file()));
+}
