@@ -2,8 +2,9 @@
 // mirrored in campaign.cfg. The file is read all-or-nothing: one bad value ignores it whole.
 #include <algorithm>
 #include <climits>
-#include <cmath>
+#include <filesystem>
 #include <optional>
+#include <string>
 
 #include "flight/flight.h"
 
@@ -14,6 +15,19 @@ using engine::StoreValue;
 namespace {
 
 constexpr int CHECKPOINT_VERSION = 1;
+
+// What a record may hold: far above anything a campaign reaches, low enough that no sum of them
+// overflows and the HUD shows every number whole. A file outside them was not written by the game.
+constexpr int MAX_WEAPON = 3;
+constexpr int MAX_UNCAPPED_STACKS = 999;
+constexpr int MAX_HELD_COUNT = 999;  // rerolls and bombs
+constexpr int MAX_SCORE = 1'000'000'000;
+constexpr int MAX_KILLS = 10'000'000;
+constexpr int MAX_RUN_UPGRADES = 99'999;
+constexpr double MIN_MAX_HEALTH = 1.0;
+constexpr double MAX_HULL = 1e6;  // max health and defense
+constexpr double MAX_RUN_SECONDS = 1e7;
+constexpr double MAX_MULTIPLIER = 1000.0;
 
 StoreList to_int_list(const std::vector<int>& values) { return StoreList(values.begin(), values.end()); }
 
@@ -63,12 +77,12 @@ class RecordReader {
     return value ? checked_integer(*value, low, high) : fail(0);
   }
 
-  // An integer or a real, finite and at least `low`.
-  double number(const char* key, double low = 0.0) {
+  // An integer or a real within [low, high].
+  double number(const char* key, double low, double high) {
     const StoreValue* value = find(key);
     if (!value || !(value->is_int() || value->is_real())) return fail(0.0);
     double read = *value->as_real();
-    return std::isfinite(read) && read >= low ? read : fail(0.0);
+    return read >= low && read <= high ? read : fail(0.0);
   }
 
   std::string text_of(const char* key, std::initializer_list<const char*> allowed) {
@@ -90,7 +104,7 @@ class RecordReader {
   }
 
   // Absent reads as `fallback`; present, it must be of the key's type.
-  int optional_integer(const char* key, int fallback) { return find(key) ? integer(key, 0) : fallback; }
+  int optional_integer(const char* key, int fallback, int high) { return find(key) ? integer(key, 0, high) : fallback; }
   bool optional_flag(const char* key) {
     const StoreValue* value = find(key);
     if (!value) return false;
@@ -113,35 +127,64 @@ class RecordReader {
   bool ok_ = true;
 };
 
-std::optional<StageCheckpointRecord> record_from_store(const StoreMap& map) {
+std::optional<StageCheckpointRecord> record_from_store(const Flight& game, const StoreMap& map) {
   RecordReader reader(map);
   StageCheckpointRecord record;
   record.stage = reader.integer("stage", 1, MAX_STAGE);
-  record.rerolls = reader.integer("rerolls", 0);
-  record.weapon = reader.integer("weapon", 0);
-  record.score = reader.integer("score", 0);
-  record.kills = reader.integer("kills", 0);
-  record.bombs = reader.integer("bombs", 0);
-  record.max_health = reader.number("max_health");
-  record.defense = reader.number("defense");
-  record.health = reader.number("health");
-  record.run_time = reader.number("run_time");
-  record.damage_multiplier = reader.number("damage_multiplier");
-  record.fire_multiplier = reader.number("fire_multiplier");
+  record.rerolls = reader.integer("rerolls", 0, MAX_HELD_COUNT);
+  record.weapon = reader.integer("weapon", 1, MAX_WEAPON);
+  record.score = reader.integer("score", 0, MAX_SCORE);
+  record.kills = reader.integer("kills", 0, MAX_KILLS);
+  record.bombs = reader.integer("bombs", 0, MAX_HELD_COUNT);
+  record.max_health = reader.number("max_health", MIN_MAX_HEALTH, MAX_HULL);
+  record.defense = reader.number("defense", 0.0, MAX_HULL);
+  record.health = reader.number("health", 0.0, record.max_health);
+  record.run_time = reader.number("run_time", 0.0, MAX_RUN_SECONDS);
+  record.damage_multiplier = reader.number("damage_multiplier", 0.0, MAX_MULTIPLIER);
+  record.fire_multiplier = reader.number("fire_multiplier", 0.0, MAX_MULTIPLIER);
   record.evolution_route = reader.text_of("evolution_route", {"", "electric", "missile", "bullets"});
   record.attack_type = reader.text_of("attack_type", {"bullets", "laser"});
-  record.run_upgrades = reader.optional_integer("run_upgrades", 0);
+  record.run_upgrades = reader.optional_integer("run_upgrades", 0, MAX_RUN_UPGRADES);
   record.laser_tutorial_seen = reader.optional_flag("laser_tutorial_seen");
   record.cleared = reader.optional_flag("cleared");
   // Older saves knew fewer cards: their stacks are padded with zeros.
-  record.upgrade_stacks = reader.int_list("upgrade_stacks", 26, UPGRADE_COUNT, 0, INT_MAX);
+  record.upgrade_stacks = reader.int_list("upgrade_stacks", 26, UPGRADE_COUNT, 0, MAX_UNCAPPED_STACKS);
   record.upgrade_stacks.resize(UPGRADE_COUNT, 0);
   for (int card : reader.int_list("recent_upgrades", 0, SIZE_MAX, 0, UPGRADE_COUNT - 1))
     record.recent_upgrades.push_back(Card(card));
   if (!reader.ok()) return std::nullopt;
-  if (record.max_health <= 0.0 || record.health > record.max_health) return std::nullopt;
+  for (int card = 0; card < UPGRADE_COUNT; ++card) {
+    const int cap = game.upgrade_max_stacks(Card(card));
+    if (cap >= 0 && record.upgrade_stacks[size_t(card)] > cap) return std::nullopt;
+  }
+  // The last stage's clear ends the campaign and deletes the file: no stage follows it.
+  if (record.cleared && record.stage == MAX_STAGE) return std::nullopt;
   if (record.damage_multiplier <= 0.0 || record.fire_multiplier <= 0.0) return std::nullopt;
   return record;
+}
+
+// What campaign.cfg holds: a record to resume, or why it cannot be used (nothing when there is no
+// file), with the label its set-aside copy takes.
+struct CampaignFile {
+  std::optional<StageCheckpointRecord> record;
+  std::string problem;
+  const char* label = "bad";
+};
+
+CampaignFile read_campaign_file(const Flight& game, const std::filesystem::path& path) {
+  const engine::StoreLoadResult loaded = engine::load_store(path);
+  if (loaded.error == engine::StoreError::Missing) return {};
+  if (!loaded.ok()) return {std::nullopt, "could not be read (" + loaded.message + ")"};
+  const StoreValue* version = loaded.file.get("campaign", "version");
+  if (!version || !version->is_int()) return {std::nullopt, "has no version"};
+  if (*version->as_int() > CHECKPOINT_VERSION) return {std::nullopt, "is from a newer version of the game", "newer"};
+  if (*version->as_int() != CHECKPOINT_VERSION) return {std::nullopt, "has an unknown version"};
+  const StoreValue* checkpoint = loaded.file.get("campaign", "checkpoint");
+  const StoreMap* map = checkpoint ? checkpoint->as_map() : nullptr;
+  if (!map) return {std::nullopt, "holds no checkpoint"};
+  std::optional<StageCheckpointRecord> record = record_from_store(game, *map);
+  if (!record) return {std::nullopt, "holds a checkpoint the game cannot resume"};
+  return {std::move(record), {}};
 }
 
 // The combat fields a checkpoint keeps, each with its member of the record: the capture and the
@@ -176,24 +219,25 @@ void Flight::_capture_stage_checkpoint() {
 
 void Flight::save_campaign() {
   if (short_mission || !persist_results || !stage_checkpoint) return;
+  // A file this game cannot use (damaged, or from a newer game) may still matter to the player:
+  // it is kept aside, never written over.
+  if (const CampaignFile found = read_campaign_file(*this, run_save_path);
+      !found.problem.empty() && !save_reports.set_aside(run_save_path, found.label, found.problem))
+    return;
   engine::StoreFile file;
   file.set("campaign", "version", CHECKPOINT_VERSION);
   file.set("campaign", "checkpoint", record_to_store(*stage_checkpoint));
   // A failed write leaves the previous file and the stage it shows.
-  if (engine::save_store(run_save_path, file) == engine::StoreError::None) saved_stage = stage_checkpoint->stage;
+  std::string why;
+  const bool saved = engine::save_store(run_save_path, file, &why) == engine::StoreError::None;
+  save_reports.note_write(run_save_path, why);
+  if (saved) saved_stage = stage_checkpoint->stage;
 }
 
 bool Flight::load_campaign() {
-  engine::StoreLoadResult loaded = engine::load_store(run_save_path);
-  if (!loaded.ok()) return false;
-  const StoreValue* version = loaded.file.get("campaign", "version");
-  if (!version || !version->is_int() || *version->as_int() != CHECKPOINT_VERSION) return false;
-  const StoreValue* checkpoint = loaded.file.get("campaign", "checkpoint");
-  const StoreMap* map = checkpoint ? checkpoint->as_map() : nullptr;
-  if (!map) return false;
-  std::optional<StageCheckpointRecord> record = record_from_store(*map);
-  if (!record) return false;
-  stage_checkpoint = std::move(record);
+  CampaignFile found = read_campaign_file(*this, run_save_path);
+  if (!found.record) return false;
+  stage_checkpoint = std::move(found.record);
   saved_stage = stage_checkpoint->stage;
   return true;
 }

@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <fstream>
 #include <functional>
+#include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "flight_fixture.h"
 
@@ -33,7 +39,7 @@ class CampaignCheckpointTest : public FlightTest {
     game.bombs = 2;
     game.damage_multiplier = 1.35;
     game.fire_multiplier = 1.2;
-    game.weapon = 4;
+    game.weapon = 3;
     game.laser_tutorial_seen = true;
     game.run_upgrades = 7;
   }
@@ -170,6 +176,99 @@ TEST_F(CampaignCheckpointTest, EveryBadFileIsIgnoredWhole) {
     EXPECT_EQ(game.saved_stage, 0) << c.name;
     EXPECT_FALSE(game.stage_checkpoint) << c.name;
   }
+}
+
+// Records the game can never write, whose values would break play, are refused like damaged ones.
+TEST_F(CampaignCheckpointTest, RecordsOutsideWhatTheGameWritesAreRefused) {
+  const double huge = 1e308;
+  auto stacks_with = [](Card card, int64_t count) {
+    StoreList stacks(UPGRADE_COUNT, StoreValue(0));
+    stacks[size_t(card)] = StoreValue(count);
+    return StoreValue(stacks);
+  };
+  const struct {
+    const char* name;
+    std::vector<std::pair<const char*, StoreValue>> values;
+  } cases[] = {
+      {"a stack of 2147483647", {{"upgrade_stacks", stacks_with(Card::PiercingRounds, 2147483647)}}},
+      {"a single-stack card twice", {{"upgrade_stacks", stacks_with(Card::ClosedCircuit, 2)}}},
+      {"a run time of 1e308", {{"run_time", huge}}},
+      {"a hull of 1e308", {{"max_health", huge}, {"health", huge}}},
+      {"a max health of 5e-324", {{"max_health", 5e-324}, {"health", 0.0}}},
+      {"the last stage cleared", {{"stage", MAX_STAGE}, {"cleared", true}}},
+      {"weapon 0", {{"weapon", 0}}},
+      {"weapon 4", {{"weapon", 4}}},
+      {"a damage multiplier of 1e308", {{"damage_multiplier", huge}}},
+      {"a score the next kill overflows", {{"score", 2147483000}}},
+      {"a NaN defense", {{"defense", std::nan("")}}},
+  };
+  for (const auto& c : cases) {
+    StoreMap record = valid_record();
+    for (const auto& [key, value] : c.values) record[key] = value;
+    write_checkpoint(record);
+    Flight& game = boot();
+    EXPECT_FALSE(game.stage_checkpoint) << c.name;
+    EXPECT_EQ(game.saved_stage, 0) << c.name;
+  }
+  // What the game does write at the edges still reads.
+  StoreMap edge = valid_record();
+  edge["stage"] = MAX_STAGE - 1;
+  edge["cleared"] = true;
+  edge["upgrade_stacks"] = stacks_with(Card::ClosedCircuit, 1);
+  edge["weapon"] = 3;
+  write_checkpoint(edge);
+  EXPECT_TRUE(boot().stage_checkpoint);
+}
+
+// A campaign.cfg the game cannot use is kept under a name of its own before the next write, and
+// a later one never takes an earlier one's name.
+TEST_F(CampaignCheckpointTest, AnUnusableFileIsKeptAsideBeforeTheNextWrite) {
+  const std::string too_large = "# " + std::string(engine::kStoreMaxFileBytes, 'x') + "\n";
+  const struct {
+    const char* name;
+    std::string text;
+    const char* kept_as;
+  } cases[] = {
+      {"damaged", "[campaign]\nversion = 1\ncheckpoint = { stage = 2, upgrade_st", "campaign.cfg.bad"},
+      {"too large", too_large, "campaign.cfg.bad-2"},
+      {"a refused record", "[campaign]\nversion = 1\ncheckpoint = { stage = 9 }\n", "campaign.cfg.bad-3"},
+      {"from a newer game", "[campaign]\nversion = 2\ncheckpoint = { stage = 3 }\n", "campaign.cfg.newer"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::ofstream(checkpoint_file(), std::ios::binary) << c.text;
+    Flight& game = boot();
+    fly_some_of_stage_two(game);
+    ::testing::internal::CaptureStderr();
+    game._capture_stage_checkpoint();
+    const std::string told = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(told.find("kept as " + (data_dir_ / c.kept_as).string()), std::string::npos) << told;
+    std::ifstream kept(data_dir_ / c.kept_as, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), c.text);
+    EXPECT_EQ(game.saved_stage, 2);
+    EXPECT_EQ(*read_checkpoint().get("campaign", "checkpoint")->as_map()->at("stage").as_int(), 2);
+  }
+  // The game's own file is simply replaced.
+  Flight& game = boot();
+  fly_some_of_stage_two(game);
+  game._capture_stage_checkpoint();
+  EXPECT_FALSE(std::filesystem::exists(data_dir_ / "campaign.cfg.bad-4"));
+}
+
+// A checkpoint that cannot be written says so once, naming the file, while play goes on.
+TEST_F(CampaignCheckpointTest, AFailedWriteIsToldOnceNamingTheFile) {
+  Flight& game = boot();
+  std::filesystem::create_directory(checkpoint_file());  // a folder where the file must go
+  fly_some_of_stage_two(game);
+  ::testing::internal::CaptureStderr();
+  game._capture_stage_checkpoint();
+  game.stage = 3;
+  game._capture_stage_checkpoint();
+  const std::string told = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(told,
+            "rovavedur: not saved: " + checkpoint_file().string() + ": cannot replace the file: Is a directory\n");
+  EXPECT_EQ(game.saved_stage, 0);
+  EXPECT_TRUE(game.stage_checkpoint);  // a retry still has the record
 }
 
 TEST_F(CampaignCheckpointTest, AFailedLoadKeepsWhatWasHeld) {
