@@ -173,7 +173,9 @@ bool Hud::handle_pointer(const InputEvent& event) {
       !ui::contains(tutorial_skip_rect(screen_right), screen_to_design(event.position))) {
     game.tutorial_skip_mouse_held = false;
   }
-  if (motion && hangar_dragging) {
+  // A finger's drag turns the showcase too: a touch screen has no other way to orbit it.
+  const bool finger_drag = event.type == InputEvent::Type::Touch && event.touch_phase == InputEvent::TouchPhase::Drag;
+  if ((motion || finger_drag) && hangar_dragging) {
     if (!game.in_hangar_view()) {
       hangar_dragging = false;
       return false;

@@ -209,7 +209,7 @@ TEST_F(HudPointerTest, ARestartArmedInThePauseDeckIsDisarmedByAPressElsewhere) {
   EXPECT_EQ(game.mode, GameMode::Play);
 }
 
-TEST_F(HudPointerTest, TheOrbitDragFollowsTheMouseUntilReleasedOrTheHangarEnds) {
+TEST_F(HudPointerTest, TheOrbitDragFollowsTheMouseOrFingerUntilReleasedOrTheHangarEnds) {
   Flight& game = boot_hangar();
   Hud& hud = *game.hud;
   ASSERT_TRUE(hud.handle_pointer(mouse({900, 400}, true)));
@@ -218,6 +218,12 @@ TEST_F(HudPointerTest, TheOrbitDragFollowsTheMouseUntilReleasedOrTheHangarEnds) 
   hud.handle_pointer(mouse({940, 380}, false));
   EXPECT_FALSE(hud.hangar_dragging);
   EXPECT_FALSE(hud.handle_pointer(motion({980, 380})));  // motion after the release is the root's
+
+  ASSERT_TRUE(hud.handle_pointer(finger({900, 400}, InputEvent::TouchPhase::Press)));
+  EXPECT_TRUE(hud.handle_pointer(finger({930, 410}, InputEvent::TouchPhase::Drag)));
+  EXPECT_EQ(hud.hangar_last_mouse, glm::vec2(930, 410));
+  hud.handle_pointer(finger({930, 410}, InputEvent::TouchPhase::Release));
+  EXPECT_FALSE(hud.hangar_dragging);
 
   ASSERT_TRUE(hud.handle_pointer(mouse({900, 400}, true)));
   game.start_at_stage(1);
