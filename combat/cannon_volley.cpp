@@ -13,6 +13,8 @@
 #include "engine/maths/maths.h"
 #include "flight/flight.h"
 #include "scenes/player_ship_rig.h"
+#include "scenes/vfx/phase_dash_vfx.h"
+#include "world/colour.h"
 
 namespace {
 constexpr float DEGREES = float(engine::PI / 180.0);
@@ -30,7 +32,7 @@ glm::vec3 turned_to_side(glm::vec3 direction, float side, float angle) {
 void _fire_rail_nova_lance(Flight& game) {
   glm::vec3 from = game.ship_position() + glm::vec3{0.0f, 0.0f, -2.2f};
   glm::vec3 to = from + glm::vec3{0.0f, 0.0f, -float(RAIL_LANCE_LENGTH)};
-  game._spawn_rail_lance(from, to, "68f0ff", 0.3);
+  if (game.phase_dash_vfx) game.phase_dash_vfx->spawn_rail_lance(from, to, hex_rgba("68f0ff"), 0.3);
   double amount = 12.0 * game.combat_multiplier() *
                   (1.0 + 0.2 * game._stacks(Card::PiercingRounds) + 0.12 * game._stacks(Card::MagneticAccelerator));
   for (size_t i = 0; i < game.enemies.size(); ++i) {

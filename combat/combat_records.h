@@ -196,9 +196,11 @@ struct SupplyCrateRecord {
   int kind = 0;  // 0 repair, 1 EMP charge, 2 firepower, 3 shield
 };
 
-// An electric arc flash in `pulse_arcs`.
+// A short electric arc between two world points in `pulse_arcs`; the HUD draws it while it lives.
 struct PulseArcRecord {
-  double life = 0.0;
+  glm::vec3 from{0.0f};
+  glm::vec3 to{0.0f};
+  double life = 0.0;  // s left
 };
 
 struct RockFragmentRecord {};

@@ -6,11 +6,14 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "combat/combat_records.h"
 #include "combat/hostile_grid.h"
+#include "engine/mesh/material.h"
+#include "engine/scene/world_nodes.h"
 #include "flight/catalogues.h"
 
 // Entity lists; walks that remove entries go from the last to the first.
@@ -33,8 +36,14 @@ struct CombatEntities {
   std::vector<uint32_t> sweep_candidates;
 };
 
+// The abilities' values that every stage starts from.
+struct AbilityStageStart {
+  // The clock time of the last splash impact effect; −1 when none this stage.
+  double last_splash_vfx_at = -1.0;
+};
+
 // Player abilities: dash, perfect dodge, EMP, graze, break gauge, shields, overdrive.
-struct AbilityState {
+struct AbilityState : AbilityStageStart {
   bool aegis_shield_ready = false;
   double aegis_shield_cd = 0.0;
 
@@ -50,7 +59,7 @@ struct AbilityState {
   double perfect_slowmo_time = 0.0;
   double perfect_dodge_callout_time = 0.0;
   int perfect_dodge_cleared_count = 0;
-  glm::vec2 last_move_dir{0.0f, 1.0f};
+  glm::vec2 last_move_dir{1.0f, 0.0f};
 
   double emp_detonation_window = 0.0;
   bool emp_wave_active = false;
@@ -59,7 +68,11 @@ struct AbilityState {
   double emp_wave_duration = 0.56;
   double emp_wave_radius = 0.0;
   double emp_wave_max_radius = 56.0;
-  std::vector<int64_t> emp_wave_hit_ids;
+  std::vector<EnemyId> emp_wave_hit_ids;
+  // The shockwave rig, built once at start-up and shown while a wave runs.
+  NodeHandle emp_wave_mesh{};
+  std::shared_ptr<engine::ShaderMaterial> emp_wave_mat;
+  engine::Handle<engine::OmniLightNode> emp_wave_light{};
 
   int cannon_volley_counter = 0;
   bool fortress_shield_ready = false;
@@ -70,7 +83,7 @@ struct AbilityState {
 
   double break_gauge = 0.0;
   double break_burst_ring_time = 0.0;
-  double graze_charge = 0.0;
+  int graze_charge = 0;  // grazes toward the graze capacitor's next overdrive
 
   double invulnerable = 0.0;
   double overdrive_time = 0.0;
@@ -79,6 +92,8 @@ struct AbilityState {
   double hit_stop_timer = 0.0;  // only the camera moves while it runs
   glm::vec2 damage_direction{0.0f};
   bool contingency_save_ready = false;
+
+  void begin_stage() { static_cast<AbilityStageStart&>(*this) = {}; }
 };
 
 // Bounty cruiser and drone swarms.

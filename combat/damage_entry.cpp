@@ -32,19 +32,6 @@ bool bounty_heavy_source(DamageSource source) {
          source == DamageSource::Synergy || source == DamageSource::Penetrate;
 }
 
-void _hit_turret(Flight& game, EnemyRecord& boss, BossTurretRecord& turret, double amount) {
-  turret.hp -= amount;
-  turret.hit = TURRET_HIT_FLASH;
-  game.boss_hit_notice = "炮台受击";
-  game.boss_hit_notice_time = BOSS_NOTICE_TIME;
-  if (turret.hp > 0.0) return;
-  game.set_node_visible(turret.node, false);
-  game.set_node_visible(turret.scar, true);
-  combat::_set_turret_crater_active(game, turret, true);
-  game.haptic_feedback(34, 0.48, 0.78);
-  game.destroy_effect(enemy_point_to_world(boss, turret.offset), false);
-}
-
 // A live pod within reach takes the whole amount; the last pod's fall breaks the shield.
 bool _hit_shield_pod(Flight& game, EnemyRecord& bounty, glm::vec3 from, glm::vec3 to, double amount) {
   for (ShieldPodRecord& pod : bounty.shield_pods) {
@@ -94,6 +81,19 @@ void _flash_bounty_deflection(Flight& game, EnemyRecord& bounty, glm::vec3 from)
 
 }  // namespace
 
+void combat::_hit_turret(Flight& game, EnemyRecord& boss, BossTurretRecord& turret, double amount) {
+  turret.hp -= amount;
+  turret.hit = TURRET_HIT_FLASH;
+  game.boss_hit_notice = "炮台受击";
+  game.boss_hit_notice_time = BOSS_NOTICE_TIME;
+  if (turret.hp > 0.0) return;
+  game.set_node_visible(turret.node, false);
+  game.set_node_visible(turret.scar, true);
+  _set_turret_crater_active(game, turret, true);
+  game.haptic_feedback(34, 0.48, 0.78);
+  game.destroy_effect(enemy_point_to_world(boss, turret.offset), false);
+}
+
 bool Flight::enemy_segment_hits(const EnemyRecord& enemy, glm::vec3 from, glm::vec3 to) const {
   if (enemy.kind == HostileKind::Boss)
     return combat::segment_distance_flat(from, to, enemy.position) < BOSS_BODY_RADIUS;
@@ -116,7 +116,7 @@ bool Flight::_apply_segment_hit(EnemyRecord& enemy, glm::vec3 from, glm::vec3 to
         enemy.hit = HIT_FLASH;
       }
       combat::_record_damage(*this, source, amount);
-      _hit_turret(*this, enemy, turret, amount);
+      combat::_hit_turret(*this, enemy, turret, amount);
       return true;
     }
   }

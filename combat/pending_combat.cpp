@@ -1,7 +1,6 @@
 // Stand-ins for the combat topics the hostile and projectile updates already call: boss rigs and
-// attacks, the bounty cruiser and swarm, impact cards, laser and arcs, fighter traits, graze and
-// the break gauge, the perfect dodge and enemy roles. Each does nothing, or the least its callers
-// rely on, so a stage plays end to end; building a topic replaces its lines here.
+// attacks, the bounty cruiser and swarm, impact cards, laser and arcs and enemy roles. Each does nothing, or the least
+// its callers rely on, so a stage plays end to end; building a topic replaces its lines here.
 #include <algorithm>
 #include <string>
 
@@ -12,8 +11,8 @@
 
 // Not built yet, owned by combat/: the boss rigs and attacks (turrets only recoil; the core bay,
 // lasers and special attacks stand still, and hostile rounds fly straight), the bounty cruiser and
-// swarm (straight in), impact cards, the rail lance, fighter traits, graze, the break gauge, the
-// perfect dodge (only marked) and enemy roles (every hostile flies as a plain fighter, no mines).
+// swarm (straight in), impact cards and enemy roles (every hostile flies as a plain fighter, no
+// mines).
 namespace combat {
 
 void _update_turret_rig(Flight&, EnemyRecord&, BossTurretRecord& turret, glm::vec3, double, double delta) {
@@ -38,18 +37,6 @@ void Flight::_guide_ricochet_round(BulletRecord&, double) {}
 void Flight::_split_cannon_round(size_t, EnemyId) {}
 void Flight::_trigger_impact_cards(size_t, EnemyId) {}
 void Flight::_update_missile_remnants(double) {}
-void Flight::_spawn_rail_lance(glm::vec3, glm::vec3, std::string_view, double) {}
-
-void Flight::_trigger_fighter_weapon_trait(size_t, EnemyId) {}
-void Flight::_charge_from_graze() {}
-void Flight::_add_break_gauge(double) {}
-void Flight::_add_pulse_arc(glm::vec3, glm::vec3, double life) { pulse_arcs.push_back({.life = life}); }
-// Ends every hostile round within radius of pos (the sparks come with the effect's own issue).
-void Flight::_shatter_cleared_bullets(glm::vec3 pos, double radius, Color, int) {
-  for (BulletRecord& shot : bullets)
-    if (!shot.friendly && glm::length(shot.position - pos) <= float(radius)) shot.life = 0.0;
-}
-void Flight::_trigger_perfect_phase_dodge() { phase_dash_perfect_triggered = true; }
 
 void EnemyTactics::reset() {}
 std::string EnemyTactics::role_for(int, int, int, HostileKind kind) const {

@@ -80,6 +80,8 @@ class Flight : public engine::FrameClient,
   void _run_stage_timeline(double delta);
   void _end_of_step_checks();
   glm::vec2 _movement_input();
+  // The held movement keys alone: x right, y forward, each -1, 0 or 1.
+  glm::vec2 movement_keys();
   void _raise_control_hints();
   // Slow motion: strength 0..1, the world's rate under it, and the rate the loop uses.
   double perfect_slowmo_strength() const;
@@ -256,7 +258,6 @@ class Flight : public engine::FrameClient,
   void choose_clear_hangar();
   void skip_clear_animation();
   void continue_into_endless();
-  void bomb();
 
   void start_endless_from_hangar();
 
@@ -285,8 +286,6 @@ class Flight : public engine::FrameClient,
   void spawn_enemy(HostileKind kind, double z);
   double boss_base_hp() const;
   double next_upgrade_xp() const;
-  void _reset_emp_wave();
-  void trigger_phase_dash();
   // Hides boss laser set 0 (outer ribbon, core, charge orb) or set 1.
   void _hide_boss_laser_set(int set);
   EnemyRecord* find_enemy(EnemyId id);
@@ -408,14 +407,21 @@ class Flight : public engine::FrameClient,
   // The HUD notice line (combat/notice_line.cpp).
   void announce(const std::string& text);
 
-  // Combat operations of topics still to be built, called by the frame loop.
-  void _update_phase_dash(double player_time);
+  // The EMP bomb (combat/emp_bomb.cpp): one charge per press; the wave grows in the play sub-step
+  // and every stage start, sortie end and clear sequence cancels it.
+  void _build_emp_shockwave_rig();
+  void bomb();
   void _update_emp_wave(double delta);
+  void _reset_emp_wave();
+  // The phase dash (combat/phase_dash.cpp); its motion runs on the player's time step.
+  void trigger_phase_dash();
+  void _update_phase_dash(double player_time);
+
+  // Combat operations of topics still to be built, called by the frame loop.
   void _update_rock_fragments(double delta);
   void _spawn_bounty_cruiser();
   void _spawn_drone_swarm();
   void _tick_endless(double delta);
-  void _build_emp_shockwave_rig();
   // Sparks in `particles`: life, drift and shrink; a spent spark frees its node.
   void _age_particles(double delta);
 
@@ -439,9 +445,9 @@ class Flight : public engine::FrameClient,
   void _charge_from_graze();
   void _add_break_gauge(double amount);
   void _add_pulse_arc(glm::vec3 from, glm::vec3 to, double life);
-  void _shatter_cleared_bullets(glm::vec3 pos, double radius, Color tint, int max_sparks);
+  // Ends the hostile rounds within radius of pos, sparking the first max_sparks; answers how many.
+  int _shatter_cleared_bullets(glm::vec3 pos, double radius, Color tint, int max_sparks = 12);
   void _trigger_perfect_phase_dodge();
-  void _spawn_rail_lance(glm::vec3 from, glm::vec3 to, std::string_view color, double life);
 
   // ---- Scene, effects and sound operations, defined in world/, scenes/ and audio/ ----
 

@@ -35,7 +35,7 @@ struct FlightChildren {
   std::shared_ptr<PlayerLaser> beam;         // a node of the scene
   std::shared_ptr<LaserImpact> beam_impact;  // a node of the scene
   std::unique_ptr<BossArenaVfx> boss_arena_vfx;
-  std::unique_ptr<PhaseDashVfx> phase_dash_vfx;
+  std::shared_ptr<PhaseDashVfx> phase_dash_vfx;  // a node of the scene
   std::unique_ptr<Hud> hud;
   std::unique_ptr<TouchControls> touch_controls;
   std::unique_ptr<HangarShowcase> hangar_showcase;

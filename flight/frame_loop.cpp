@@ -296,7 +296,7 @@ void Flight::_tick_ability_timers(double delta) {
   }
   break_burst_ring_time = toward_zero(break_burst_ring_time, delta);
   resonance_banner_time = toward_zero(resonance_banner_time, delta);
-  phase_dash_vfx->tick(delta);
+  if (phase_dash_vfx) phase_dash_vfx->tick(delta);
   for (size_t i = pulse_arcs.size(); i-- > 0;) {
     pulse_arcs[i].life -= delta;
     if (pulse_arcs[i].life <= 0.0) pulse_arcs.erase(pulse_arcs.begin() + std::ptrdiff_t(i));

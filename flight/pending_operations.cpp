@@ -21,16 +21,8 @@ void Flight::skip_clear_animation() { clear_active = false; }
 void Flight::continue_into_endless() { start_endless_from_hangar(); }
 
 // Not built yet, owned by combat/:
-void Flight::_reset_emp_wave() { emp_wave_active = false; }
-// Until the phase dash and the EMP land, a press still counts as the control used, so their
-// hints are learned and the tutorial's lessons can be passed.
-void Flight::trigger_phase_dash() { complete_hint("SPACE"); }
 void Flight::_hide_boss_laser_set(int) {}
-void Flight::_update_phase_dash(double) {}
-void Flight::_update_emp_wave(double) {}
 void Flight::_update_rock_fragments(double) {}
 void Flight::_spawn_bounty_cruiser() {}
 void Flight::_spawn_drone_swarm() {}
 void Flight::_tick_endless(double) {}
-void Flight::_build_emp_shockwave_rig() {}
-void Flight::bomb() { complete_hint("E"); }

@@ -23,13 +23,18 @@ float held_axis(engine::Input& input, std::initializer_list<int32_t> positive,
 
 }  // namespace
 
+glm::vec2 Flight::movement_keys() {
+  engine::Input& devices = input();
+  return {held_axis(devices, {SDLK_d, SDLK_RIGHT}, {SDLK_a, SDLK_LEFT}),
+          held_axis(devices, {SDLK_w, SDLK_UP}, {SDLK_s, SDLK_DOWN})};
+}
+
 glm::vec2 Flight::_movement_input() {
   engine::Input& devices = input();
   MovementSources sources;
   sources.touch_controls = mobile_controls;
   sources.touch = touch_direction;
-  sources.keys = glm::vec2(held_axis(devices, {SDLK_d, SDLK_RIGHT}, {SDLK_a, SDLK_LEFT}),
-                           held_axis(devices, {SDLK_w, SDLK_UP}, {SDLK_s, SDLK_DOWN}));
+  sources.keys = movement_keys();
   const glm::vec2 stick = controller_stick();
   sources.stick = glm::vec2(stick.x, -stick.y);
   sources.dpad = controller_dpad();

@@ -136,6 +136,7 @@ void Flight::_start_fresh_build() {
 }
 
 void Flight::_reset_stage_combat(bool carry) {
+  AbilityState::begin_stage();
   stage_boss_killed = false;
   contingency_save_ready = meta_protocol_level(CONTINGENCY_PROTOCOL) >= 3;
 
@@ -193,7 +194,7 @@ void Flight::_reset_stage_combat(bool carry) {
   last_cannon_sound_at = -1.0;
   if (combat_mix) combat_mix->stop_combat();
 
-  graze_charge = 0.0;
+  graze_charge = 0;
   missile_remnants.clear();
 
   next_upgrade_at = run_time + (short_mission ? 24.0 : FIRST_DRAFT_DELAY);

@@ -47,7 +47,7 @@ void Flight::start_up() {
 
   _build_space();
   _create_vfx_root();
-  space_feedback = std::make_unique<SpaceFeedback>();
+  space_feedback = std::make_unique<SpaceFeedback>(&audio_mixer());
   flight_trails = std::make_unique<FlightTrails>();
   flight_trails->max_tracks = mobile_controls ? 20 : 48;
   enemy_tactics = std::make_unique<EnemyTactics>(*this);
@@ -67,7 +67,10 @@ void Flight::start_up() {
   boss_arena_vfx = std::make_unique<BossArenaVfx>();
   _build_emp_shockwave_rig();
   _create_sound_players();
-  phase_dash_vfx = std::make_unique<PhaseDashVfx>();
+  phase_dash_vfx = std::make_shared<PhaseDashVfx>();
+  scene.root().add_child(phase_dash_vfx);
+  // The fighter model was fitted before the effects existed, so its hull is handed over here.
+  phase_dash_vfx->set_fighter_template(ship->find_child("HullModel"));
   _create_pooled_voices();
 
   // The touch overlay comes after the HUD so that it draws on top and takes pointer input first.

@@ -5,6 +5,7 @@
 #include "flight/flight.h"
 #include "scenes/hangar_showcase.h"
 #include "scenes/player_ship_rig.h"
+#include "scenes/vfx/phase_dash_vfx.h"
 #include "world/colour.h"
 
 void Flight::select_fighter(Fighter slot, bool animate) {
@@ -50,4 +51,5 @@ void Flight::_apply_selected_fighter_model() {
   ship->setup_ship(model->instantiate(), 3.85f, hex_rgb(fighter.light_tint));
   ship->apply_livery(equipped_livery());
   engines = ship->engines;
+  if (phase_dash_vfx) phase_dash_vfx->set_fighter_template(ship->find_child("HullModel"));
 }

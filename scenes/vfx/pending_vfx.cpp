@@ -2,12 +2,9 @@
 // here (the linker reports the pair otherwise).
 #include "flight/flight.h"
 #include "scenes/vfx/boss_arena_vfx.h"
-#include "scenes/vfx/phase_dash_vfx.h"
 
 // Not built yet, owned by scenes/vfx/:
 void BossArenaVfx::hide_all() {}
-void PhaseDashVfx::tick(double) {}
-void PhaseDashVfx::reset() {}
 void Flight::_build_boss_beams() {}
 // The boss ribbons are not built yet; the player laser is.
 void Flight::_hide_beams() { _hide_player_laser(); }

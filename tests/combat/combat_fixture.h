@@ -40,6 +40,15 @@ struct CombatTest : ::testing::Test {
     return enemy;
   }
 
+  // A hostile round standing at `at` with time to live.
+  BulletRecord& place_hostile_round(glm::vec3 at) {
+    game->shoot(at, {0.0f, 0.0f, 0.0f}, false);
+    BulletRecord& round = game->bullets.back();
+    round.vel = {0.0f, 0.0f, 0.0f};
+    round.life = 10.0;
+    return round;
+  }
+
   // A friendly round already in flight from `from` with velocity `vel`.
   BulletRecord& place_shot(glm::vec3 from, glm::vec3 vel) {
     game->shoot(from, vel, true);

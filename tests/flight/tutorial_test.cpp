@@ -128,7 +128,7 @@ TEST_F(TutorialTest, EveryStepShowsItsLessonWaitsForItsActionAndMovesOn) {
          t.frames(0.6);
          t.tap(SDLK_SPACE);
        },
-       "相位闪避穿弹成功 · 无敌瞬间贴弹擦过即可蓄能过载", 2.8},
+       "完美闪避触发 · 0.95s 子弹时间慢放 + 5m 清弹 + 过载 +26%", 2.8},
       {5, "bomb", true, "E", 14, [](TutorialTest& t, Flight&) { t.tap(SDLK_e); },
        "EMP 冲击波生效 · 电磁波前瓦解敌弹并过载敌舰", 2.8},
       {6, "", false, "", 0, [](TutorialTest&, Flight&) {}, "第 0 关全套仪表与实弹教学完成 · 正在返回主战机库", 2.6},
@@ -150,7 +150,9 @@ TEST_F(TutorialTest, EveryStepShowsItsLessonWaitsForItsActionAndMovesOn) {
       EXPECT_GT(game.hint_done_time, 0.0);
     }
     if (c.pause > 0.0) {
-      frames(c.pause - 0.15);
+      // Measured on the step clock: the perfect dodge's slow motion stretches it in frames.
+      const double since = std::max(game.tutorial_action_done_at, 0.0);
+      for (int i = 0; i < 1000 && game.tutorial_step_clock - since < c.pause - 0.15; ++i) frames(FRAME);
       EXPECT_EQ(game.tutorial_step, c.step) << "moved on before its pause ran out";
       frames(0.3);
     }
@@ -271,7 +273,7 @@ TEST_F(TutorialTest, DashLessonCountsDuringItsBriefingButNotRightAfterTheDrillSt
   EXPECT_FALSE(game.tutorial_briefing_active);
   frames(2.7);
   EXPECT_EQ(game.tutorial_step, 4);
-  frames(0.2);
+  frames(0.2 + PERFECT_SLOWMO_DURATION);  // the lesson's perfect dodge slows the step clock
   EXPECT_EQ(game.tutorial_step, 5);
 
   Flight& again = launched();
@@ -281,6 +283,9 @@ TEST_F(TutorialTest, DashLessonCountsDuringItsBriefingButNotRightAfterTheDrillSt
   tap(SDLK_SPACE);
   EXPECT_FALSE(again.tutorial_dash_done) << "a press left over from the confirm";
   frames(0.3);
+  tap(SDLK_SPACE);
+  EXPECT_FALSE(again.tutorial_dash_done) << "that press still dashed: this one falls in its motion or cooldown";
+  frames(PHASE_DASH_COOLDOWN);
   tap(SDLK_SPACE);
   EXPECT_TRUE(again.tutorial_dash_done);
 }
