@@ -13,6 +13,7 @@
 #include "combat/enemy_frame.h"
 #include "combat/enemy_tactics.h"
 #include "combat/hostile_grid.h"
+#include "combat/impact_cards.h"
 #include "combat/swept_hits.h"
 #include "combat/weapons.h"
 #include "flight/flight.h"
@@ -69,8 +70,8 @@ bool _sweep_friendly_shot(Flight& game, size_t index, glm::vec3 from, glm::vec3 
     shot.hits.push_back(enemy.id);
     EnemyId struck = enemy.id;
     game._trigger_fighter_weapon_trait(index, struck);
-    game._split_cannon_round(index, struck);
-    game._trigger_impact_cards(index, struck);
+    combat::_split_cannon_round(game, index);
+    combat::_trigger_impact_cards(game, index);
     BulletRecord& after = game.bullets[index];
     if (after.pierce <= 0) return true;
     after.pierce -= 1;
@@ -107,7 +108,7 @@ bool _sweep_hostile_shot(Flight& game, BulletRecord& shot, glm::vec3 from, glm::
 }  // namespace
 
 void Flight::_update_bullets(double delta) {
-  _update_missile_remnants(delta);
+  combat::_update_missile_remnants(*this, delta);
 
   std::vector<ReachCircle>& circles = reach_circles;
   circles.clear();
@@ -128,7 +129,7 @@ void Flight::_update_bullets(double delta) {
       shot.age += delta;
       _guide_missile(shot, delta);
     } else if (shot.returning) {
-      _guide_ricochet_round(shot, delta);
+      combat::_guide_ricochet_round(*this, shot, delta);
     } else if (shot.guided) {
       combat::_guide_cannon_round(*this, shot, delta, circles);
     }

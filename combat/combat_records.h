@@ -163,7 +163,7 @@ struct BulletRecord {
   std::string ricochet_mode;
   EnemyId ricochet_target = NO_ENEMY;
   double return_age = 0.0;
-  int return_side = 0;
+  double return_side = 1.0;  // ±1, the side of a looping shot's curve
   bool loop_rearmed = false;
   bool ricochet_child = false;
 
@@ -204,7 +204,12 @@ struct PulseArcRecord {
 };
 
 struct RockFragmentRecord {};
-struct MissileRemnantRecord {};
+// A missile's delayed blast in `missile_remnants` (card 29).
+struct MissileRemnantRecord {
+  glm::vec3 position{0.0f};  // where the missile hit
+  double delay = 0.45;       // s to the blast
+  double power = 0.0;        // the blast's damage, every factor applied
+};
 struct SwarmDiveLineRecord {};
 
 // The grade of the last sortie for the debrief.

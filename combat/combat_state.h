@@ -172,7 +172,7 @@ struct WeaponState {
   double combo_burst_time = 0.0;
 
   double fire_timer = 0.0;
-  bool ricochet_alt = false;
+  double ricochet_alt = 1.0;  // the side of the next ricochet, ±1; it flips with each one
   double spawn_timer = 0.0;
   int encounter_index = -1;
   int formation_index = 0;

@@ -1,6 +1,6 @@
 // Stand-ins for the combat topics the hostile and projectile updates already call: boss rigs and
-// attacks, the bounty cruiser and swarm, impact cards, laser and arcs and enemy roles. Each does nothing, or the least
-// its callers rely on, so a stage plays end to end; building a topic replaces its lines here.
+// attacks, the bounty cruiser and swarm, and enemy roles. Each does nothing, or the least its callers rely on, so a
+// stage plays end to end; building a topic replaces its lines here.
 #include <algorithm>
 #include <string>
 
@@ -11,8 +11,7 @@
 
 // Not built yet, owned by combat/: the boss rigs and attacks (turrets only recoil; the core bay,
 // lasers and special attacks stand still, and hostile rounds fly straight), the bounty cruiser and
-// swarm (straight in), impact cards and enemy roles (every hostile flies as a plain fighter, no
-// mines).
+// swarm (straight in) and enemy roles (every hostile flies as a plain fighter, no mines).
 namespace combat {
 
 void _update_turret_rig(Flight&, EnemyRecord&, BossTurretRecord& turret, glm::vec3, double, double delta) {
@@ -32,11 +31,6 @@ void _move_swarm_drone(Flight&, EnemyRecord& enemy, double delta) { enemy.positi
 void _set_barrier_hit(Flight&, EnemyRecord&, glm::vec3) {}
 
 }  // namespace combat
-
-void Flight::_guide_ricochet_round(BulletRecord&, double) {}
-void Flight::_split_cannon_round(size_t, EnemyId) {}
-void Flight::_trigger_impact_cards(size_t, EnemyId) {}
-void Flight::_update_missile_remnants(double) {}
 
 void EnemyTactics::reset() {}
 std::string EnemyTactics::role_for(int, int, int, HostileKind kind) const {

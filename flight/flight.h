@@ -437,10 +437,6 @@ class Flight : public engine::FrameClient,
 
   // Combat topics still to be built (combat/pending_combat.cpp); the boss rigs and the bounty
   // cruiser's steps are in combat/boss.h and combat/bounty.h.
-  void _guide_ricochet_round(BulletRecord& shot, double delta);
-  void _split_cannon_round(size_t bullet_index, EnemyId struck);
-  void _trigger_impact_cards(size_t bullet_index, EnemyId struck);
-  void _update_missile_remnants(double delta);
   void _trigger_fighter_weapon_trait(size_t bullet_index, EnemyId struck);
   void _charge_from_graze();
   void _add_break_gauge(double amount);
