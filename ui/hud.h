@@ -167,6 +167,11 @@ class Hud {
   // A key cap with its top-left corner at pos; pulse is seconds still to pulse (active caps only).
   // Returns the cap's width, the same whatever its state.
   float _draw_hud_keycap(glm::vec2 pos, std::string_view key_txt, bool active, float pulse = 0.0f);
+  // The pulsing vermilion focus frame 3.5 units outside a control (ui/focus_frame.cpp).
+  void _draw_focus_frame(const engine::Rect2& rect);
+  // Frames the control of the hangar's focused row: on the home screen always, elsewhere only
+  // while a pad is the active input. The hangar screens call it after their own controls.
+  void _draw_hangar_focus_indicator(bool is_debrief);
 
  private:
   void draw_layer(HudLayer layer, const HudFrame& frame);

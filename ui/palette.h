@@ -1,4 +1,4 @@
-// ui/palette.h: every named colour of the overlay, and the two small operations on colours.
+// ui/palette.h: every named colour of the overlay, and the small operations on colours.
 //   core         the overlay's text inks, accent, panel glass and rarity gold
 //   darks        blacks, slates and browns: scrims, backings, key fills
 //   greys        from iron to snow: secondary texts, rules, seams
@@ -9,7 +9,9 @@
 #pragma once
 
 #include <array>
+#include <charconv>
 #include <glm/common.hpp>
+#include <string_view>
 
 #include "engine/canvas/canvas.h"
 
@@ -22,6 +24,15 @@ constexpr engine::Color faded(engine::Color colour, float alpha) {
 
 // From `from` towards `to` by t (0..1), alpha included.
 inline engine::Color blend(engine::Color from, engine::Color to, float t) { return glm::mix(from, to, t); }
+
+// A colour stored as six hexadecimal digits ("54e2ff", as the story tables keep them); anything
+// else gives `fallback`.
+inline engine::Color colour_from_hex(std::string_view hex, engine::Color fallback) {
+  uint32_t rgb = 0;
+  const auto [end, error] = std::from_chars(hex.data(), hex.data() + hex.size(), rgb, 16);
+  if (hex.size() != 6 || error != std::errc() || end != hex.data() + hex.size()) return fallback;
+  return engine::rgb_hex(rgb);
+}
 
 // ---- core ----------------------------------------------------------------------------------
 inline constexpr engine::Color INK = engine::rgb_hex(0x1a1d22);        // primary text on ceramic
@@ -107,7 +118,8 @@ inline constexpr engine::Color MUSTARD = engine::rgb_hex(0xd4a448);       // tut
 inline constexpr engine::Color KHAKI = engine::rgb_hex(0xd8cf9e);         // the tutorial card's skip label
 inline constexpr engine::Color SAND_GOLD = engine::rgb_hex(0xe6c86e);     // the temporary shield ring
 inline constexpr engine::Color WHEAT = engine::rgb_hex(0xf0d494);         // boss hit notice
-inline constexpr engine::Color HONEY = engine::rgb_hex(0xf6d884);         // the endless location badge
+inline constexpr engine::Color HONEY = engine::rgb_hex(0xf6d884);         // the endless location badge, chip counts
+inline constexpr engine::Color OCHRE = engine::rgb_hex(0xa87018);         // a chip count with nothing affordable
 inline constexpr engine::Color MAIZE = engine::rgb_hex(0xf7d27a);         // outline of the SSR code
 inline constexpr engine::Color MARIGOLD = engine::rgb_hex(0xffc85a);      // perfect-dodge brackets
 inline constexpr engine::Color CANARY = engine::rgb_hex(0xffd97d);        // ready-resonance text

@@ -139,28 +139,7 @@ class PausePainter {
   void paint_focus() {
     const int focus = std::clamp(game_.pause_focus_idx, 0, 4);
     if (!game_.gamepad_active && focus == 0) return;
-    paint_focus_frame(focus <= 2 ? hud_.pause_btn_rect(focus) : hud_.pause_util_rect(focus - 3));
-  }
-
-  // A pulsing vermilion frame with corner brackets, 3.5 units outside the control.
-  void paint_focus_frame(const engine::Rect2& control) {
-    engine::Canvas& canvas = hud_.canvas;
-    const float pulse = 0.8f + 0.2f * static_cast<float>(std::sin(7.5 * game_.clock));
-    constexpr float GROW = 3.5f;
-    const engine::Rect2 frame{control.x - GROW, control.y - GROW, control.w + 2.0f * GROW, control.h + 2.0f * GROW};
-    const engine::Color ink = ui::faded(ui::VERMILION, pulse);
-    canvas.rect(frame, ui::faded(ui::VERMILION, 0.12f * pulse));
-    canvas.rect_outline(frame, ink, 2.4f);
-    constexpr float ARM = 9.0f;
-    for (const float sx : {0.0f, 1.0f}) {
-      for (const float sy : {0.0f, 1.0f}) {
-        const glm::vec2 corner{frame.x + sx * frame.w, frame.y + sy * frame.h};
-        const float dx = sx == 0.0f ? ARM : -ARM;
-        const float dy = sy == 0.0f ? ARM : -ARM;
-        canvas.line(corner, {corner.x + dx, corner.y}, ink, 3.2f);
-        canvas.line(corner, {corner.x, corner.y + dy}, ink, 3.2f);
-      }
-    }
+    hud_._draw_focus_frame(focus <= 2 ? hud_.pause_btn_rect(focus) : hud_.pause_util_rect(focus - 3));
   }
 
   Hud& hud_;

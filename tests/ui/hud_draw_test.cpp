@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <span>
+
 #include "hud_fixture.h"
 #include "ui/ceramic_ui.h"
 
@@ -115,12 +118,6 @@ INSTANTIATE_TEST_SUITE_P(
                                {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-int count_kind(const engine::Canvas& canvas, engine::CanvasRecordKind kind) {
-  int count = 0;
-  for (const auto& record : canvas.records()) count += record.kind == kind;
-  return count;
-}
-
 // The gear's key: the nine-slice drawn on its rectangle (flight screens draw beneath it).
 const engine::CanvasRecord* gear_key(const Hud& hud) {
   for (const auto& record : hud.canvas.records()) {
@@ -155,12 +152,17 @@ TEST_F(HudTest, GearIsDrawnOnItsRectangleUnderTheTransform) {
   hud.draw();
   EXPECT_EQ(hud.canvas.scale(), 2.0f);
   EXPECT_EQ(hud.canvas.offset(), glm::vec2(0, 0));
-  ASSERT_EQ(count_kind(hud.canvas, engine::CanvasRecordKind::NineSlice), 1);
-  const auto& key = hud.canvas.records().front();
-  EXPECT_EQ(key.rect, hud.settings_button_rect());
-  EXPECT_EQ(key.texture, CeramicUI::style_key_white.texture);
-  EXPECT_EQ(count_kind(hud.canvas, engine::CanvasRecordKind::Line), 8);  // the teeth
-  EXPECT_EQ(count_kind(hud.canvas, engine::CanvasRecordKind::Text), 0);  // no tooltip unhovered
+  // The gear is the last thing the pass draws: its key, then its ring, hub and eight teeth.
+  const engine::CanvasRecord* key = gear_key(hud);
+  ASSERT_NE(key, nullptr);
+  EXPECT_EQ(key->texture, CeramicUI::style_key_white.texture);
+  const std::span<const engine::CanvasRecord> records = hud.canvas.records();
+  const std::span<const engine::CanvasRecord> after_key = records.subspan(size_t(key - records.data()));
+  const auto count = [&](engine::CanvasRecordKind kind) {
+    return std::count_if(after_key.begin(), after_key.end(), [&](const auto& record) { return record.kind == kind; });
+  };
+  EXPECT_EQ(count(engine::CanvasRecordKind::Line), 8);  // the teeth
+  EXPECT_FALSE(drew_gear_tooltip(hud.canvas, ""));
 }
 
 TEST_F(HudTest, HoveredGearTurnsDarkAndShowsItsKey) {

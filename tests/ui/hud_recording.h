@@ -37,6 +37,13 @@ inline engine::CanvasRecord text_record(const engine::Canvas& canvas, std::strin
   return {};
 }
 
+// Whether the vermilion focus frame's outline was drawn 3.5 units outside `control`.
+inline bool framed(const engine::Canvas& canvas, const engine::Rect2& control) {
+  const engine::Rect2 frame{control.x - 3.5f, control.y - 3.5f, control.w + 7.0f, control.h + 7.0f};
+  const std::vector<engine::CanvasRecord> outlines = of_kind(canvas, engine::CanvasRecordKind::RectOutline);
+  return std::any_of(outlines.begin(), outlines.end(), [&](const auto& record) { return record.rect == frame; });
+}
+
 // Two draw lists that drew the same shapes and texts in the same places and colours.
 inline bool same_drawing(const engine::Canvas& a, const engine::Canvas& b) {
   const auto& left = a.records();

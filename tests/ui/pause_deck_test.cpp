@@ -30,14 +30,7 @@ class PauseDeck : public HudTest {
  protected:
   PauseDeck() { arrange_pause(game); }
 
-  // The vermilion outline of the focus frame, 3.5 units outside `control`, if one was drawn.
-  bool framed(const engine::Rect2& control) const {
-    const engine::Rect2 frame{control.x - 3.5f, control.y - 3.5f, control.w + 7.0f, control.h + 7.0f};
-    for (const auto& record : hud_recording::of_kind(hud.canvas, engine::CanvasRecordKind::RectOutline)) {
-      if (record.rect == frame) return true;
-    }
-    return false;
-  }
+  bool framed(const engine::Rect2& control) const { return hud_recording::framed(hud.canvas, control); }
 
   int frames_drawn() const {
     int count = 0;
