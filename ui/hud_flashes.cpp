@@ -1,11 +1,12 @@
 // The short flashes over the flight view: the pickup brackets beside the ship, the EMP veil
-// and its rings, and the arc that points to where hull damage came from. The EMP flash and the
-// damage arc show in every mode, so they stay, frozen, under the pause deck and the draft.
+// and its rings, the graze line at the screen edge, and the arc that points to where hull damage came from. The EMP
+// flash and the damage arc show in every mode, so they stay, frozen, under the pause deck and the draft.
 #include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <optional>
 
+#include "audio/space_feedback.h"
 #include "flight/flight.h"
 #include "ui/hud.h"
 #include "ui/hud_screens.h"
@@ -15,6 +16,7 @@
 namespace {
 
 constexpr glm::vec2 CANVAS_CENTRE{720.0f, 450.0f};
+constexpr double GRAZE_MARK_SECONDS = 0.18;
 
 float level(double value) { return static_cast<float>(std::clamp(value, 0.0, 1.0)); }
 
@@ -42,6 +44,14 @@ void ui::_draw_flashes(Hud& hud, const Flight& game, const HudFrame& frame) {
       constexpr float ALPHAS[] = {0.12f, 0.085f, 0.05f};
       for (int i = 0; i < 3; ++i) hud.canvas.disc(*ship_point, RADII[i], ui::faded(ui::FROST_BLUE, ALPHAS[i] * f));
     }
+  }
+
+  if (game.mode == GameMode::Play && game.space_feedback && game.space_feedback->graze_time > 0.0) {
+    // At the screen edge on the side the round passed.
+    const SpaceFeedback& feedback = *game.space_feedback;
+    const float x = 720.0f + static_cast<float>(feedback.graze_side) * (690.0f + frame.extent);
+    hud.canvas.line({x, 390.0f}, {x, 510.0f},
+                    ui::faded(ui::PURE_WHITE, level(0.65 * feedback.graze_time / GRAZE_MARK_SECONDS)), 2.0f);
   }
 
   // A hit with no known source has no direction to point at.

@@ -3,9 +3,6 @@
 #include "ui/hud_screens.h"
 
 void ui::_draw_clear_screen(Hud&, const Flight&, const HudFrame&) {}
-void ui::_draw_combo_hud(Hud&, const Flight&, const HudFrame&) {}
-void ui::_draw_overdrive_hud(Hud&, const Flight&, const HudFrame&) {}
-void ui::_draw_perfect_dodge_hud(Hud&, const Flight&, const HudFrame&) {}
 void ui::_draw_story_radio_hud(Hud&, const Flight&, const HudFrame&) {}
 void ui::_draw_chapter_banner(Hud&, const Flight&, const HudFrame&) {}
 void ui::draw_hazards(Hud&, const Flight&, const HudFrame&) {}

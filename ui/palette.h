@@ -130,6 +130,23 @@ inline constexpr engine::Color PALE_GOLD = engine::rgb_hex(0xffe6a0);     // hig
 inline constexpr engine::Color CHIFFON = engine::rgb_hex(0xfcecc0);       // light of a gold seam
 inline constexpr engine::Color VANILLA = engine::rgb_hex(0xfff1c4);       // light sweep of a top card
 
+// ---- momentum: the combo dial, the overdrive gauge and the perfect-dodge callout --------------
+inline constexpr engine::Color PEARL = engine::rgb_hex(0xf2f0ea);         // the first combo tier
+inline constexpr engine::Color HARVEST_GOLD = engine::rgb_hex(0xe4be62);  // the second combo tier
+inline constexpr engine::Color TANGERINE = engine::rgb_hex(0xe68e3c);     // the third combo tier
+inline constexpr engine::Color EMBER = engine::rgb_hex(0xe85028);         // the combo arc's tail from 15 up
+inline constexpr engine::Color SAFFRON = engine::rgb_hex(0xf8be4c);       // the middle of the combo arc
+inline constexpr engine::Color CREAM = engine::rgb_hex(0xfff8e2);         // the combo arc's head, light cores
+inline constexpr engine::Color FLOUR_WHITE = engine::rgb_hex(0xfffaf0);   // the combo count
+inline constexpr engine::Color BUTTER = engine::rgb_hex(0xffe296);        // the first fighter's fire-rate line
+inline constexpr engine::Color WARM_GLOW = engine::rgb_hex(0xffe08f);     // the combo burst ring, slow-motion ticks
+inline constexpr engine::Color SUNBURST = engine::rgb_hex(0xffbc42);      // the overdrive accent
+inline constexpr engine::Color MANGO = engine::rgb_hex(0xffd274);         // the overdrive title
+inline constexpr engine::Color ROSE_CORAL = engine::rgb_hex(0xff8066);    // the overdrive title near its end
+inline constexpr engine::Color EGGSHELL = engine::rgb_hex(0xfff9e8);      // overdrive seconds, the dodge callout
+inline constexpr engine::Color PEACH = engine::rgb_hex(0xff9a82);         // overdrive seconds near their end
+inline constexpr engine::Color FLUSH = engine::rgb_hex(0xff8f70);         // the overdrive flare near its end
+
 // Multiplied into a card's blueprint image, by rarity tier.
 inline constexpr std::array<engine::Color, 5> TIER_BP_TINT = {PURE_WHITE, engine::rgb_hex(0xf6fbff),
                                                               engine::rgb_hex(0xfffbf4), engine::rgb_hex(0xfff9ef),

@@ -1,6 +1,9 @@
 // The marks turning around the player's ship in flight: the parry shield of the third
-// fighter, the fortress barrier, and the brackets of a perfect dodge or an overdrive burst.
+// fighter, the fortress barrier, the brackets of a perfect dodge or an overdrive burst, and the
+// electric arcs of the fight.
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <glm/common.hpp>
 #include <optional>
 
@@ -15,6 +18,7 @@ namespace {
 constexpr double PERFECT_DODGE_RING_SECONDS = 0.52;
 constexpr double BREAK_BURST_RING_SECONDS = 0.4;
 constexpr double SLOWMO_VISIBLE_ABOVE = 0.02;
+constexpr double PULSE_ARC_FADE_SECONDS = 0.14;
 
 }  // namespace
 
@@ -44,5 +48,22 @@ void ui::_draw_ship_rings(Hud& hud, const Flight& game, const HudFrame&) {
       ui::draw_segmented_ring(hud.canvas, *ship_point, 48.0f, 4, 1.6f * clock, 0.5f,
                               ui::faded(ui::PALE_GOLD, 0.58f * static_cast<float>(slowmo)), 1.6f);
     }
+  }
+
+  // The electric arcs flicker: the zigzag flips forty times a second of simulation.
+  const float flip = int(std::floor(40.0 * game.clock)) % 2 == 0 ? 1.0f : -1.0f;
+  for (const PulseArcRecord& arc : game.pulse_arcs) {
+    const std::optional<glm::vec2> from = ui::project_to_design(hud, game, arc.from);
+    const std::optional<glm::vec2> to = ui::project_to_design(hud, game, arc.to);
+    if (!from || !to) continue;
+    const glm::vec2 span = *to - *from;
+    const float length = glm::length(span);
+    if (length <= 0.0f) continue;
+    const glm::vec2 offset = glm::vec2(-span.y, span.x) / length * std::min(14.0f, 0.16f * length) * flip;
+    const std::array<glm::vec2, 4> zigzag = {*from, *from + span / 3.0f + offset, *from + span * (2.0f / 3.0f) - offset,
+                                             *to};
+    const float a = static_cast<float>(std::clamp(arc.life / PULSE_ARC_FADE_SECONDS, 0.0, 1.0));
+    hud.canvas.polyline(zigzag, ui::faded(ui::ELECTRIC_CYAN, 0.85f * a), 4.0f);
+    hud.canvas.polyline(zigzag, ui::faded(ui::PURE_WHITE, 0.95f * a), 1.4f);
   }
 }
