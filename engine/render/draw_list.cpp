@@ -94,6 +94,7 @@ struct Collector {
     base.instance_count = node.instance_count();
     base.cast_shadow = node.cast_shadow;
     if (node.culling_box.is_empty()) {
+      base.bounded = false;
       base.center = glm::vec3(world[3]);
       base.view_depth = glm::dot(base.center - camera_position, camera_forward);
     } else {

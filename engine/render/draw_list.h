@@ -25,6 +25,7 @@ struct DrawItem {
   size_t instance_count = 1;
   glm::vec3 center{0.0f};  // world, for light picking and sorting
   float radius = 0.0f;
+  bool bounded = true;      // false: a multi-instance node with no culling box, extent unknown
   float view_depth = 0.0f;  // distance along the view direction
   bool cast_shadow = false;
   bool overlay = false;  // the node's overlay pass over its own surface

@@ -22,7 +22,8 @@ constexpr int MAX_OMNI_PER_ITEM = 16;
 struct FrameView {
   glm::mat4 view, inv_view, projection;
   glm::vec2 viewport;
-  glm::mat4 shadow_matrix{1.0f};  // view space to shadow texture space
+  glm::mat4 shadow_matrix{1.0f};        // view space to shadow texture space
+  glm::mat4 world_to_shadow_map{1.0f};  // world space to shadow texture space
   int shadow_light = -1;
   const DrawList* list = nullptr;
   std::vector<glm::vec3> omni_view_positions;
@@ -87,6 +88,23 @@ glm::mat4 shadow_view_projection(const CameraNode& camera, float aspect, glm::ve
   return projection * light_view;
 }
 
+// Whether any point of an item's bounds can land inside the shadow map, as the surface shader
+// tests it: x and y inside (0, 1), depth short of 1. The map's projection is orthographic, so a
+// sphere maps to a box of the sphere's radius times each row's length. Particles and billboards
+// turn and grow past their bounds, so they always look the map up.
+bool reaches_shadow_map(const DrawItem& item, const glm::mat4& world_to_shadow_map) {
+  if (!item.bounded || item.source == DrawSource::Particles || item.state.billboard != BillboardMode::Disabled)
+    return true;
+  constexpr float NORMAL_OFFSET = 0.05f;  // the shader looks up slightly off the surface
+  const glm::vec3 center = glm::vec3(world_to_shadow_map * glm::vec4(item.center, 1.0f));
+  const glm::mat3 linear = glm::transpose(glm::mat3(world_to_shadow_map));
+  const float radius = item.radius + NORMAL_OFFSET;
+  const glm::vec3 extent(radius * glm::length(linear[0]), radius * glm::length(linear[1]),
+                         radius * glm::length(linear[2]));
+  return center.x + extent.x > 0.0f && center.x - extent.x < 1.0f && center.y + extent.y > 0.0f &&
+         center.y - extent.y < 1.0f && center.z - extent.z < 1.0f;
+}
+
 }  // namespace
 
 struct Renderer::Impl {
@@ -135,7 +153,8 @@ void Renderer::advance(double frame_delta) { impl_->time += frame_delta; }
 
 bool Renderer::prepare(const Material& material) {
   if (!impl_->ok) return false;
-  const bool color = impl_->programs.program_for(material, SurfacePass::Color) != nullptr;
+  const bool color = impl_->programs.program_for(material, SurfacePass::Color) != nullptr &&
+                     impl_->programs.program_for(material, SurfacePass::ShadowedColor) != nullptr;
   const bool depth =
       material.draw_state().blended || impl_->programs.program_for(material, SurfacePass::DepthOnly) != nullptr;
   return color && depth;
@@ -238,6 +257,8 @@ void Renderer::Impl::set_item_lights(const GlProgram& program, const DrawItem& i
 }
 
 void Renderer::Impl::draw_item(const DrawItem& item, const FrameView& frame, SurfacePass pass) {
+  if (pass == SurfacePass::Color && frame.shadow_light >= 0 && reaches_shadow_map(item, frame.world_to_shadow_map))
+    pass = SurfacePass::ShadowedColor;
   const GlProgram* program = programs.program_for(*item.material, pass);
   if (!program) return;
   const auto& surfaces = meshes.surfaces(item.mesh);
@@ -297,7 +318,8 @@ void Renderer::Impl::draw_shadows(const DrawList& list, const CameraNode& camera
     glDisable(GL_POLYGON_OFFSET_FILL);
     const glm::mat4 bias =
         glm::translate(glm::mat4(1.0f), glm::vec3(0.5f)) * glm::scale(glm::mat4(1.0f), glm::vec3(0.5f));
-    frame.shadow_matrix = bias * light * frame.inv_view;
+    frame.world_to_shadow_map = bias * light;
+    frame.shadow_matrix = frame.world_to_shadow_map * frame.inv_view;
     frame.shadow_light = int(i);
     ++frame_serial;
     return;  // one shadowed light: the key light

@@ -86,6 +86,7 @@ std::string SurfacePrograms::expand(const std::string& stage_template, const Sha
   if (body.find("void vertex(") != std::string::npos) header += "#define USER_VERTEX\n";
   if (body.find("void fragment(") != std::string::npos) header += "#define USER_FRAGMENT\n";
   if (unshaded) header += "#define UNSHADED\n";
+  if (pass == SurfacePass::ShadowedColor) header += "#define RECEIVES_SHADOW\n";
   if (pass == SurfacePass::DepthOnly) header += "#define DEPTH_ONLY\n";
   std::string source = header + stage_template;
   replace_all(source, "#include \"common.glsl\"", common_);
@@ -110,6 +111,7 @@ const GlProgram* SurfacePrograms::build(const Shader& shader, bool unshaded, Sur
 
 const GlProgram* SurfacePrograms::program_for(const Material& material, SurfacePass pass) {
   const DrawState state = material.draw_state();
+  if (state.unshaded && pass == SurfacePass::ShadowedColor) pass = SurfacePass::Color;  // no lighting, no shadow
   if (const auto* custom = dynamic_cast<const ShaderMaterial*>(&material)) {
     if (!custom->shader()) return nullptr;
     return build(*custom->shader(), state.unshaded, pass);

@@ -13,7 +13,9 @@
 
 namespace engine {
 
-enum class SurfacePass { Color, DepthOnly };
+// A lit surface wholly outside the shadow map's reach is drawn with Color, which leaves out the
+// map's lookups: software GL runs both sides of a branch, so an early return saves nothing.
+enum class SurfacePass { Color, ShadowedColor, DepthOnly };
 
 class SurfacePrograms {
  public:

@@ -34,6 +34,7 @@ out vec4 frag_color;
 
 USER_CODE
 
+#ifdef RECEIVES_SHADOW
 float shadow_factor(vec3 view_position, vec3 normal) {
   vec4 coord = u_shadow_matrix * vec4(view_position + normal * 0.05, 1.0);
   if (coord.x <= 0.0 || coord.x >= 1.0 || coord.y <= 0.0 || coord.y >= 1.0 || coord.z >= 1.0) return 1.0;
@@ -45,6 +46,7 @@ float shadow_factor(vec3 view_position, vec3 normal) {
   lit += texture(u_shadow_map, vec3(coord.xy + vec2(texel.x, texel.y), coord.z));
   return lit * 0.25;
 }
+#endif
 
 vec3 light_contribution(vec3 n, vec3 v, vec3 l, vec3 radiance, vec3 albedo, float metallic, float roughness) {
   float n_dot_l = max(dot(n, l), 0.0);
@@ -102,7 +104,9 @@ void main() {
   vec3 color = u_ambient * ALBEDO * (1.0 - 0.5 * metallic) + EMISSION;
   for (int i = 0; i < u_directional_count; ++i) {
     vec3 radiance = u_directional_color[i];
+#ifdef RECEIVES_SHADOW
     if (i == u_shadow_light) radiance *= shadow_factor(v_view_position, n);
+#endif
     color += light_contribution(n, VIEW, u_directional_direction[i], radiance, ALBEDO, metallic, roughness);
   }
   for (int i = 0; i < u_omni_count; ++i) {
