@@ -486,22 +486,18 @@ class Flight : public engine::FrameClient,
   void _create_vfx_root();
   void _build_boss_beams();
   bool in_hangar_view() const;
-  // Hazard rocks (world/hazard_rocks.cpp, world/hazard_paint.cpp): the pool built at the end of
-  // _build_space, the kind a pooled rock takes in the current stage, switching it (hit points
+  // Hazard rocks (world/hazard_rocks.cpp, world/hazard_paint.cpp): the pool (world/scenery.h)
+  // built at the end of _build_space, the kind a pooled rock takes in the current stage, switching it (hit points
   // back to full unless the kind stays), its hit half-axes in its own frame, and the number of
   // rocks taking part, kept in line with asteroid_count() every play step.
-  void _build_hazard_rocks();
   HazardKind _stage_hazard_kind(int index) const;
   void _set_hazard_kind(engine::Node& rock, HazardKind kind);
   glm::vec3 _hazard_radii(const engine::Node& rock) const;
   void _sync_stage_asteroids();
   // The material pass of a kind over a node and everything below it.
   void _paint_hazard(engine::Node& node, HazardKind kind);
-  std::shared_ptr<engine::ShaderMaterial> _hazard_material(HazardKind kind);
   // Background rocks (world/distant_rocks.cpp): built after the pool, drifting toward +z and put
   // back far out once past the play area.
-  void _build_distant_rocks();
-  void _reset_distant_rock(engine::Node& rock);
   void _advance_distant_rocks(double delta);
   // Hazard rocks, background rocks and the near star field for one sub-step.
   void _advance_scenery(double delta);

@@ -3,6 +3,7 @@
 #include <glm/gtc/constants.hpp>
 
 #include "flight/flight.h"
+#include "world/scenery.h"
 
 namespace {
 
@@ -14,27 +15,27 @@ constexpr float PASSED_Z = 36.0f;
 constexpr glm::vec3 PLACE_LOW{-46.0f, -26.0f, -95.0f};
 constexpr glm::vec3 PLACE_HIGH{-10.0f, -12.0f, -50.0f};
 
-}  // namespace
-
-void Flight::_build_distant_rocks() {
-  const int count = mobile_controls ? DISTANT_ROCKS_TOUCH : DISTANT_ROCKS;
-  for (int i = 0; i < count; ++i) {
-    engine::Node* rock =
-        model(hazard_model(HazardKind::Meteor, i), scenery_rng.randf_range(ROCK_SIZE_MIN, ROCK_SIZE_MAX));
-    _paint_hazard(*rock, HazardKind::Meteor);
-    rock->set_meta("speed", scenery_rng.randf_range(SPEED_MIN, SPEED_MAX));
-    glm::vec3 spin;
-    for (int axis = 0; axis < 3; ++axis) spin[axis] = float(scenery_rng.randf_range(SPIN_MIN, SPIN_MAX));
-    rock->set_meta("spin", spin);
-    _reset_distant_rock(*rock);
-    distant_scenery.emplace_back(rock);
+void _reset_distant_rock(Flight& game, engine::Node& rock) {
+  for (int axis = 0; axis < 3; ++axis) {
+    rock.position[axis] = float(game.scenery_rng.randf_range(PLACE_LOW[axis], PLACE_HIGH[axis]));
+    rock.rotation[axis] = float(game.scenery_rng.randf_range(0.0, glm::two_pi<double>()));
   }
 }
 
-void Flight::_reset_distant_rock(engine::Node& rock) {
-  for (int axis = 0; axis < 3; ++axis) {
-    rock.position[axis] = float(scenery_rng.randf_range(PLACE_LOW[axis], PLACE_HIGH[axis]));
-    rock.rotation[axis] = float(scenery_rng.randf_range(0.0, glm::two_pi<double>()));
+}  // namespace
+
+void world::_build_distant_rocks(Flight& game) {
+  const int count = game.mobile_controls ? DISTANT_ROCKS_TOUCH : DISTANT_ROCKS;
+  for (int i = 0; i < count; ++i) {
+    engine::Node* rock =
+        game.model(hazard_model(HazardKind::Meteor, i), game.scenery_rng.randf_range(ROCK_SIZE_MIN, ROCK_SIZE_MAX));
+    game._paint_hazard(*rock, HazardKind::Meteor);
+    rock->set_meta("speed", game.scenery_rng.randf_range(SPEED_MIN, SPEED_MAX));
+    glm::vec3 spin;
+    for (int axis = 0; axis < 3; ++axis) spin[axis] = float(game.scenery_rng.randf_range(SPIN_MIN, SPIN_MAX));
+    rock->set_meta("spin", spin);
+    _reset_distant_rock(game, *rock);
+    game.distant_scenery.emplace_back(rock);
   }
 }
 
@@ -44,6 +45,6 @@ void Flight::_advance_distant_rocks(double delta) {
     if (!rock) continue;
     rock->position.z += float(rock->meta<double>("speed", 0.0) * delta);
     rock->rotation += rock->meta<glm::vec3>("spin", glm::vec3(0.0f)) * float(delta);
-    if (rock->position.z > PASSED_Z) _reset_distant_rock(*rock);
+    if (rock->position.z > PASSED_Z) _reset_distant_rock(*this, *rock);
   }
 }

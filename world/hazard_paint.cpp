@@ -30,12 +30,10 @@ std::shared_ptr<engine::StandardMaterial> satellite_metal(const char* name, cons
   return metal;
 }
 
-}  // namespace
-
-std::shared_ptr<engine::ShaderMaterial> Flight::_hazard_material(HazardKind kind) {
+std::shared_ptr<engine::ShaderMaterial> _hazard_material(Flight& game, HazardKind kind) {
   const HazardKindDef& def = hazard_kind_def(kind);
   if (!def.shader) return nullptr;
-  auto& shared = hazard_materials[def.name];
+  auto& shared = game.hazard_materials[def.name];
   if (!shared) {
     shared = game_shader_material(def.shader);
     shared->name = def.name;
@@ -44,6 +42,8 @@ std::shared_ptr<engine::ShaderMaterial> Flight::_hazard_material(HazardKind kind
   }
   return shared;
 }
+
+}  // namespace
 
 void Flight::_paint_hazard(engine::Node& node, HazardKind kind) {
   if (kind == HazardKind::Satellite) {
@@ -61,8 +61,8 @@ void Flight::_paint_hazard(engine::Node& node, HazardKind kind) {
     }
     return;
   }
-  const auto shared = _hazard_material(kind);
-  const auto regolith = kind == HazardKind::Crystal ? _hazard_material(HazardKind::Meteor) : nullptr;
+  const auto shared = _hazard_material(*this, kind);
+  const auto regolith = kind == HazardKind::Crystal ? _hazard_material(*this, HazardKind::Meteor) : nullptr;
   walk_meshes(node, [&](engine::MeshInstanceNode& mesh) {
     const bool basalt = regolith && mesh.name.find(BASALT_MARK) != std::string::npos;
     mesh.material_override = basalt ? regolith : shared;

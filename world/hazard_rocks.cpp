@@ -5,6 +5,7 @@
 #include <string>
 
 #include "flight/flight.h"
+#include "world/scenery.h"
 
 namespace {
 
@@ -45,27 +46,27 @@ void replace_far_out(engine::Node& rock, engine::Rng& random) {
 
 }  // namespace
 
-void Flight::_build_hazard_rocks() {
+void world::_build_hazard_rocks(Flight& game) {
   for (int i = 0; i < SCENERY_POOL_SIZE; ++i) {
-    const double diameter = scenery_rng.randf_range(POOL_DIAMETER_MIN, POOL_DIAMETER_MAX);
-    engine::Node* rock = model(hazard_model(HazardKind::Meteor, i), diameter);
+    const double diameter = game.scenery_rng.randf_range(POOL_DIAMETER_MIN, POOL_DIAMETER_MAX);
+    engine::Node* rock = game.model(hazard_model(HazardKind::Meteor, i), diameter);
     rock->set_meta("variant_idx", int64_t(i));
-    _paint_hazard(*rock, HazardKind::Meteor);
+    game._paint_hazard(*rock, HazardKind::Meteor);
     if (engine::Node* visual = rock->child(0)) visual->name = METEOR_VISUAL;
     rock->set_meta("diameter", diameter);
     set_kind_meta(*rock, HazardKind::Meteor);
 
-    rock->position = field_point(scenery_rng, BUILD_Z_FAR, BUILD_Z_NEAR);
+    rock->position = field_point(game.scenery_rng, BUILD_Z_FAR, BUILD_Z_NEAR);
     rock->set_meta("initial_position", rock->position);
     rock->set_meta("radius", diameter / 2.0);
     rock->set_meta("max_hp", hazard_max_hp(HazardKind::Meteor, diameter));
     refill_hp(*rock);
     rock->set_meta("respawn", 0.0);
-    for (int axis = 0; axis < 3; ++axis) rock->rotation[axis] = uniform(scenery_rng, 0.0f, MAX_START_ROTATION);
+    for (int axis = 0; axis < 3; ++axis) rock->rotation[axis] = uniform(game.scenery_rng, 0.0f, MAX_START_ROTATION);
     const bool lumpy = i % LUMPY_EVERY == 0;
     if (lumpy) rock->scale = LUMPY_SCALE;
     rock->set_meta("spin", lumpy ? LUMPY_SPIN : PLAIN_SPIN);
-    scenery.emplace_back(rock);
+    game.scenery.emplace_back(rock);
   }
 }
 

@@ -12,6 +12,7 @@
 #include "world/colour.h"
 #include "world/effect_meshes.h"
 #include "world/flight_art.h"
+#include "world/scenery.h"
 #include "world/star_layers.h"
 
 namespace {
@@ -194,8 +195,8 @@ void Flight::_build_space() {
   star_field = near_field;
   root.add_child(std::move(near_field));
 
-  _build_hazard_rocks();
-  _build_distant_rocks();
+  world::_build_hazard_rocks(*this);
+  world::_build_distant_rocks(*this);
 }
 
 void Flight::_apply_stage_backdrop() {
