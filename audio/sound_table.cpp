@@ -54,9 +54,62 @@ constexpr int EXPLOSION_VOICES = 4;
 constexpr int IMPACT_VOICES = 4;
 constexpr double CANNON_SOUND_SPACING = 0.058;  // simulation seconds
 
+engine::AudioStream _load_sfx(const std::string& file_name, bool looping) {
+  return load_effect_file(file_name, looping);
+}
+
+engine::AudioStream tone(Flight& game, const std::string& tag) {
+  synth::Pcm16 pcm = tag == "hit" ? synth::noise_burst(game.visual_rng) : synth::rising_tone();
+  return engine::AudioStream::from_mono16(std::move(pcm), synth::SYNTH_RATE);
+}
+
+engine::AudioStream explosion_tone() { return engine::AudioStream::from_mono16(synth::explosion(), synth::SYNTH_RATE); }
+
+engine::AudioStream impact_tone(const std::string& tag) {
+  return engine::AudioStream::from_mono16(synth::impact(tag), synth::SYNTH_RATE);
+}
+
+engine::AudioPlayer _make_sfx_player(Flight& game, double volume_db, engine::AudioStream stream = {}) {
+  engine::Mixer& mix = game.audio_mixer();
+  const std::string bus = mix.has_bus(CombatMix::SFX_BUS) ? CombatMix::SFX_BUS : std::string(engine::MASTER_BUS);
+  return mix.create_player({.stream = std::move(stream), .volume_db = float(volume_db), .bus = bus});
+}
+
+void _play_cannon_shot(Flight& game) {
+  if (game.clock - game.last_cannon_sound_at < CANNON_SOUND_SPACING) return;
+  game.last_cannon_sound_at = game.clock;
+  const int k = game.cannon_voice++;
+  engine::AudioPlayer& voice =
+      game.cannon_players.empty() ? game.laser_sound : game.cannon_players[size_t(k % CANNON_VOICES)];
+  if (!game.combat_mix) return;
+  engine::AudioStream stream;
+  double volume_db = -13.5;
+  double rate;
+  switch (game.selected_fighter) {
+    case Fighter::Vanguard:
+      stream = game.combat_mix->cannon_heavy_stream;
+      volume_db = -12.0;
+      rate = game.visual_rng.randf_range(0.95, 1.04);
+      break;
+    case Fighter::Aegis:
+      stream = game.combat_mix->cannon_pulse_stream;
+      rate = game.visual_rng.randf_range(0.96, 1.05);
+      break;
+    default: {
+      const auto& variants = game.combat_mix->cannon_variants;
+      stream = variants.empty() ? game.combat_mix->cannon_stream : variants[size_t(k + 1) % variants.size()];
+      rate = game.visual_rng.randf_range(0.965, 1.035);
+    }
+  }
+  voice.set_stream(stream);
+  voice.set_volume_db(float(volume_db));
+  voice.set_playback_rate(float(rate));
+  voice.play();
+}
+
 void fill_sound_rows(Flight& game, std::span<const SoundRow> rows) {
   for (const SoundRow& row : rows) {
-    engine::AudioStream stream = game._load_sfx(row.file, row.loops);
+    engine::AudioStream stream = _load_sfx(row.file, row.loops);
     if (!stream) {
       if (const char* const* borrowed = std::get_if<const char*>(&row.fallback)) {
         stream = game.sounds[*borrowed];
@@ -64,10 +117,10 @@ void fill_sound_rows(Flight& game, std::span<const SoundRow> rows) {
         switch (std::get<Synth>(row.fallback)) {
           case Synth::PlainHum: stream = game.laser_loop(false); break;
           case Synth::ElectricHum: stream = game.laser_loop(true); break;
-          case Synth::NoiseBurst: stream = game.tone("hit"); break;
-          case Synth::RisingTone: stream = game.tone("power"); break;
-          case Synth::Explosion: stream = game.explosion_tone(); break;
-          case Synth::Impact: stream = game.impact_tone(row.tag); break;
+          case Synth::NoiseBurst: stream = tone(game, "hit"); break;
+          case Synth::RisingTone: stream = tone(game, "power"); break;
+          case Synth::Explosion: stream = explosion_tone(); break;
+          case Synth::Impact: stream = impact_tone(row.tag); break;
         }
       }
     }
@@ -87,41 +140,18 @@ void Flight::_set_master_bus(double volume_db, bool muted) {
   audio_mixer().set_bus_mute(engine::MASTER_BUS, muted);
 }
 
-engine::AudioPlayer Flight::_make_sfx_player(double volume_db, engine::AudioStream stream) {
-  engine::Mixer& mix = audio_mixer();
-  const std::string bus = mix.has_bus(CombatMix::SFX_BUS) ? CombatMix::SFX_BUS : std::string(engine::MASTER_BUS);
-  return mix.create_player({.stream = std::move(stream), .volume_db = float(volume_db), .bus = bus});
-}
-
-engine::AudioStream Flight::_load_sfx(const std::string& file_name, bool looping) {
-  return load_effect_file(file_name, looping);
-}
-
-engine::AudioStream Flight::tone(const std::string& tag) {
-  synth::Pcm16 pcm = tag == "hit" ? synth::noise_burst(visual_rng) : synth::rising_tone();
-  return engine::AudioStream::from_mono16(std::move(pcm), synth::SYNTH_RATE);
-}
-
-engine::AudioStream Flight::explosion_tone() {
-  return engine::AudioStream::from_mono16(synth::explosion(), synth::SYNTH_RATE);
-}
-
 engine::AudioStream Flight::laser_loop(bool electric) {
   engine::AudioStream hum = engine::AudioStream::from_mono16(synth::beam_hum(electric), synth::SYNTH_RATE);
   hum.loop_whole();
   return hum;
 }
 
-engine::AudioStream Flight::impact_tone(const std::string& tag) {
-  return engine::AudioStream::from_mono16(synth::impact(tag), synth::SYNTH_RATE);
-}
-
 void Flight::_create_sound_players() {
-  sound = _make_sfx_player(0.0);
-  laser_sound = _make_sfx_player(0.0);
-  beam_audio = _make_sfx_player(-14.0);
-  ui_sound = _make_sfx_player(-14.0);
-  perfect_dodge_sound = _make_sfx_player(-2.0);
+  sound = _make_sfx_player(*this, 0.0);
+  laser_sound = _make_sfx_player(*this, 0.0);
+  beam_audio = _make_sfx_player(*this, -14.0);
+  ui_sound = _make_sfx_player(*this, -14.0);
+  perfect_dodge_sound = _make_sfx_player(*this, -2.0);
   fill_sound_rows(*this, LOOP_ROWS);
   beam_audio.set_stream(sounds["beam"]);
   beam_audio.set_volume_db(-14.0f);
@@ -130,46 +160,16 @@ void Flight::_create_sound_players() {
 
 void Flight::_create_pooled_voices() {
   const engine::AudioStream base_cannon = combat_mix ? combat_mix->cannon_stream : engine::AudioStream();
-  for (int i = 0; i < CANNON_VOICES; ++i) cannon_players.push_back(_make_sfx_player(-14.5, base_cannon));
-  for (int i = 0; i < EXPLOSION_VOICES; ++i) explosion_players.push_back(_make_sfx_player(-8.5, sounds["explosion"]));
+  for (int i = 0; i < CANNON_VOICES; ++i) cannon_players.push_back(_make_sfx_player(*this, -14.5, base_cannon));
+  for (int i = 0; i < EXPLOSION_VOICES; ++i)
+    explosion_players.push_back(_make_sfx_player(*this, -8.5, sounds["explosion"]));
   fill_sound_rows(*this, IMPACT_ROWS);
-  for (int i = 0; i < IMPACT_VOICES; ++i) impact_players.push_back(_make_sfx_player(-17.5));
-}
-
-void Flight::_play_cannon_shot() {
-  if (clock - last_cannon_sound_at < CANNON_SOUND_SPACING) return;
-  last_cannon_sound_at = clock;
-  const int k = cannon_voice++;
-  engine::AudioPlayer& voice = cannon_players.empty() ? laser_sound : cannon_players[size_t(k % CANNON_VOICES)];
-  if (!combat_mix) return;
-  engine::AudioStream stream;
-  double volume_db = -13.5;
-  double rate;
-  switch (selected_fighter) {
-    case Fighter::Vanguard:
-      stream = combat_mix->cannon_heavy_stream;
-      volume_db = -12.0;
-      rate = visual_rng.randf_range(0.95, 1.04);
-      break;
-    case Fighter::Aegis:
-      stream = combat_mix->cannon_pulse_stream;
-      rate = visual_rng.randf_range(0.96, 1.05);
-      break;
-    default: {
-      const auto& variants = combat_mix->cannon_variants;
-      stream = variants.empty() ? combat_mix->cannon_stream : variants[size_t(k + 1) % variants.size()];
-      rate = visual_rng.randf_range(0.965, 1.035);
-    }
-  }
-  voice.set_stream(stream);
-  voice.set_volume_db(float(volume_db));
-  voice.set_playback_rate(float(rate));
-  voice.play();
+  for (int i = 0; i < IMPACT_VOICES; ++i) impact_players.push_back(_make_sfx_player(*this, -17.5));
 }
 
 void Flight::play_sound(const std::string& tag) {
   if (tag == "laser") {
-    _play_cannon_shot();
+    _play_cannon_shot(*this);
     return;
   }
   const auto found = sounds.find(tag);

@@ -469,14 +469,8 @@ class Flight : public engine::FrameClient,
   void play_sound(const std::string& tag);
   void play_ui_click();
   void _stop_beam_audio();
-  // An effect file of assets/audio/sfx/, empty when missing; and the synthesized stand-ins.
-  engine::AudioStream _load_sfx(const std::string& file_name, bool looping);
-  engine::AudioStream tone(const std::string& tag);
-  engine::AudioStream explosion_tone();
+  // The synthesized hum that stands in for a missing beam loop.
   engine::AudioStream laser_loop(bool electric);
-  engine::AudioStream impact_tone(const std::string& tag);
-  engine::AudioPlayer _make_sfx_player(double volume_db, engine::AudioStream stream = {});
-  void _play_cannon_shot();
 
   // Space scene (world/space_scene.cpp).
   void _build_space();
