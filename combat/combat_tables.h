@@ -47,6 +47,9 @@ inline constexpr std::array<BossBodyDef, 3> BOSS_BODIES{{
     {.model = "boss_neptune", .model_size = 15.0, .pitch = 0.0, .y_stretch = 1.0},
 }};
 
+// Models put on a hostile after its spawn: the tutorial's practice drone.
+inline constexpr std::array<std::string_view, 1> RESKIN_MODELS{"enemy_drone_v04"};
+
 // Turret sockets and the fixed mounts used when a boss model carries none, by stage 1 to 4.
 struct BossMountDef {
   std::array<std::string_view, 4> sockets;

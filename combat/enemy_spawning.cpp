@@ -24,6 +24,12 @@ EnemyBody build_boss_body(Flight& game) {
 
 }  // namespace
 
+void Flight::_load_hostile_models() {
+  for (const combat::EnemyKindDef& kind : combat::ENEMY_KINDS) model_cache.get(std::string(kind.model));
+  for (const combat::BossBodyDef& body : combat::BOSS_BODIES) model_cache.get(std::string(body.model));
+  for (std::string_view reskin : combat::RESKIN_MODELS) model_cache.get(std::string(reskin));
+}
+
 EnemyRecord* Flight::find_enemy(EnemyId id) {
   if (id == NO_ENEMY) return nullptr;
   for (EnemyRecord& enemy : enemies)

@@ -284,6 +284,8 @@ class Flight : public engine::FrameClient,
   // Hostiles (combat/enemy_spawning.cpp). A spawn appends the record last in `enemies`; callers
   // adjust it there. Null for an id that names no hostile on the field.
   void spawn_enemy(HostileKind kind, double z);
+  // Reads every model a hostile can wear, at start-up, so that no spawn reads a file inside a frame.
+  void _load_hostile_models();
   double boss_base_hp() const;
   double next_upgrade_xp() const;
   // Hides boss laser set 0 (outer ribbon, core, charge orb) or set 1.

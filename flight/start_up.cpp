@@ -46,6 +46,7 @@ void Flight::start_up() {
   }
 
   _build_space();
+  _load_hostile_models();
   _create_vfx_root();
   space_feedback = std::make_unique<SpaceFeedback>(&audio_mixer());
   flight_trails = std::make_unique<FlightTrails>();

@@ -35,6 +35,8 @@ class ModelCache {
   // The model "assets/<asset>.glb" beside the executable, loaded on the first request and kept.
   std::shared_ptr<const Model> get(const std::string& asset);
   bool contains(const std::string& asset) const { return models_.count(asset) != 0; }
+  // Models requested so far, loaded or missing.
+  size_t size() const { return models_.size(); }
   // Hands a model loaded elsewhere to the cache under a name.
   void put(const std::string& asset, std::shared_ptr<const Model> model) { models_[asset] = std::move(model); }
 
