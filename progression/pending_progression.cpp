@@ -1,4 +1,4 @@
-// Stand-ins for the workshop and archive panels and the cutscene view not built yet; building the
+// Stand-ins for the workshop and archive panels not built yet; building the
 // real one means deleting its stand-in here (the linker reports the pair otherwise).
 #include <SDL_keycode.h>
 
@@ -34,8 +34,6 @@ void take_button(engine::GamepadButton button, const std::function<void()>& leav
 void Flight::open_archive() {}
 void Flight::open_workshop() {}
 void Flight::close_workshop() { workshop_open = false; }
-// The cutscene plays unseen over the hangar; its keys and pad buttons already work.
-void StoryArchive::draw_cutscene(TouchControls&) {}
 void StoryArchive::draw_archive(TouchControls&) {}
 bool StoryArchive::handle_archive_input(TouchControls& ui, const engine::InputEvent& event) {
   return take_key(event, SDLK_l, [&] { ui.game.close_archive(); });

@@ -51,6 +51,7 @@ inline constexpr engine::Color WHITE = engine::rgb_hex(0xeff1ec);  // light HUD 
 inline constexpr engine::Color MUTED = engine::rgb_hex(0x889098);  // secondary text on the dark HUD
 
 // ---- darks ----------------------------------------------------------------------------------
+inline constexpr engine::Color BLACK = engine::rgb_hex(0x000000);               // cutscene and letterbox black
 inline constexpr engine::Color ABYSS{0.004f, 0.006f, 0.01f, 1.0f};              // the tutorial's spotlight scrim
 inline constexpr engine::Color VOID_BLACK = engine::rgb_hex(0x040506);          // the draft's scrim
 inline constexpr engine::Color NIGHT_BLUE = engine::rgb_hex(0x04070d);          // the pause veil
@@ -72,6 +73,14 @@ inline constexpr engine::Color BRONZE = engine::rgb_hex(0x5a441a);              
 inline constexpr engine::Color IRON_GREY = engine::rgb_hex(0x4a5058);    // edge of an idle key cap
 inline constexpr engine::Color DIM_GREY = engine::rgb_hex(0x5a6068);     // muted light text
 inline constexpr engine::Color PEWTER = engine::rgb_hex(0x606870);       // glyph of an idle key cap
+inline constexpr engine::Color SLATE_GREY = engine::rgb_hex(0x6c7682);   // the cutscene's reel counter
+inline constexpr engine::Color STORM_GREY{0.42f, 0.46f, 0.52f, 1.0f};    // slide pips still to come
+inline constexpr engine::Color DUSK_SLATE{0.26f, 0.3f, 0.36f, 1.0f};     // track of the cutscene's progress line
+inline constexpr engine::Color ASH_GREY = engine::rgb_hex(0xb4bec8);     // the cutscene's stamp line
+inline constexpr engine::Color FOG_GREY{0.76f, 0.8f, 0.86f, 1.0f};       // the cutscene's advance hint
+inline constexpr engine::Color OATMEAL{0.86f, 0.84f, 0.78f, 1.0f};       // edges of the letterbox bands
+inline constexpr engine::Color GLACIER{0.86f, 0.89f, 0.92f, 1.0f};       // the cutscene's typed lines
+inline constexpr engine::Color EGGSHELL = engine::rgb_hex(0xe8e4da);     // slide pips already shown
 inline constexpr engine::Color STEEL_GREY = engine::rgb_hex(0x8a9098);   // cooling dash, muted text on a dark card
 inline constexpr engine::Color COOL_GREY = engine::rgb_hex(0x9aa6b2);    // the boss phase tag of phase I
 inline constexpr engine::Color PALE_GREY = engine::rgb_hex(0xb8bec4);    // secondary light text
@@ -84,6 +93,7 @@ inline constexpr engine::Color MIST = engine::rgb_hex(0xdfe6ea);         // the 
 inline constexpr engine::Color CHALK = engine::rgb_hex(0xeef0f0);        // light text of the banners
 inline constexpr engine::Color IVORY = engine::rgb_hex(0xf2eee4);        // light text and fills on dark glass
 inline constexpr engine::Color SNOW = engine::rgb_hex(0xf6f7f5);         // ready ability names
+inline constexpr engine::Color PAPER_WHITE = engine::rgb_hex(0xf7f5ef);  // spoken lines of the clear dialogue
 inline constexpr engine::Color PORCELAIN = engine::rgb_hex(0xfbfaf7);    // light of a ceramic seam
 inline constexpr engine::Color PURE_WHITE = engine::rgb_hex(0xffffff);   // hover text, the bright end of fills
 inline constexpr engine::Color LINEN{0.9f, 0.89f, 0.85f, 0.78f};         // panel corner ticks
@@ -92,11 +102,13 @@ inline constexpr engine::Color SLATE_SHEEN{0.45f, 0.48f, 0.54f, 0.35f};  // ligh
 
 // ---- cool -----------------------------------------------------------------------------------
 inline constexpr engine::Color BRIGHT_CYAN = engine::rgb_hex(0x58e4ff);    // break gauge, dash ready
+inline constexpr engine::Color ORION_CYAN = engine::rgb_hex(0x54e2ff);     // the ship computer's radio channel
 inline constexpr engine::Color ELECTRIC_CYAN = engine::rgb_hex(0x5ef0ff);  // the bounty shield pods
 inline constexpr engine::Color AEGIS_CYAN = engine::rgb_hex(0x70f0ff);     // the parry shield
 inline constexpr engine::Color PALE_CYAN = engine::rgb_hex(0xbfeaf2);      // break gauge label
 inline constexpr engine::Color POWDER_BLUE = engine::rgb_hex(0x9cc8f0);    // dash recharge bar under the ship
 inline constexpr engine::Color SKY_BLUE = engine::rgb_hex(0x9fd0ff);       // resonance hint text
+inline constexpr engine::Color BLUE_GREY = engine::rgb_hex(0xb4c4d4);      // second lines of the story cards
 inline constexpr engine::Color ICE_BLUE = engine::rgb_hex(0xbfe8ff);       // the boss core lock
 inline constexpr engine::Color FROST_BLUE = engine::rgb_hex(0xc8e4ff);     // the EMP flash
 inline constexpr engine::Color SLATE_BLUE = engine::rgb_hex(0x4a6a8a);     // dash recharge bar in the panel
@@ -105,6 +117,7 @@ inline constexpr engine::Color TEAL = engine::rgb_hex(0x56b4cc);           // hi
 inline constexpr engine::Color AQUAMARINE = engine::rgb_hex(0x89f4ec);     // labels of the touch buttons
 inline constexpr engine::Color JADE{0.28f, 0.78f, 0.56f, 1.0f};            // stripe of a hint's done card
 inline constexpr engine::Color SEA_GREEN{0.32f, 0.78f, 0.58f, 1.0f};       // finished tutorial step pips
+inline constexpr engine::Color SIGNAL_MINT = engine::rgb_hex(0x48d498);    // unlocked archive tapes
 inline constexpr engine::Color PALE_MINT = engine::rgb_hex(0xb8f2d2);      // text of a hint's done card
 
 // ---- warm -----------------------------------------------------------------------------------
@@ -112,10 +125,12 @@ inline constexpr engine::Color FLAME_ORANGE = engine::rgb_hex(0xff5a32);  // hul
 inline constexpr engine::Color SALMON = engine::rgb_hex(0xff7658);        // boss phase tags II and III
 inline constexpr engine::Color APRICOT = engine::rgb_hex(0xff9e78);       // the broken bounty shield
 inline constexpr engine::Color CORAL = engine::rgb_hex(0xff9e80);         // warnings, armed actions
+inline constexpr engine::Color CINNABAR = engine::rgb_hex(0xeb5228);      // the prologue, tapes of the first arc
 inline constexpr engine::Color AMBER = engine::rgb_hex(0xf0b46e);         // the reactive armour line
 inline constexpr engine::Color OLD_GOLD = engine::rgb_hex(0x8c7138);      // seam on a gold shell
 inline constexpr engine::Color MUSTARD = engine::rgb_hex(0xd4a448);       // tutorial hint cards, the skip pill's fill
 inline constexpr engine::Color KHAKI = engine::rgb_hex(0xd8cf9e);         // the tutorial card's skip label
+inline constexpr engine::Color BRASS = engine::rgb_hex(0xe6be66);         // the ending, tapes of the last arc
 inline constexpr engine::Color SAND_GOLD = engine::rgb_hex(0xe6c86e);     // the temporary shield ring
 inline constexpr engine::Color WHEAT = engine::rgb_hex(0xf0d494);         // boss hit notice
 inline constexpr engine::Color HONEY = engine::rgb_hex(0xf6d884);         // the endless location badge, chip counts
@@ -124,6 +139,7 @@ inline constexpr engine::Color MAIZE = engine::rgb_hex(0xf7d27a);         // out
 inline constexpr engine::Color MARIGOLD = engine::rgb_hex(0xffc85a);      // perfect-dodge brackets
 inline constexpr engine::Color CANARY = engine::rgb_hex(0xffd97d);        // ready-resonance text
 inline constexpr engine::Color CHAMPAGNE = engine::rgb_hex(0xffe294);     // pause key tags
+inline constexpr engine::Color WARM_WHITE{0.97f, 0.96f, 0.93f, 1.0f};     // the prologue's slide titles
 inline constexpr engine::Color PARCHMENT = engine::rgb_hex(0xf4e6be);     // label of a held skip pill
 inline constexpr engine::Color BUFF = engine::rgb_hex(0xffe3a8);          // raised install key on a top card
 inline constexpr engine::Color PALE_GOLD = engine::rgb_hex(0xffe6a0);     // highlights, resonance

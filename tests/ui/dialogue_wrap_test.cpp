@@ -62,6 +62,32 @@ TEST(DialogueWrap, MalformedUtf8StillAdvances) {
   EXPECT_EQ(lines[0], broken);
 }
 
+TEST(ArchiveWrap, BreaksAnywhereAndEndsRowsAtNewlines) {
+  struct Case {
+    std::string_view value;
+    float width;
+    Lines expected;
+  };
+  const Case cases[] = {
+      {"", 40, {}},
+      {"目标清除。继续", 40, {"目标清除", "。继续"}},       // a closing mark may begin a row here
+      {"第一段\n\n第二段", 100, {"第一段", "", "第二段"}},  // an empty row between the newlines
+      {"末尾换行\n", 100, {"末尾换行"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ui::wrap_lines(c.value, c.width, ten_per_character), c.expected) << c.value;
+}
+
+TEST(Typewriter, SpendsItsBudgetOnTheLinesInOrder) {
+  const std::array<std::string_view, 2> lines = {"航线确认", "收到"};
+  EXPECT_EQ(ui::typed_lines(lines, 0), (Lines{"", ""}));
+  EXPECT_EQ(ui::typed_lines(lines, 3), (Lines{"航线确", ""}));
+  EXPECT_EQ(ui::typed_lines(lines, 5), (Lines{"航线确认", "收"}));
+  EXPECT_EQ(ui::typed_lines(lines, 99), (Lines{"航线确认", "收到"}));
+  EXPECT_EQ(ui::character_count("ab航线"), 4);
+  EXPECT_EQ(ui::first_characters("ab航线", 3), "ab航");
+  EXPECT_EQ(ui::first_characters("ab", -1), "");
+}
+
 TEST(DescriptionSplit, AtTheFirstMarkAfterTheFirstCharacterElseAtHalf) {
   using Halves = std::array<std::string, 2>;
   struct Case {
