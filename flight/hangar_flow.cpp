@@ -10,12 +10,12 @@
 #include "scenes/player_ship_rig.h"
 #include "scenes/vfx/boss_arena_vfx.h"
 #include "scenes/vfx/phase_dash_vfx.h"
+#include "ui/settings_menu.h"
 #include "ui/touch_controls.h"
 #include "world/flight_trails.h"
 
 namespace {
 
-constexpr int STATS_TAB = 3;
 constexpr int TUTORIAL_STATS_STEP = 3;
 
 }  // namespace
@@ -92,17 +92,19 @@ void Flight::set_hangar_view_mode(HangarView target_view) {
 void Flight::open_settings(int tab_idx) {
   mobile_settings_open = true;
   if (touch_controls) {
-    if (tab_idx >= 0) touch_controls->settings_tab = std::clamp(tab_idx, 0, STATS_TAB);
+    if (tab_idx >= 0) touch_controls->settings_tab = std::clamp(tab_idx, 0, SettingsMenu::STATS_TAB);
     // No finger may keep steering under the console.
     touch_controls->reset_touches();
     touch_controls->reset_settings_focus();
   }
-  if (tutorial_mode && tutorial_step == TUTORIAL_STATS_STEP && tab_idx == STATS_TAB) tutorial_stats_opened = true;
+  if (tutorial_mode && tutorial_step == TUTORIAL_STATS_STEP && tab_idx == SettingsMenu::STATS_TAB)
+    tutorial_stats_opened = true;
 }
 
 void Flight::close_settings() {
   mobile_settings_open = false;
   if (touch_controls) {
+    SettingsMenu::flush_pending_save(*touch_controls);
     touch_controls->settings_confirm_action.clear();
     touch_controls->settings_kb_nav = false;
   }
@@ -123,18 +125,13 @@ void Flight::close_settings() {
 void Flight::toggle_stats_panel() {
   if (clear_active || mode == GameMode::Upgrade) return;
   if (!mobile_settings_open) {
-    open_settings(STATS_TAB);
+    open_settings(SettingsMenu::STATS_TAB);
     return play_ui_click();
   }
-  if (!touch_controls || touch_controls->settings_tab == STATS_TAB) return close_settings();
-  TouchControls& host = *touch_controls;
-  host.settings_tab = STATS_TAB;
-  host.settings_zone = 1;
-  host.settings_row = 0;
-  host.settings_col = 0;
-  host.settings_stats_page = 0;
-  host.settings_confirm_action.clear();
-  host.queue_redraw();
+  if (!touch_controls || touch_controls->settings_tab == SettingsMenu::STATS_TAB) return close_settings();
+  SettingsMenu::switch_tab(*this, *touch_controls, SettingsMenu::STATS_TAB);
+  touch_controls->settings_zone = 1;
+  touch_controls->queue_redraw();
   if (tutorial_mode && tutorial_step == TUTORIAL_STATS_STEP) tutorial_stats_opened = true;
   play_ui_click();
 }

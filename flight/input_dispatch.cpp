@@ -83,7 +83,8 @@ void Flight::notify(engine::AppNotice notice) {
 
 void Flight::_on_focus_lost() {
   // Directly, not through close_settings: a pending console confirmation and the tutorial's
-  // statistics lesson stay as they were.
+  // statistics lesson stay as they were. A fader value a drag left unsaved is written.
+  if (touch_controls) SettingsMenu::flush_pending_save(*touch_controls);
   mobile_settings_open = false;
   if (touch_controls) touch_controls->reset_touches();
   // On a phone a stage left in the background waits paused; a desktop keeps running.

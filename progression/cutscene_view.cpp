@@ -84,7 +84,7 @@ void draw_pips(engine::Canvas& canvas, int count, int current, Color accent) {
   const float first_x = CENTER_X - (float(count - 1) * PIP_STEP + PIP.x) * 0.5f;
   for (int i = 0; i < count; ++i) {
     const Color colour = i == current  ? accent
-                         : i < current ? ui::faded(ui::EGGSHELL, 0.55f)
+                         : i < current ? ui::faded(ui::OYSTER, 0.55f)
                                        : ui::faded(ui::STORM_GREY, 0.35f);
     canvas.rect({first_x + float(i) * PIP_STEP, 42.0f, PIP.x, PIP.y}, colour);
   }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "flight/flight.h"
+#include "ui/corner_strokes.h"
 #include "ui/hud.h"
 #include "ui/palette.h"
 
@@ -48,15 +49,7 @@ void Hud::_draw_focus_frame(const engine::Rect2& control) {
   canvas.rect(frame, ui::faded(ui::VERMILION, 0.12f * pulse));
   canvas.rect_outline(frame, ink, 2.4f);
   constexpr float ARM = 9.0f;
-  for (const float sx : {0.0f, 1.0f}) {
-    for (const float sy : {0.0f, 1.0f}) {
-      const glm::vec2 corner{frame.x + sx * frame.w, frame.y + sy * frame.h};
-      const float dx = sx == 0.0f ? ARM : -ARM;
-      const float dy = sy == 0.0f ? ARM : -ARM;
-      canvas.line(corner, {corner.x + dx, corner.y}, ink, 3.2f);
-      canvas.line(corner, {corner.x, corner.y + dy}, ink, 3.2f);
-    }
-  }
+  ui::draw_corner_strokes(canvas, frame, ARM, ink, 3.2f);
 }
 
 void Hud::_draw_hangar_focus_indicator(bool is_debrief) {

@@ -55,6 +55,8 @@ inline constexpr engine::Color BLACK = engine::rgb_hex(0x000000);               
 inline constexpr engine::Color ABYSS{0.004f, 0.006f, 0.01f, 1.0f};              // the tutorial's spotlight scrim
 inline constexpr engine::Color VOID_BLACK = engine::rgb_hex(0x040506);          // the draft's scrim
 inline constexpr engine::Color NIGHT_BLUE = engine::rgb_hex(0x04070d);          // the pause veil
+inline constexpr engine::Color CONSOLE_SCRIM{0.005f, 0.007f, 0.011f, 1.0f};     // the settings console's scrim
+inline constexpr engine::Color ICON_BLACK = engine::rgb_hex(0x0f1216);          // icon box of a cartridge
 inline constexpr engine::Color NAVY_BLACK = engine::rgb_hex(0x050a12);          // optical strip bands
 inline constexpr engine::Color NEAR_BLACK = engine::rgb_hex(0x07090c);          // shadows under light marks
 inline constexpr engine::Color SHADOW = engine::rgb_hex(0x07090c, 0.72f);       // near black behind world marks
@@ -71,7 +73,8 @@ inline constexpr engine::Color BRONZE = engine::rgb_hex(0x5a441a);              
 
 // ---- greys ----------------------------------------------------------------------------------
 inline constexpr engine::Color IRON_GREY = engine::rgb_hex(0x4a5058);    // edge of an idle key cap
-inline constexpr engine::Color DIM_GREY = engine::rgb_hex(0x5a6068);     // muted light text
+inline constexpr engine::Color DIM_GREY = engine::rgb_hex(0x5a6068);     // muted light text, the N tier tone
+inline constexpr engine::Color GRAVEL_GREY = engine::rgb_hex(0x8e9296);  // text of a disabled console key
 inline constexpr engine::Color PEWTER = engine::rgb_hex(0x606870);       // glyph of an idle key cap
 inline constexpr engine::Color SLATE_GREY = engine::rgb_hex(0x6c7682);   // the cutscene's reel counter
 inline constexpr engine::Color STORM_GREY{0.42f, 0.46f, 0.52f, 1.0f};    // slide pips still to come
@@ -80,7 +83,7 @@ inline constexpr engine::Color ASH_GREY = engine::rgb_hex(0xb4bec8);     // the 
 inline constexpr engine::Color FOG_GREY{0.76f, 0.8f, 0.86f, 1.0f};       // the cutscene's advance hint
 inline constexpr engine::Color OATMEAL{0.86f, 0.84f, 0.78f, 1.0f};       // edges of the letterbox bands
 inline constexpr engine::Color GLACIER{0.86f, 0.89f, 0.92f, 1.0f};       // the cutscene's typed lines
-inline constexpr engine::Color EGGSHELL = engine::rgb_hex(0xe8e4da);     // slide pips already shown
+inline constexpr engine::Color OYSTER = engine::rgb_hex(0xe8e4da);       // slide pips already shown
 inline constexpr engine::Color STEEL_GREY = engine::rgb_hex(0x8a9098);   // cooling dash, muted text on a dark card
 inline constexpr engine::Color COOL_GREY = engine::rgb_hex(0x9aa6b2);    // the boss phase tag of phase I
 inline constexpr engine::Color PALE_GREY = engine::rgb_hex(0xb8bec4);    // secondary light text
@@ -95,6 +98,10 @@ inline constexpr engine::Color IVORY = engine::rgb_hex(0xf2eee4);        // ligh
 inline constexpr engine::Color SNOW = engine::rgb_hex(0xf6f7f5);         // ready ability names
 inline constexpr engine::Color PAPER_WHITE = engine::rgb_hex(0xf7f5ef);  // spoken lines of the clear dialogue
 inline constexpr engine::Color PORCELAIN = engine::rgb_hex(0xfbfaf7);    // light of a ceramic seam
+inline constexpr engine::Color BONE_WHITE = engine::rgb_hex(0xf6f5f0);   // text of a selected console key
+inline constexpr engine::Color OLED_WHITE = engine::rgb_hex(0xf4f1e8);   // a lit meter segment
+inline constexpr engine::Color MOONSTONE = engine::rgb_hex(0xf8f5ed);    // peak of the armour meter
+inline constexpr engine::Color PALE_STEEL = engine::rgb_hex(0xe4e8ec);   // blueprint tint of a cartridge
 inline constexpr engine::Color PURE_WHITE = engine::rgb_hex(0xffffff);   // hover text, the bright end of fills
 inline constexpr engine::Color LINEN{0.9f, 0.89f, 0.85f, 0.78f};         // panel corner ticks
 inline constexpr engine::Color SOOT{0.05f, 0.055f, 0.07f, 0.85f};        // seam on a dark shell
@@ -113,6 +120,10 @@ inline constexpr engine::Color ICE_BLUE = engine::rgb_hex(0xbfe8ff);       // th
 inline constexpr engine::Color FROST_BLUE = engine::rgb_hex(0xc8e4ff);     // the EMP flash
 inline constexpr engine::Color SLATE_BLUE = engine::rgb_hex(0x4a6a8a);     // dash recharge bar in the panel
 inline constexpr engine::Color MINT = engine::rgb_hex(0x7ce8a0);           // the fortress barrier
+inline constexpr engine::Color CANNON_BLUE = engine::rgb_hex(0x5a9cc4);    // cannon share of the damage split
+inline constexpr engine::Color LASER_GREEN = engine::rgb_hex(0x52be8a);    // laser and arc share
+inline constexpr engine::Color R_TIER_GREEN = engine::rgb_hex(0x236850);   // the R tier tone
+inline constexpr engine::Color SR_TIER_BLUE = engine::rgb_hex(0x225978);   // the SR tier tone
 inline constexpr engine::Color TEAL = engine::rgb_hex(0x56b4cc);           // hint cards of the dash and statistics
 inline constexpr engine::Color AQUAMARINE = engine::rgb_hex(0x89f4ec);     // labels of the touch buttons
 inline constexpr engine::Color JADE{0.28f, 0.78f, 0.56f, 1.0f};            // stripe of a hint's done card
@@ -145,6 +156,16 @@ inline constexpr engine::Color BUFF = engine::rgb_hex(0xffe3a8);          // rai
 inline constexpr engine::Color PALE_GOLD = engine::rgb_hex(0xffe6a0);     // highlights, resonance
 inline constexpr engine::Color CHIFFON = engine::rgb_hex(0xfcecc0);       // light of a gold seam
 inline constexpr engine::Color VANILLA = engine::rgb_hex(0xfff1c4);       // light sweep of a top card
+inline constexpr engine::Color OLED_VERMILION = engine::rgb_hex(0xf25438);  // alarm words on an OLED screen
+inline constexpr engine::Color ALARM_RED = engine::rgb_hex(0xff785a);       // text of an armed console key
+inline constexpr engine::Color ROSE_SALMON = engine::rgb_hex(0xf28d76);     // cleared mark on a selected key
+inline constexpr engine::Color UR_TIER_RED = engine::rgb_hex(0xe04a2c);     // the UR tier tone
+inline constexpr engine::Color MISSILE_ORANGE = engine::rgb_hex(0xe29044);  // missile share of the damage split
+inline constexpr engine::Color RESONANCE_GOLD = engine::rgb_hex(0xe6c258);  // resonance share of the damage split
+inline constexpr engine::Color OLED_GOLD = engine::rgb_hex(0xf4d992);       // the firepower multiplier
+inline constexpr engine::Color PLAQUE_GOLD = engine::rgb_hex(0xf5da94);     // title of an active resonance
+inline constexpr engine::Color CREST_GOLD = engine::rgb_hex(0xf4d990);      // rarity code of a top cartridge
+inline constexpr engine::Color BLUEPRINT_GOLD = engine::rgb_hex(0xf4df9e);  // blueprint tint of a top cartridge
 
 // ---- momentum: the combo dial, the overdrive gauge and the perfect-dodge callout --------------
 inline constexpr engine::Color PEARL = engine::rgb_hex(0xf2f0ea);         // the first combo tier

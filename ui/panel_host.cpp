@@ -42,13 +42,7 @@ bool TouchControls::forward_to_panel(OpenPanel panel, const engine::InputEvent& 
 void TouchControls::draw_settings_panel() { SettingsMenu::draw(*this); }
 
 void TouchControls::reset_settings_focus() {
-  settings_zone = 1;
-  settings_row = 0;
-  // The flight tab opens on the difficulty row, its columns being the three difficulties.
-  settings_col = settings_tab == 0 ? std::clamp(game.difficulty, 0, 2) : 0;
-  settings_confirm_action.clear();
-  settings_kb_nav = false;
-  settings_stats_page = 0;
+  SettingsMenu::reset_focus(game, *this);
   queue_redraw();
 }
 

@@ -19,6 +19,7 @@
 #include "engine/canvas/canvas_renderer.h"
 #include "engine/input/input_event.h"
 #include "ui/design_canvas.h"
+#include "ui/settings_menu.h"
 
 class Flight;
 
@@ -32,7 +33,7 @@ struct TouchButton {
   glm::vec2 center;
 };
 
-class TouchControls {
+class TouchControls : public SettingsConsoleFocus {
  public:
   explicit TouchControls(Flight& game);
 
@@ -55,13 +56,7 @@ class TouchControls {
   std::array<TouchButton, 4> actions{};
 
   // ---- panel focus, kept for the whole run --------------------------------------------------
-  int settings_tab = 0;   // 0 flight, 1 controls, 2 audio, 3 statistics
-  int settings_zone = 1;  // 0 the tab column, 1 the rows of the tab
-  int settings_row = 0;
-  int settings_col = 0;
-  std::string settings_confirm_action;  // "", "new_run" or "clear_save"
-  bool settings_kb_nav = false;         // keys drive the console: its focus frame shows without a pad
-  int settings_stats_page = 0;
+  // The settings console's focus is the SettingsConsoleFocus base.
   int workshop_tab = 0;  // 0 protocols, 1 mastery, 2 liveries
   int workshop_focus = 0;
   bool workshop_kb_nav = false;
