@@ -22,10 +22,11 @@ void Flight::select_fighter(Fighter slot, bool animate) {
     // The hull moves over to the new fighter, keeping what cards added above the old base and
     // the share that was left.
     const FighterDef& new_fighter = current_fighter();
-    const double hull_fraction = max_health > 0.0 ? health / max_health : 1.0;
+    // A hull above its maximum carries over full, never above the new maximum.
+    const double hull_fraction = std::clamp(health / std::max(1.0, max_health), 0.0, 1.0);
     const double bonus_above_base = max_health - old_fighter.max_hp;
-    max_health = std::max(60.0, new_fighter.max_hp + bonus_above_base);
-    health = std::max(1.0, std::round(hull_fraction * max_health));
+    max_health = std::round(std::max(60.0, new_fighter.max_hp + bonus_above_base));
+    health = std::clamp(std::round(max_health * hull_fraction), 1.0, max_health);
     if (new_fighter.start_electric > 0 && upgrade_stacks.size() > size_t(Card::ArcLaser) &&
         upgrade_stacks[size_t(Card::ArcLaser)] == 0) {
       upgrade_stacks[size_t(Card::ArcLaser)] = 1;

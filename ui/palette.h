@@ -106,6 +106,18 @@ inline constexpr engine::Color PURE_WHITE = engine::rgb_hex(0xffffff);   // hove
 inline constexpr engine::Color LINEN{0.9f, 0.89f, 0.85f, 0.78f};         // panel corner ticks
 inline constexpr engine::Color SOOT{0.05f, 0.055f, 0.07f, 0.85f};        // seam on a dark shell
 inline constexpr engine::Color SLATE_SHEEN{0.45f, 0.48f, 0.54f, 0.35f};  // light of a seam on a dark shell
+inline constexpr engine::Color CHARCOAL = engine::rgb_hex(0x282c32);     // lit segments of a spec bar
+inline constexpr engine::Color INKWELL{0.036f, 0.044f, 0.054f, 1.0f};    // fill of a part label box
+inline constexpr engine::Color GRANITE = engine::rgb_hex(0x68707a);      // B and C grade seals
+inline constexpr engine::Color LICHEN_GREY = engine::rgb_hex(0x687482);  // dot of an idle inspect key
+inline constexpr engine::Color ASH_BEIGE{0.76f, 0.76f, 0.72f, 1.0f};     // frame of a part label box
+inline constexpr engine::Color FROST_GREY = engine::rgb_hex(0xc8cfd6);   // B and C seals on a selected key
+inline constexpr engine::Color STONE = engine::rgb_hex(0xd4d1c9);        // unlit segments of a spec bar
+inline constexpr engine::Color OFF_WHITE{0.9f, 0.89f, 0.84f, 1.0f};      // anchor dot and bar of a part label
+inline constexpr engine::Color BISQUE{0.92f, 0.91f, 0.87f, 1.0f};        // leader lines of the part labels
+inline constexpr engine::Color SEASHELL = engine::rgb_hex(0xf0ede4);     // dot of a hovered inspect key
+inline constexpr engine::Color SNOWDRIFT{0.95f, 0.94f, 0.91f, 1.0f};     // title of a part label
+inline constexpr engine::Color ALABASTER = engine::rgb_hex(0xf6f4ee);    // label of a hovered inspect key
 
 // ---- cool -----------------------------------------------------------------------------------
 inline constexpr engine::Color BRIGHT_CYAN = engine::rgb_hex(0x58e4ff);    // break gauge, dash ready
@@ -130,6 +142,7 @@ inline constexpr engine::Color JADE{0.28f, 0.78f, 0.56f, 1.0f};            // st
 inline constexpr engine::Color SEA_GREEN{0.32f, 0.78f, 0.58f, 1.0f};       // finished tutorial step pips
 inline constexpr engine::Color SIGNAL_MINT = engine::rgb_hex(0x48d498);    // unlocked archive tapes
 inline constexpr engine::Color PALE_MINT = engine::rgb_hex(0xb8f2d2);      // text of a hint's done card
+inline constexpr engine::Color GLACIER_CYAN{0.56f, 0.75f, 0.84f, 1.0f};  // English line of a part label
 
 // ---- warm -----------------------------------------------------------------------------------
 inline constexpr engine::Color FLAME_ORANGE = engine::rgb_hex(0xff5a32);  // hull damage
@@ -183,6 +196,12 @@ inline constexpr engine::Color ROSE_CORAL = engine::rgb_hex(0xff8066);    // the
 inline constexpr engine::Color EGGSHELL = engine::rgb_hex(0xfff9e8);      // overdrive seconds, the dodge callout
 inline constexpr engine::Color PEACH = engine::rgb_hex(0xff9a82);         // overdrive seconds near their end
 inline constexpr engine::Color FLUSH = engine::rgb_hex(0xff8f70);         // the overdrive flare near its end
+inline constexpr engine::Color TAWNY = engine::rgb_hex(0xb07a24);        // mastery level 2, the all-S sector note
+inline constexpr engine::Color GOLDENROD = engine::rgb_hex(0xc48a28);    // plaque accent at mastery level 2
+inline constexpr engine::Color BURNT_AMBER = engine::rgb_hex(0xc47d16);  // A grade seals
+inline constexpr engine::Color SUNFLOWER = engine::rgb_hex(0xf6c25e);    // A seals on a selected key
+inline constexpr engine::Color PALE_CORAL = engine::rgb_hex(0xf0a08e);   // cleared mark on a selected sector key
+inline constexpr engine::Color TOMATO = engine::rgb_hex(0xff6c4e);       // S seals on a selected key
 
 // Multiplied into a card's blueprint image, by rarity tier.
 inline constexpr std::array<engine::Color, 5> TIER_BP_TINT = {PURE_WHITE, engine::rgb_hex(0xf6fbff),

@@ -53,3 +53,27 @@ TEST_F(MetaQueriesTest, FighterSwitchAfterASortieCarriesTheHullOver) {
   EXPECT_EQ(game.upgrade_stacks[size_t(Card::ArcLaser)], 1);
   EXPECT_EQ(*read_profile().get("progress", "fighter"), engine::StoreValue(2));
 }
+
+TEST_F(MetaQueriesTest, FighterSwitchAfterASortieKeepsTheHullWithinTheNewMaximum) {
+  struct Case {
+    double health, max_health;
+    Fighter to;
+    double new_health, new_max;
+  };
+  const Case cases[] = {
+      {130.0, 100.0, Fighter::Vanguard, 140.0, 140.0},  // over its maximum: full, not above
+      {-5.0, 100.0, Fighter::Vanguard, 1.0, 140.0},     // never below one point
+      {50.0, 20.5, Fighter::Vanguard, 61.0, 61.0},      // the maximum is rounded to a whole number
+      {10.0, 0.0, Fighter::Aegis, 60.0, 60.0},          // no maximum at all: counts as one
+  };
+  Flight& game = boot();
+  game.mode = GameMode::Won;
+  for (const Case& c : cases) {
+    game.selected_fighter = Fighter::Falcon;
+    game.health = c.health;
+    game.max_health = c.max_health;
+    game.select_fighter(c.to);
+    EXPECT_EQ(game.max_health, c.new_max) << c.health << "/" << c.max_health;
+    EXPECT_EQ(game.health, c.new_health) << c.health << "/" << c.max_health;
+  }
+}
