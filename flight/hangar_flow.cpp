@@ -26,8 +26,7 @@ void Flight::enter_hangar(bool play_fly_in) {
   hangar_showcase->workshop_framing = workshop_open;
   hangar_showcase->home_framing = mode == GameMode::Ready && hangar_view_mode == HangarView::Home;
   hangar_showcase->apply_livery(equipped_livery(selected_fighter));
-  hangar_showcase->set_active(true);
-  if (play_fly_in) hangar_showcase->reset_fly_in();
+  hangar_showcase->set_active(true, play_fly_in);
 
   // The combat world hides; its records stay listed until the next stage reset frees them.
   if (ship) ship->visible = false;
@@ -195,9 +194,11 @@ void Flight::launch_post_sortie() {
 void Flight::_through_launch_transition(const std::function<void()>& run) {
   if (hangar_showcase && hangar_showcase->is_active() && !headless()) {
     hangar_showcase->begin_launch_transition(run);
-  } else {
-    run();
+    return;
   }
+  // Without a display nothing blends: the run starts at once with the view assembled.
+  if (hangar_showcase) hangar_showcase->set_exploded(false, true);
+  run();
 }
 
 void Flight::launch_from_hangar(const std::string& kind) {

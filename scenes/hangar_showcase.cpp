@@ -5,6 +5,7 @@
 #include <glm/geometric.hpp>
 #include <numbers>
 
+#include "engine/maths/maths.h"
 #include "engine/mesh/mesh.h"
 #include "engine/scene/visual_nodes.h"
 #include "scenes/hangar_showcase_tables.h"
@@ -20,13 +21,27 @@ constexpr double MIN_PITCH = -0.32, MAX_PITCH = 1.3;
 // Radians of orbit per window pixel of a pointer drag.
 constexpr double DRAG_YAW_PER_PIXEL = 0.0072, DRAG_PITCH_PER_PIXEL = 0.0062;
 constexpr float EXPLODE_RATE = 2.25f;
+// While launching the parts fold back faster, so the model is whole before it shoots off.
+constexpr float LAUNCH_FOLD_RATE = 5.8f;
+constexpr float WORKSHOP_FRAMING_RATE = 6.5f, HOME_FRAMING_RATE = 4.5f;
+constexpr double ORBIT_EASE_RATE = 9.5;
+constexpr double ENTRY_DURATION = 1.48, LAUNCH_DURATION = 0.48;
 constexpr float RING_RADIUS = 3.85f;
 constexpr float CALLOUT_MIN_EXPLODE = 0.22f;
-constexpr float SHOWCASE_FOV = 34.0f;
+constexpr float SHOWCASE_FOV = 34.0f, COMBAT_FOV = 38.0f;
 
 float lerp(float a, float b, float t) { return a + (b - a) * t; }
 
 float ease_out_quart(float p) { return 1.0f - std::pow(1.0f - p, 4.0f); }
+
+float ease_in_out_cubic(float x) {
+  x = std::clamp(x, 0.0f, 1.0f);
+  return x < 0.5f ? 4.0f * x * x * x : 1.0f - std::pow(2.0f - 2.0f * x, 3.0f) / 2.0f;
+}
+
+float move_toward(float value, float target, float step) {
+  return value < target ? std::min(target, value + step) : std::max(target, value - step);
+}
 
 bool is_core_part(const std::string& part) { return part == "Part_InternalCore" || part == "Part_FusionCore"; }
 
@@ -195,9 +210,31 @@ void HangarShowcase::set_exploded(bool value, bool instant) {
   place_parts();
 }
 
-void HangarShowcase::set_active(bool active) {
+void HangarShowcase::set_active(bool active, bool play_fly_in) {
   active_ = active;
   root_->visible = active;
+  if (!active) {
+    launch_active_ = false;
+    launch_callback_ = nullptr;
+  } else if (play_fly_in) {
+    reset_fly_in();
+  }
+}
+
+void HangarShowcase::reset_fly_in() {
+  entry_t_ = 0.0f;
+  launch_active_ = false;
+  launch_t_ = 0.0f;
+  launch_callback_ = nullptr;
+  pose_holder();
+}
+
+void HangarShowcase::begin_launch_transition(const std::function<void()>& continuation) {
+  if (launch_active_) return;
+  launch_active_ = true;
+  launch_t_ = 0.0f;
+  exploded = false;
+  launch_callback_ = continuation;
 }
 
 void HangarShowcase::add_orbit_delta(double yaw, double pitch) {
@@ -236,51 +273,82 @@ void HangarShowcase::place_parts() {
   }
 }
 
-void HangarShowcase::pose_plumes() {
-  const float flare = 0.34f * (1.0f - 0.85f * explode_t);
+void HangarShowcase::pose_holder() {
+  const float u = 1.0f - std::pow(1.0f - std::clamp(entry_t_, 0.0f, 1.0f), 3.0f);
+  const float rem = 1.0f - u;
+  const float bob = float(0.085 * std::sin(1.55 * hover_clock_)) * u * (1.0f - 0.55f * explode_t);
+  const float roll = float(0.022 * std::sin(1.05 * hover_clock_)) * u * (1.0f - 0.7f * explode_t);
+  const float push = launch_active_ ? -14.0f * std::pow(launch_t_, 2.4f) : 0.0f;
+  // The fighter comes in from the right, above and behind, banked, and settles level at rest.
+  holder_->position = glm::vec3(4.4f * rem, 1.45f * rem + bob, 13.8f * rem + push);
+  holder_->rotation = glm::vec3(-0.14f * rem, -0.22f * rem, -0.46f * rem + roll);
+
+  const float launch_flare = launch_active_ ? 1.65f * std::sqrt(launch_t_) : 0.0f;
+  const float flare = (0.34f + 1.35f * rem + launch_flare) * (1.0f - 0.85f * explode_t);
   for (EngineExhaust* plume : exhaust_nodes) {
     plume->visible = flare > 0.06f;
     plume->scale = glm::vec3(1.25f, 1.25f, 0.65f + 0.95f * flare + 0.04f * float(std::sin(32.0 * hover_clock_)));
     plume->set_thrust(std::clamp(flare, 0.15f, 1.85f));
   }
-  holder_->position.y = float(0.085 * std::sin(1.55 * hover_clock_) * (1.0 - 0.55 * explode_t));
-  holder_->rotation.z = float(0.022 * std::sin(1.05 * hover_clock_) * (1.0 - 0.7 * explode_t));
 }
 
-void HangarShowcase::pose_camera(double delta) {
+void HangarShowcase::pose_camera(float blend, const glm::vec3& combat_home, const glm::vec3& combat_focus) {
   engine::CameraNode* camera = camera_.get();
   if (!camera) return;
-  const double ease = 1.0 - std::exp(-9.5 * delta);
-  orbit_yaw_ += (target_yaw_ - orbit_yaw_) * ease;
-  orbit_pitch_ += (target_pitch_ - orbit_pitch_) * ease;
-  const float cc = debrief_framing ? 1.0f : 0.0f;
-  const float hm = home_framing ? 1.0f : 0.0f;
-  const float ws = workshop_framing ? 1.0f : 0.0f;
+  const float ws = ease_in_out_cubic(workshop_t_);
+  const float hm = ease_in_out_cubic(home_t_) * (1.0f - ws);
+  const float ex = ease_in_out_cubic(explode_t);
+  // In the debrief the assembled model sits farther off and higher, clear of the cards.
+  const float cc = debrief_framing ? (1.0f - ex) * (1.0f - ws) * (1.0f - hm) : 0.0f;
   const float base = lerp(11.85f + 1.35f * cc, 10.65f, hm);
   const float workshop_distance = selected_slot == int(Fighter::Vanguard) ? 16.95f : 15.65f;
-  const float distance = lerp(lerp(base, workshop_distance, ws), lerp(15.65f, 19.25f, ws), explode_t);
+  const float distance = lerp(lerp(base, workshop_distance, ws), lerp(15.65f, 19.25f, ws), ex);
   const glm::vec3 direction(float(std::sin(orbit_yaw_) * std::cos(orbit_pitch_)), float(std::sin(orbit_pitch_)),
                             float(-std::cos(orbit_yaw_) * std::cos(orbit_pitch_)));
   const glm::vec3 forward = -direction;
   glm::vec3 right = glm::cross(forward, glm::vec3(0.0f, 1.0f, 0.0f));
   right = glm::length(right) > 1e-4f ? glm::normalize(right) : glm::vec3(1.0f, 0.0f, 0.0f);
-  const glm::vec3 up = glm::cross(right, forward);
+  const glm::vec3 up = glm::normalize(glm::cross(right, forward));
   const float shift_factor = lerp(lerp(lerp(0.172f, 0.148f, cc), 0.132f, hm), 0.252f, ws);
   const glm::vec3 shift = -right * distance * shift_factor - up * 1.32f * cc;
-  camera->position = STAGE_ORIGIN + direction * distance + shift;
-  camera->look_at(STAGE_ORIGIN + shift);
-  camera->fov_degrees = SHOWCASE_FOV;
+  const glm::vec3 hangar_camera = STAGE_ORIGIN + direction * distance + shift;
+  const glm::vec3 hangar_aim = STAGE_ORIGIN + shift + glm::vec3(0.0f, lerp(0.06f, 0.18f, explode_t), 0.0f);
+  camera->position = glm::mix(hangar_camera, combat_home, blend);
+  camera->look_at(glm::mix(hangar_aim, combat_focus, blend));
+  camera->fov_degrees = lerp(SHOWCASE_FOV, COMBAT_FOV, blend);
 }
 
-void HangarShowcase::tick(double delta, const glm::vec3& /*combat_home*/, const glm::vec3& /*combat_focus*/) {
+void HangarShowcase::tick(double delta, const glm::vec3& combat_home, const glm::vec3& combat_focus) {
   if (!active_) return;
+  const float step = float(delta);
   hover_clock_ += delta;
-  const float target = exploded ? 1.0f : 0.0f;
-  const float step = float(delta) * EXPLODE_RATE;
-  explode_t = explode_t < target ? std::min(target, explode_t + step) : std::max(target, explode_t - step);
+  if (entry_t_ < 1.0f) entry_t_ = std::min(1.0f, entry_t_ + float(delta / ENTRY_DURATION));
+  const float explode_target = exploded && !launch_active_ ? 1.0f : 0.0f;
+  explode_t = move_toward(explode_t, explode_target, step * (launch_active_ ? LAUNCH_FOLD_RATE : EXPLODE_RATE));
+  workshop_t_ = move_toward(workshop_t_, workshop_framing && !launch_active_ ? 1.0f : 0.0f,
+                            step * WORKSHOP_FRAMING_RATE);
+  home_t_ = move_toward(home_t_, home_framing && !workshop_framing && !launch_active_ ? 1.0f : 0.0f,
+                        step * HOME_FRAMING_RATE);
+  const double ease = engine::ease_factor(ORBIT_EASE_RATE, delta);
+  orbit_yaw_ += (target_yaw_ - orbit_yaw_) * ease;
+  orbit_pitch_ += (target_pitch_ - orbit_pitch_) * ease;
+
+  if (!launch_active_) {
+    pose_holder();
+    place_parts();
+    pose_camera(0.0f, combat_home, combat_focus);
+    return;
+  }
+  launch_t_ = std::min(1.0f, launch_t_ + float(delta / LAUNCH_DURATION));
+  pose_holder();
   place_parts();
-  pose_plumes();
-  pose_camera(delta);
+  pose_camera(ease_in_out_cubic(launch_t_), combat_home, combat_focus);
+  if (launch_t_ < 1.0f) return;
+  // Switching off drops the continuation, so it is taken first and run once, last.
+  const std::function<void()> continuation = std::move(launch_callback_);
+  launch_active_ = false;
+  set_active(false);
+  if (continuation) continuation();
 }
 
 std::vector<CalloutItemRecord> HangarShowcase::get_callout_items(const engine::CameraNode* camera,

@@ -40,8 +40,9 @@ class HangarShowcase {
   void add_orbit_delta(double yaw, double pitch);
   // A pointer drag's movement in window pixels turns the orbit target, as add_orbit_delta does.
   void add_drag_delta(glm::vec2 pixels);
-  // Off while a stage is flown; the hangar view needs it on.
-  void set_active(bool active);
+  // Off while a stage is flown; the hangar view needs it on. Switching off drops a running launch
+  // without its continuation; switching on with `play_fly_in` restarts the fly-in.
+  void set_active(bool active, bool play_fly_in = false);
   bool is_active() const { return active_; }
   // Which hangar screen the camera frames.
   bool debrief_framing = false;
@@ -50,11 +51,14 @@ class HangarShowcase {
   // The exploded view of the fighter's parts; `instant` skips the animation.
   void toggle_exploded() { exploded = !exploded; }
   void set_exploded(bool value, bool instant);
-  // Not built yet: the fly-in and the launch transition (scenes/pending_scenes.cpp); until they
-  // are, the fly-in does nothing and a launch runs its continuation at once.
+  // Restarts the 1.48 s fly-in and cancels a running launch (its continuation never runs).
   void reset_fly_in();
-  // The launch transition; the continuation starts the run when it ends.
+  // The 0.48 s launch: the parts fold, the fighter shoots forward and the camera blends into the
+  // combat pose; then the showcase switches off and runs the continuation. A second request while
+  // one runs is ignored.
   void begin_launch_transition(const std::function<void()>& continuation);
+  bool launch_active() const { return launch_active_; }
+  float entry_t() const { return entry_t_; }
   // Camera framings 0 and 1.
   void set_camera_preset(int preset);
   int camera_preset() const { return camera_preset_; }
@@ -83,8 +87,10 @@ class HangarShowcase {
   void mount_model(Fighter fighter);
   void build_studio_lights();
   void build_scale_ring();
-  void pose_camera(double delta);
-  void pose_plumes();
+  // The fly-in pose of the holder (approach, hover, launch push) and the plumes' flare.
+  void pose_holder();
+  // Places the main camera on the orbit, blended by `blend` into the combat pose.
+  void pose_camera(float blend, const glm::vec3& combat_home, const glm::vec3& combat_focus);
 
   engine::ModelCache& models_;
   engine::Handle<engine::CameraNode> camera_;
@@ -95,5 +101,10 @@ class HangarShowcase {
   bool active_ = false;
   int camera_preset_ = 0;
   double hover_clock_ = 0.0;
+  float entry_t_ = 0.0f;
+  bool launch_active_ = false;
+  float launch_t_ = 0.0f;
+  std::function<void()> launch_callback_;
+  float workshop_t_ = 0.0f, home_t_ = 0.0f;
   double orbit_yaw_, orbit_pitch_, target_yaw_, target_pitch_;
 };

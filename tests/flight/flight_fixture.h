@@ -14,6 +14,7 @@
 #include "engine/input/input.h"
 #include "engine/store/store.h"
 #include "flight/flight.h"
+#include "scenes/hangar_showcase.h"
 
 class FlightTest : public ::testing::Test {
  protected:
@@ -69,6 +70,12 @@ class FlightTest : public ::testing::Test {
     event.pad_button = button;
     event.pressed = pressed;
     game.handle_input(event);
+  }
+
+  // Plays a launch transition out, as the frames after a launch request from the hangar would.
+  static void run_launch_out(Flight& game) {
+    for (int frame = 0; frame < 60 && game.hangar_showcase && game.hangar_showcase->launch_active(); ++frame)
+      game.process(1.0 / 60.0);
   }
 
   std::filesystem::path profile_file() const { return data_dir_ / "best.cfg"; }

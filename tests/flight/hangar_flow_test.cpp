@@ -1,3 +1,5 @@
+#include <SDL_keycode.h>
+
 #include <string_view>
 #include <vector>
 
@@ -251,6 +253,36 @@ TEST_F(HangarFlowTest, LaunchKindsStartTheirRuns) {
     EXPECT_EQ(game.short_mission, c.is_short) << c.kind;
     EXPECT_NE(game.mode, GameMode::Ready) << c.kind;
   }
+}
+
+TEST_F(HangarFlowTest, ALaunchFromThePrepWaitsForTheTransitionAndTheReplayCancelsIt) {
+  Flight& game = boot_returning();
+  game.set_hangar_view_mode(HangarView::Prep);
+  key(game, SDLK_RETURN);
+  ASSERT_TRUE(game.hangar_showcase->launch_active());
+  EXPECT_EQ(game.mode, GameMode::Ready);
+  key(game, SDLK_r);
+  EXPECT_FALSE(game.hangar_showcase->launch_active());
+  run_launch_out(game);
+  game.process(1.0);
+  EXPECT_EQ(game.mode, GameMode::Ready);
+
+  key(game, SDLK_RETURN);
+  key(game, SDLK_RETURN);  // the second request is ignored, the run starts once
+  run_launch_out(game);
+  EXPECT_EQ(game.mode, GameMode::Play);
+  EXPECT_EQ(game.stage, 1);
+  EXPECT_FALSE(game.hangar_showcase->is_active());
+}
+
+TEST_F(HangarFlowTest, WithoutADisplayALaunchStartsAtOnceAssembled) {
+  Flight& game = boot_returning(headless_display());
+  game.set_hangar_view_mode(HangarView::Prep);
+  game.hangar_showcase->set_exploded(true, true);
+  game.launch_from_hangar("continue");
+  EXPECT_EQ(game.mode, GameMode::Play);
+  EXPECT_FALSE(game.hangar_showcase->exploded);
+  EXPECT_EQ(game.hangar_showcase->explode_t, 0.0f);
 }
 
 }  // namespace

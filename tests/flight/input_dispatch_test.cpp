@@ -42,6 +42,7 @@ class InputDispatchTest : public FlightTest {
     game.hangar_view_mode = before.view;
     game.mobile_settings_open = before.settings_open;
     act(game);
+    run_launch_out(game);
     EXPECT_EQ(game.mode, after.mode) << before.name;
     EXPECT_EQ(game.hangar_view_mode, after.view) << before.name;
     EXPECT_EQ(game.mobile_settings_open, after.settings_open) << before.name;

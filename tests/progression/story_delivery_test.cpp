@@ -75,6 +75,8 @@ TEST_F(StoryDeliveryTest, FirstLaunchPlaysThePrologueAndItsSkipStartsTheRunOnce)
   game.return_to_main_hangar();
   game.launch_from_hangar("stage");
   EXPECT_FALSE(game.story_cutscene_active);
+  EXPECT_TRUE(game.hangar_showcase->launch_active());
+  run_launch_out(game);
   EXPECT_EQ(game.mode, GameMode::Play);
 }
 

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <numbers>
+#include <string>
 
 #include "engine/scene/scene.h"
 #include "engine/scene/visual_nodes.h"
@@ -219,6 +222,182 @@ TEST_F(ShowcaseFixture, MirroredCalloutsTakeThePartFartherOutOnScreen) {
       glm::dot(alternate - centre, alternate - centre) > glm::dot(main - centre, main - centre) ? alternate : main;
   ASSERT_EQ(items.size(), 6u);
   EXPECT_EQ(items[3].screen, expected);
+}
+
+// The orbit direction of the default preset, from the stage towards the camera.
+glm::vec3 default_direction() {
+  const float yaw = -0.66f, pitch = 0.39f;
+  return {std::sin(yaw) * std::cos(pitch), std::sin(pitch), -std::cos(yaw) * std::cos(pitch)};
+}
+
+struct FramingCase {
+  const char* name;
+  bool debrief, workshop, home;
+  Fighter fighter;
+  float explode_t;
+  float distance;
+  float drop;  // how far camera and aim sit below the orbit along the camera's up
+};
+
+class ShowcaseFraming : public ShowcaseFixture, public ::testing::WithParamInterface<FramingCase> {};
+
+TEST_P(ShowcaseFraming, DistanceFollowsTheEasedBlends) {
+  const FramingCase& c = GetParam();
+  showcase->select_fighter(c.fighter, false);
+  showcase->set_active(true);
+  showcase->debrief_framing = c.debrief;
+  showcase->workshop_framing = c.workshop;
+  showcase->home_framing = c.home;
+  showcase->set_exploded(c.explode_t > 0.0f, true);
+  showcase->tick(1.0, {}, {});  // the framings are fully in
+  showcase->explode_t = c.explode_t;
+  showcase->tick(0.0, {}, {});
+  const glm::vec3 direction = default_direction();
+  const glm::vec3 offset = camera->position - STAGE_ORIGIN;
+  EXPECT_NEAR(glm::dot(offset, direction), c.distance, 1e-3f);
+  const glm::vec3 right = glm::normalize(glm::cross(-direction, glm::vec3(0.0f, 1.0f, 0.0f)));
+  const glm::vec3 up = glm::cross(right, -direction);
+  EXPECT_NEAR(glm::dot(offset, up), -c.drop, 1e-3f);
+  EXPECT_FLOAT_EQ(camera->fov_degrees, 34.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, ShowcaseFraming,
+    ::testing::Values(FramingCase{"prep_assembled", false, false, false, Fighter::Falcon, 0.0f, 11.85f, 0.0f},
+                      FramingCase{"prep_exploded", false, false, false, Fighter::Falcon, 1.0f, 15.65f, 0.0f},
+                      FramingCase{"prep_quarter_exploded_eases", false, false, false, Fighter::Falcon, 0.25f, 12.0875f,
+                                  0.0f},
+                      FramingCase{"home", false, false, true, Fighter::Falcon, 0.0f, 10.65f, 0.0f},
+                      FramingCase{"debrief_assembled", true, false, false, Fighter::Falcon, 0.0f, 13.2f, 1.32f},
+                      // Half exploded the clearance is half: the product of what is left assembled.
+                      FramingCase{"debrief_half_exploded", true, false, false, Fighter::Falcon, 0.5f, 14.0875f, 0.66f},
+                      FramingCase{"debrief_with_workshop", true, true, false, Fighter::Falcon, 0.0f, 15.65f, 0.0f},
+                      FramingCase{"workshop_second_fighter", false, true, false, Fighter::Vanguard, 0.0f, 16.95f, 0.0f},
+                      FramingCase{"workshop_exploded", false, true, false, Fighter::Vanguard, 1.0f, 19.25f, 0.0f},
+                      // The workshop wins over the home framing.
+                      FramingCase{"home_under_workshop", false, true, true, Fighter::Falcon, 0.0f, 15.65f, 0.0f}),
+    [](const ::testing::TestParamInfo<FramingCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ShowcaseFixture, PrepViewAimsSlightlyAboveTheStage) {
+  show(0.0f);
+  const glm::vec3 aim(1.61f, 48.06f, -1.25f);
+  EXPECT_NEAR(glm::distance(camera->position, glm::vec3(-5.11f, 52.51f, -9.91f)), 0.0f, 0.02f);
+  const glm::vec3 expected_forward = glm::normalize(aim - camera->position);
+  EXPECT_GT(glm::dot(camera->forward(), expected_forward), 0.99999f);
+}
+
+TEST_F(ShowcaseFixture, FramingsBlendAtTheirOwnRates) {
+  showcase->set_active(true);
+  showcase->tick(0.0, {}, {});
+  const float prep = glm::dot(camera->position - STAGE_ORIGIN, default_direction());
+  showcase->home_framing = true;
+  showcase->tick(0.1, {}, {});  // home_t 0.45, eased 0.3645
+  EXPECT_NEAR(glm::dot(camera->position - STAGE_ORIGIN, default_direction()), 11.85f - 1.2f * 0.3645f, 1e-3f);
+  EXPECT_NEAR(prep, 11.85f, 1e-3f);
+  // The workshop takes over; closing it brings the home framing back at 4.5 per second.
+  showcase->workshop_framing = true;
+  showcase->tick(1.0, {}, {});
+  showcase->workshop_framing = false;
+  showcase->tick(1.0 / 6.5, {}, {});  // workshop_t back to 0, home_t up to 0.6923 from 0
+  const float home_t = 4.5f / 6.5f;
+  const float hm = 1.0f - std::pow(2.0f - 2.0f * home_t, 3.0f) / 2.0f;
+  EXPECT_NEAR(glm::dot(camera->position - STAGE_ORIGIN, default_direction()), 11.85f - 1.2f * hm, 1e-3f);
+}
+
+TEST_F(ShowcaseFixture, DragOrbitsTheTargetAndClampsThePitch) {
+  const auto settled_angles = [&] {
+    showcase->tick(10.0, {}, {});
+    const glm::vec3 towards_camera = -camera->forward();
+    return glm::vec2(std::atan2(towards_camera.x, -towards_camera.z), std::asin(towards_camera.y));
+  };
+  showcase->set_active(true);
+  showcase->add_drag_delta({100.0f, 0.0f});
+  EXPECT_NEAR(settled_angles().x, -0.66f - 0.72f, 0.01f);
+  showcase->add_drag_delta({0.0f, 10000.0f});
+  EXPECT_NEAR(settled_angles().y, 1.3f, 0.01f);
+  showcase->add_drag_delta({0.0f, -10000.0f});
+  EXPECT_NEAR(settled_angles().y, -0.32f, 0.01f);
+  // Yaw is never wrapped: a preset switch after whole turns swings back through them.
+  showcase->add_drag_delta({2.0f * std::numbers::pi_v<float> / 0.0072f, 0.0f});
+  showcase->set_camera_preset(0);
+  showcase->tick(0.05, {}, {});
+  const glm::vec3 mid_swing = -camera->forward();
+  EXPECT_GT(std::abs(std::atan2(mid_swing.x, -mid_swing.z) - -0.66f), 0.3f);
+}
+
+TEST_F(ShowcaseFixture, FlyInComesFromBehindAndSettles) {
+  showcase->set_active(true, true);
+  engine::Node* holder = showcase->model_root->parent();
+  EXPECT_NEAR(glm::distance(holder->position, glm::vec3(4.4f, 1.45f, 13.8f)), 0.0f, 1e-4f);
+  EXPECT_NEAR(glm::distance(holder->rotation, glm::vec3(-0.14f, -0.22f, -0.46f)), 0.0f, 1e-4f);
+  ASSERT_FALSE(showcase->exhaust_nodes.empty());
+  EXPECT_TRUE(showcase->exhaust_nodes[0]->visible);
+  EXPECT_NEAR(showcase->exhaust_nodes[0]->scale.z, 0.65f + 0.95f * 1.69f, 0.05f);
+  showcase->tick(1.48, {}, {});
+  EXPECT_FLOAT_EQ(showcase->entry_t(), 1.0f);
+  EXPECT_NEAR(holder->position.x, 0.0f, 1e-5f);
+  EXPECT_NEAR(holder->position.z, 0.0f, 1e-5f);
+  EXPECT_LT(std::abs(holder->position.y), 0.09f);
+}
+
+struct Launch {
+  int runs = 0;
+  std::function<void()> continuation() {
+    return [this] { ++runs; };
+  }
+};
+
+TEST_F(ShowcaseFixture, LaunchBlendsIntoTheCombatCameraAndRunsOnce) {
+  const glm::vec3 home(0.0f, 19.5f, 32.0f), focus(0.0f, -1.0f, -14.0f);
+  showcase->set_active(true);
+  showcase->set_exploded(true, true);
+  Launch first, second;
+  showcase->begin_launch_transition(first.continuation());
+  EXPECT_TRUE(showcase->launch_active());
+  EXPECT_FALSE(showcase->exploded);
+  showcase->begin_launch_transition(second.continuation());  // ignored
+  showcase->tick(0.1, home, focus);
+  EXPECT_NEAR(showcase->explode_t, 1.0f - 0.58f, 1e-5f);  // folds at 5.8 per second
+  showcase->toggle_exploded();  // stays requested, but cannot open while launching
+  showcase->tick(0.14, home, focus);
+  EXPECT_GT(camera->fov_degrees, 34.0f);
+  EXPECT_LT(camera->fov_degrees, 38.0f);
+  EXPECT_EQ(first.runs, 0);
+  showcase->tick(0.24, home, focus);
+  EXPECT_EQ(first.runs, 1);
+  EXPECT_EQ(second.runs, 0);
+  EXPECT_FALSE(showcase->launch_active());
+  EXPECT_FALSE(showcase->is_active());
+  EXPECT_TRUE(showcase->exploded);
+  EXPECT_NEAR(glm::distance(camera->position, home), 0.0f, 1e-3f);
+  EXPECT_FLOAT_EQ(camera->fov_degrees, 38.0f);
+  EXPECT_GT(glm::dot(camera->forward(), glm::normalize(focus - home)), 0.99999f);
+  showcase->tick(1.0, home, focus);
+  EXPECT_EQ(first.runs, 1);
+}
+
+TEST_F(ShowcaseFixture, FlyInOrSwitchingOffCancelsTheLaunch) {
+  struct Case {
+    const char* name;
+    void (*cancel)(HangarShowcase&);
+    bool still_active;
+  };
+  const Case cases[] = {
+      {"replay", [](HangarShowcase& s) { s.reset_fly_in(); }, true},
+      {"fighter_change", [](HangarShowcase& s) { s.select_fighter(Fighter(1 - s.selected_slot), true); }, true},
+      {"switched_off", [](HangarShowcase& s) { s.set_active(false); }, false},
+  };
+  for (const Case& c : cases) {
+    showcase->set_active(true);
+    Launch launch;
+    showcase->begin_launch_transition(launch.continuation());
+    showcase->tick(0.2, {}, {});
+    c.cancel(*showcase);
+    showcase->tick(1.0, {}, {});
+    EXPECT_EQ(launch.runs, 0) << c.name;
+    EXPECT_FALSE(showcase->launch_active()) << c.name;
+    EXPECT_EQ(showcase->is_active(), c.still_active) << c.name;
+  }
 }
 
 TEST_F(ShowcaseFixture, ActiveShowcaseAimsTheCameraAtTheStage) {

@@ -71,6 +71,7 @@ void HudPointerTest::expect_presses(const std::vector<PressCase>& cases) {
     Flight& game = boot_hangar();
     c.set_up(game);
     EXPECT_EQ(game.hud->handle_pointer(mouse(c.point(*game.hud), true)), c.marked) << c.name;
+    run_launch_out(game);
     EXPECT_TRUE(c.acted(game, *game.hud)) << c.name;
   }
 }
