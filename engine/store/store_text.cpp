@@ -133,7 +133,10 @@ StoreLoadResult parse_store_text(const std::string& text) {
     const toml::table root = toml::parse(text);
     for (const auto& [key, node] : root) {
       const std::string name(key.str());
-      if (const toml::table* section = node.as_table(); section && !section->is_inline()) {
+      // A table named "" would merge into the keys above the first section (which the store
+      // files under that name), so it stays a keyed map instead.
+      const toml::table* section = node.as_table();
+      if (section && !section->is_inline() && !name.empty()) {
         result.file.ensure_section(name);
         for (const auto& [entry_key, value] : *section) {
           result.file.set(name, std::string(entry_key.str()), from_toml(value));

@@ -114,6 +114,20 @@ TEST(StoreValues, ASectionAndATopLevelKeyOfOneNameNeverCoexist) {
   EXPECT_FALSE(round_trip(file).has_section("score"));
 }
 
+// A table named "" is not the top level: its entries must not join the top-level keys, and the
+// writer's text must read back as the same text.
+TEST(StoreParsing, ATableWithAnEmptyNameStaysAMapOfItsOwn) {
+  auto loaded = engine::parse_store_text("top = 1\n\"\".tail = \"x\"\n");
+  ASSERT_TRUE(loaded.ok()) << loaded.message;
+  EXPECT_FALSE(loaded.file.has("", "tail"));
+  ASSERT_NE(loaded.file.get("", ""), nullptr);
+  EXPECT_EQ(*loaded.file.get("", ""), StoreValue(StoreMap{{"tail", "x"}}));
+  const std::string written = loaded.file.to_text();
+  auto again = engine::parse_store_text(written);
+  ASSERT_TRUE(again.ok()) << again.message << "\n" << written;
+  EXPECT_EQ(again.file.to_text(), written);
+}
+
 TEST(StoreParsing, MalformedTextIsAnErrorNotACrash) {
   std::string deep;
   for (int i = 0; i < 5000; ++i) deep += "[";
