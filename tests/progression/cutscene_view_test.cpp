@@ -1,11 +1,13 @@
 #include <SDL_keycode.h>
 
 #include <string>
+#include <utility>
 
 #include "progression/story_archive.h"
 #include "progression/story_data.h"
 #include "tests/flight/flight_fixture.h"
 #include "tests/ui/hud_recording.h"
+#include "ui/ceramic_ui.h"
 #include "ui/dialogue_wrap.h"
 #include "ui/touch_controls.h"
 
@@ -95,7 +97,10 @@ INSTANTIATE_TEST_SUITE_P(Slides, CutsceneFooter,
                                            FooterCase{"ending", 7, "[点击 / ENTER] 开启无尽守望  →", "REEL 02 / 02"}));
 
 TEST_F(CutsceneView, WithNoStillTheBandBetweenTheBarsStaysBlackAndTheTextIsDrawn) {
+  const size_t slot = size_t(StoryData::PROLOGUE_SLIDES[1].still);
+  const engine::Texture* shipped = std::exchange(CeramicUI::tex_story_stills[slot], nullptr);
   play("prologue", 1, 3.0);
+  CeramicUI::tex_story_stills[slot] = shipped;
   EXPECT_TRUE(hud_recording::of_kind(host.canvas, CanvasRecordKind::Texture).empty());
   EXPECT_TRUE(drew_text(host.canvas, std::string(StoryData::PROLOGUE_SLIDES[1].title)));
   EXPECT_TRUE(drew_text(host.canvas, std::string(StoryData::PROLOGUE_SLIDES[1].stamp)));

@@ -44,6 +44,8 @@ class SkinFolder : public ::testing::Environment {
     for (int fighter : FIGHTER_BLUEPRINTS) {
       write_png(root / ui / numbered("avionics/bp_fighter_%d.png", fighter), 48, 48);
     }
+    // Only the fixture's own stills, so the missing ones show as empty slots.
+    std::filesystem::remove_all(root / "assets/textures/story");
     for (int still : STILLS) write_png(root / numbered("assets/textures/story/still_%02d.png", still), 64, 36);
     engine::set_data_root(root);
   }

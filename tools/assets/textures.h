@@ -12,10 +12,13 @@ bool write_planet_textures(const std::filesystem::path& assets);
 bool write_effect_textures(const std::filesystem::path& assets);
 // textures/ui_ceramic/**: the interface skin's nine-slice shells and plain images.
 bool write_ceramic_textures(const std::filesystem::path& assets);
+// textures/story/still_01.png to still_04.png: the story's slide pictures.
+bool write_story_stills(const std::filesystem::path& assets);
 
 inline bool write_textures(const std::filesystem::path& assets) {
   bool ok = write_planet_textures(assets);
   ok = write_effect_textures(assets) && ok;
+  ok = write_story_stills(assets) && ok;
   return write_ceramic_textures(assets) && ok;
 }
 
