@@ -212,6 +212,12 @@ struct MissileRemnantRecord {
 };
 struct SwarmDiveLineRecord {};
 
+// One weapon family's part of the damage dealt: "主炮", "导弹", "激光电弧" or "共振", pct 0..1.
+struct DamageShareRecord {
+  std::string name;
+  double pct = 0.0;
+};
+
 // The grade of the last sortie for the debrief.
 struct SortieRankRecord {
   std::string grade = "A";

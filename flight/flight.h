@@ -419,6 +419,10 @@ class Flight : public engine::FrameClient,
   void trigger_phase_dash();
   void _update_phase_dash(double player_time);
 
+  // Damage split by weapon family (combat/damage_statistics.cpp): cannon, missiles, laser and
+  // arcs, then resonance only when it dealt more than 0.5; the stage's totals or the run's.
+  std::vector<DamageShareRecord> weapon_damage_shares(bool use_run_totals = false) const;
+
   // Combat operations of topics still to be built, called by the frame loop.
   void _update_rock_fragments(double delta);
   void _spawn_bounty_cruiser();

@@ -6,6 +6,7 @@
 #include "scenes/hangar_showcase.h"
 #include "scenes/player_ship_rig.h"
 #include "scenes/vfx/phase_dash_vfx.h"
+#include "ui/touch_controls.h"
 #include "world/colour.h"
 
 void Flight::select_fighter(Fighter slot, bool animate) {
@@ -43,6 +44,30 @@ void Flight::select_start_stage(int stage_code) {
   const int highest = endless_unlocked() ? ENDLESS_STAGE_CODE : MAX_STAGE;
   selected_start_stage = std::clamp(stage_code, 0, highest);
   new_run_confirmation = false;
+}
+
+void Flight::open_workshop() {
+  if (!in_hangar_view()) return;
+  mobile_settings_open = false;
+  archive_open = false;
+  workshop_open = true;
+  hangar_showcase->workshop_framing = true;
+  if (touch_controls) {
+    touch_controls->reset_workshop_focus(0);
+    touch_controls->visible = true;
+  }
+  play_ui_click();
+}
+
+void Flight::close_workshop() {
+  if (!workshop_open) return;
+  workshop_open = false;
+  if (hangar_showcase) hangar_showcase->workshop_framing = false;
+  if (touch_controls) {
+    touch_controls->workshop_respec_confirm = false;
+    touch_controls->queue_redraw();
+  }
+  play_ui_click();
 }
 
 void Flight::_apply_selected_fighter_model() {

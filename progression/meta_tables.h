@@ -11,8 +11,11 @@
 #include <string>
 #include <string_view>
 
+#include "engine/canvas/rect2.h"
 #include "engine/input/input_event.h"
+#include "flight/catalogues.h"
 
+class Flight;
 class TouchControls;
 
 inline constexpr int META_PROTOCOL_COUNT = 6;
@@ -65,6 +68,39 @@ struct MetaWorkshop {
   static void draw(TouchControls& ui);
   static bool handle_input(TouchControls& ui, const engine::InputEvent& event);
   static void handle_gamepad(TouchControls& ui, engine::GamepadButton button);
+  // The tab into range and the focus onto one of the open tab's items (the mastery tab has none),
+  // so that what Enter buys is what the outline shows.
+  static void clamp_focus(TouchControls& ui);
+  // Enter, Space and pad A: buys or equips what the focus names on the open tab.
+  static void _activate_focused(TouchControls& ui);
+  // Protocol levels plus each fighter's mastery above Lv.1: 0 to 24.
+  static int _total_rd_levels(const Flight& game);
+
+  static constexpr int PROTOCOLS_TAB = 0;
+  static constexpr int MASTERY_TAB = 1;
+  static constexpr int LIVERIES_TAB = 2;
+  static constexpr int TAB_COUNT = 3;
+
+  // The panel's rectangles in design units, read alike by the draw pass and the input.
+  static constexpr engine::Rect2 FRAME{44, 44, 742, 804};
+  static constexpr engine::Rect2 CLOSE_RECT{714, 66, 42, 40};
+  static constexpr engine::Rect2 RESPEC_RECT{568, 69, 134, 34};
+  static constexpr engine::Rect2 tab_rect(int i) { return {76.0f + 228.0f * i, 150, 218, 44}; }
+  // Two columns, three rows, in reading order.
+  static constexpr engine::Rect2 protocol_card_rect(int i) {
+    return {74.0f + 346.0f * (i % 2), 212.0f + 190.0f * (i / 2), 334, 180};
+  }
+  static constexpr engine::Rect2 protocol_buy_rect(int i) {
+    const engine::Rect2 card = protocol_card_rect(i);
+    return {card.x + 12, card.y + card.h - 44, card.w - 24, 34};
+  }
+  static constexpr engine::Rect2 fighter_pill_rect(int i) { return {74.0f + 230.0f * i, 214, 220, 54}; }
+  static constexpr engine::Rect2 MASTERY_BUY_RECT{74, 720, 680, 56};
+  static constexpr engine::Rect2 livery_card_rect(int i) { return {74, 286.0f + 164.0f * i, 680, 148}; }
+  static constexpr engine::Rect2 livery_btn_rect(int i) {
+    const engine::Rect2 card = livery_card_rect(i);
+    return {card.x + card.w - 178, card.y + 50, 158, 46};
+  }
 
   static constexpr std::array<ProtocolDef, META_PROTOCOL_COUNT> PROTOCOLS = {{
       {.id = "reroll",

@@ -1,11 +1,10 @@
-// Stand-ins for the workshop and archive panels not built yet; building the
+// Stand-ins for the archive panel not built yet; building the
 // real one means deleting its stand-in here (the linker reports the pair otherwise).
 #include <SDL_keycode.h>
 
 #include <functional>
 
 #include "flight/flight.h"
-#include "progression/meta_tables.h"
 #include "progression/story_archive.h"
 #include "ui/touch_controls.h"
 
@@ -30,21 +29,12 @@ void take_button(engine::GamepadButton button, const std::function<void()>& leav
 }  // namespace
 
 // Not built yet, owned by progression/:
-// The archive and workshop panels are not built: opening one must not lock out the keys.
+// The archive panel is not built: opening it must not lock out the keys.
 void Flight::open_archive() {}
-void Flight::open_workshop() {}
-void Flight::close_workshop() { workshop_open = false; }
 void StoryArchive::draw_archive(TouchControls&) {}
 bool StoryArchive::handle_archive_input(TouchControls& ui, const engine::InputEvent& event) {
   return take_key(event, SDLK_l, [&] { ui.game.close_archive(); });
 }
 void StoryArchive::handle_archive_gamepad(TouchControls& ui, engine::GamepadButton button) {
   take_button(button, [&] { ui.game.close_archive(); });
-}
-void MetaWorkshop::draw(TouchControls&) {}
-bool MetaWorkshop::handle_input(TouchControls& ui, const engine::InputEvent& event) {
-  return take_key(event, SDLK_u, [&] { ui.game.close_workshop(); });
-}
-void MetaWorkshop::handle_gamepad(TouchControls& ui, engine::GamepadButton button) {
-  take_button(button, [&] { ui.game.close_workshop(); });
 }

@@ -164,6 +164,12 @@ void CeramicUI::draw_right_vc(engine::Canvas& canvas, const engine::Font& font, 
 
 // ---- part helpers ---------------------------------------------------------------------------
 
+float CeramicUI::fitted_size(const engine::Font& font, std::string_view value, float max_width, float size,
+                             float min_size) {
+  while (size > min_size && font.width(value, size) > max_width) size = std::max(min_size, size - 1.0f);
+  return size;
+}
+
 void CeramicUI::draw_engraved_bezel(engine::Canvas& canvas, const engine::Rect2& rect) {
   canvas.nine_slice(style_plaque_flush, rect);
 }

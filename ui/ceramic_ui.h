@@ -111,6 +111,11 @@ class CeramicUI {
   static void draw_right_vc(engine::Canvas& canvas, const engine::Font& font, std::string_view value, float right_x,
                             float center_y, float size, engine::Color colour);
 
+  // The largest size in steps of 1 from `size` down to `min_size` at which value fits max_width;
+  // a fractional size never steps below the minimum.
+  static float fitted_size(const engine::Font& font, std::string_view value, float max_width, float size,
+                           float min_size);
+
   // ---- part helpers -----------------------------------------------------------------------------
   static void draw_engraved_bezel(engine::Canvas& canvas, const engine::Rect2& rect);
   static void draw_obsidian_plaque(engine::Canvas& canvas, const engine::Rect2& rect);

@@ -55,26 +55,15 @@ void Hud::centered_text(std::string_view value, glm::vec2 center, float size, en
   canvas.text(font, value, {center.x - width * 0.5f, center.y + 0.35f * size}, size, colour);
 }
 
-namespace {
-
-// The largest size in steps of 1 from `size` down to `min_size` at which value fits max_width;
-// a fractional size never steps below the minimum.
-float fitted_size(const engine::Font& font, std::string_view value, float max_width, float size, float min_size) {
-  while (size > min_size && font.width(value, size) > max_width) size = std::max(min_size, size - 1.0f);
-  return size;
-}
-
-}  // namespace
-
 void Hud::fitted_text_f(const engine::Font& with_font, std::string_view value, glm::vec2 pos, float max_width,
                         float size, engine::Color colour, float min_size) {
-  const float fitted = fitted_size(with_font, value, max_width, size, min_size);
+  const float fitted = CeramicUI::fitted_size(with_font, value, max_width, size, min_size);
   canvas.text(with_font, value, pos, fitted, colour, {.clip_width = max_width});
 }
 
 void Hud::fitted_right_text_f(const engine::Font& with_font, std::string_view value, float right_x, float baseline_y,
                               float max_width, float size, engine::Color colour, float min_size) {
-  const float fitted = fitted_size(with_font, value, max_width, size, min_size);
+  const float fitted = CeramicUI::fitted_size(with_font, value, max_width, size, min_size);
   const float width = std::min(max_width, with_font.width(value, fitted));
   canvas.text(with_font, value, {right_x - width, baseline_y}, fitted, colour, {.clip_width = max_width});
 }

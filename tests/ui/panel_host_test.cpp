@@ -70,10 +70,6 @@ TEST_F(PanelHostTest, PanelsThatDrawNothingYetStillLeaveOnPadAndKeys) {
       {"archive on BACK", &Flight::archive_open, GamepadButton::Back, 0},
       {"archive on Escape", &Flight::archive_open, GamepadButton::Count, SDLK_ESCAPE},
       {"archive on L", &Flight::archive_open, GamepadButton::Count, SDLK_l},
-      {"workshop on X", &Flight::workshop_open, GamepadButton::X, 0},
-      {"workshop on START", &Flight::workshop_open, GamepadButton::Start, 0},
-      {"workshop on Escape", &Flight::workshop_open, GamepadButton::Count, SDLK_ESCAPE},
-      {"workshop on U", &Flight::workshop_open, GamepadButton::Count, SDLK_u},
   };
   for (const Case& c : cases) {
     Flight& game = boot_returning();
