@@ -9,7 +9,9 @@ class Flight;
 
 namespace combat {
 
-void _move_bounty_flagship(Flight& game, EnemyRecord& enemy, double delta);
+// The flagship's step may spawn its counterstroke swarm and remove its own record on the jump, so
+// it takes the id and finds the record itself.
+void _move_bounty_flagship(Flight& game, EnemyId id, double delta);
 void _move_swarm_drone(Flight& game, EnemyRecord& enemy, double delta);
 void _set_barrier_hit(Flight& game, EnemyRecord& bounty, glm::vec3 world_point);
 

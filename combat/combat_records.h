@@ -102,7 +102,7 @@ struct EnemyRecord {
   int boss_slot = 0;  // 0 single, −1 left twin, 1 right twin
 
   // Role.
-  std::string role = "fighter";
+  EnemyRole role = EnemyRole::Fighter;
   double role_clock = 0.0;
   glm::vec3 lock_point{0.0f};
   int summons = 0;
@@ -204,13 +204,28 @@ struct PulseArcRecord {
 };
 
 struct RockFragmentRecord {};
+
+// One minelayer mine in the enemy tactics' `mines`: it drifts toward the player, arms after 0.9 s
+// and blows on contact; player weapons can shoot it down.
+struct MineRecord {
+  NodeHandle node{};
+  glm::vec3 position{0.0f};  // on the play plane
+  double age = 0.0;          // s since it was laid
+  bool armed = false;
+  double hp = 2.5;
+};
 // A missile's delayed blast in `missile_remnants` (card 29).
 struct MissileRemnantRecord {
   glm::vec3 position{0.0f};  // where the missile hit
   double delay = 0.45;       // s to the blast
   double power = 0.0;        // the blast's damage, every factor applied
 };
-struct SwarmDiveLineRecord {};
+// One swarm drone's dive warning while it locks on; rebuilt at every hostile update.
+struct SwarmDiveLineRecord {
+  glm::vec3 from{0.0f};  // the drone
+  glm::vec3 to{0.0f};    // 22 units along the dive
+  double alpha = 0.25;   // 0.25..1, firming up as the lock closes
+};
 
 // One weapon family's part of the damage dealt: "主炮", "导弹", "激光电弧" or "共振", pct 0..1.
 struct DamageShareRecord {

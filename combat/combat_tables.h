@@ -9,6 +9,9 @@
 // The kinds of hostile, in the rows of combat::ENEMY_KINDS.
 enum class HostileKind : int { Razor, Flanker, Bastion, Boss, Charger };
 
+// A formation member's tactical role on top of its path (combat/enemy_tactics.cpp).
+enum class EnemyRole : int { Fighter, Interceptor, Escort, Sniper, Minelayer, Summoner };
+
 // What dealt a hit: it picks the impact's colour and sound, the bounty barrier's factor and
 // the damage share it is counted in.
 enum class DamageSource : int { Kinetic, Penetrate, Missile, Synergy, Beam, Electric, Stone };
@@ -47,8 +50,10 @@ inline constexpr std::array<BossBodyDef, 3> BOSS_BODIES{{
     {.model = "boss_neptune", .model_size = 15.0, .pitch = 0.0, .y_stretch = 1.0},
 }};
 
-// Models put on a hostile after its spawn: the tutorial's practice drone.
-inline constexpr std::array<std::string_view, 1> RESKIN_MODELS{"enemy_drone_v04"};
+// Models put on a hostile after its spawn: swarm drones (and the tutorial's practice drone), the
+// bounty flagship and its shield pods. The role models are rows of ENEMY_KINDS.
+inline constexpr std::array<std::string_view, 3> RESKIN_MODELS{"enemy_drone_v04", "enemy_elite_aegis",
+                                                               "enemy_shield_pod"};
 
 // Turret sockets and the fixed mounts used when a boss model carries none, by stage 1 to 4.
 struct BossMountDef {

@@ -33,13 +33,14 @@ bool bounty_heavy_source(DamageSource source) {
 }
 
 // A live pod within reach takes the whole amount; the last pod's fall breaks the shield.
-bool _hit_shield_pod(Flight& game, EnemyRecord& bounty, glm::vec3 from, glm::vec3 to, double amount) {
+bool _hit_shield_pod(Flight& game, EnemyRecord& bounty, glm::vec3 from, glm::vec3 to, double amount,
+                     DamageSource source) {
   for (ShieldPodRecord& pod : bounty.shield_pods) {
     if (pod.hp <= 0.0) continue;
     glm::vec3 point = enemy_point_to_world(bounty, pod.offset);
     if (combat::segment_distance_flat(from, to, point) >= POD_CATCH_RADIUS) continue;
     pod.hp -= amount;
-    combat::_record_damage(game, DamageSource::Electric, amount);
+    combat::_record_damage(game, source, amount);
     game.impact_effect(point, DamageSource::Electric, true);
     if (pod.hp > 0.0) return true;
     game.set_node_visible(pod.node, false);
@@ -75,7 +76,7 @@ void _flash_bounty_deflection(Flight& game, EnemyRecord& bounty, glm::vec3 from)
   glm::vec3 local{side, 0.1f, 3.4f};
   glm::vec3 point = bounty.position + glm::vec3{local.x, local.y, local.z};
   game.impact_effect(point, DamageSource::Electric, true);
-  combat::_set_barrier_hit(game, bounty, local);
+  combat::_set_barrier_hit(game, bounty, point);
   bounty.shield_hit_age = 0.0;
 }
 
@@ -123,7 +124,7 @@ bool Flight::_apply_segment_hit(EnemyRecord& enemy, glm::vec3 from, glm::vec3 to
 
   bool pods_alive = std::any_of(enemy.shield_pods.begin(), enemy.shield_pods.end(),
                                 [](const ShieldPodRecord& p) { return p.hp > 0.0; });
-  if (enemy.is_bounty && pods_alive && _hit_shield_pod(*this, enemy, from, to, amount)) return true;
+  if (enemy.is_bounty && pods_alive && _hit_shield_pod(*this, enemy, from, to, amount, source)) return true;
 
   if (!enemy_segment_hits(enemy, from, to)) return false;
 

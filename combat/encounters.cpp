@@ -26,7 +26,7 @@ struct FormationSlot {
   double timer;
   std::optional<double> phase;
   std::optional<double> yaw;
-  std::string role;
+  EnemyRole role;
 };
 // Spawns one member and places it as its slot says.
 EnemyRecord& spawn_member(Flight& game, const FormationSlot& slot) {
@@ -51,7 +51,7 @@ void spawn_formation(Flight& game, int pattern, int section, int cap) {
   int base_count = game.difficulty == 0 ? 4 : 5;
   auto live = [&] { return int(game.enemies.size()); };
   auto role = [&](int index, HostileKind kind) {
-    return game.enemy_tactics ? game.enemy_tactics->role_for(game.stage, section, index, kind) : std::string("fighter");
+    return game.enemy_tactics ? game.enemy_tactics->role_for(game.stage, section, index, kind) : EnemyRole::Fighter;
   };
 
   switch (pattern) {
@@ -86,7 +86,7 @@ void spawn_formation(Flight& game, int pattern, int section, int cap) {
                             .timer = 1.15 + 0.24 * i,
                             .phase = 0.28 * i,
                             .yaw = side < 0 ? -engine::PI / 2 : engine::PI / 2,
-                            .role = "fighter"});
+                            .role = EnemyRole::Fighter});
       }
       break;
     }
@@ -101,7 +101,7 @@ void spawn_formation(Flight& game, int pattern, int section, int cap) {
                               .timer = 1.1 + 0.28 * i,
                               .phase = 0.35 * i,
                               .yaw = std::atan2(12.0 * side, -9.5),
-                              .role = "fighter"});
+                              .role = EnemyRole::Fighter});
         }
       }
       break;
@@ -126,7 +126,7 @@ void spawn_formation(Flight& game, int pattern, int section, int cap) {
                             .timer = 1.2 + 0.35 * pair,
                             .phase = std::nullopt,
                             .yaw = left ? -engine::PI / 2 : engine::PI / 2,
-                            .role = "fighter"});
+                            .role = EnemyRole::Fighter});
       }
       break;
     }
@@ -138,7 +138,7 @@ void spawn_formation(Flight& game, int pattern, int section, int cap) {
                                                .timer = 1.05,
                                                .phase = std::nullopt,
                                                .yaw = std::nullopt,
-                                               .role = "fighter"});
+                                               .role = EnemyRole::Fighter});
       elite.hp = (26.0 + 2.5 * section) * game.enemy_health_scale();
       elite.max_hp = elite.hp;
       elite.scale = 1.28;
@@ -153,7 +153,7 @@ void spawn_formation(Flight& game, int pattern, int section, int cap) {
                               .timer = 1.1,
                               .phase = std::nullopt,
                               .yaw = std::nullopt,
-                              .role = "interceptor"});
+                              .role = EnemyRole::Interceptor});
         } else {
           spawn_member(game, {.kind = HostileKind::Flanker,
                               .x = 29.0 * side,
@@ -162,7 +162,7 @@ void spawn_formation(Flight& game, int pattern, int section, int cap) {
                               .timer = 1.1,
                               .phase = std::nullopt,
                               .yaw = std::nullopt,
-                              .role = "fighter"});
+                              .role = EnemyRole::Fighter});
         }
       }
       break;

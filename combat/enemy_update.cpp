@@ -34,8 +34,8 @@ bool travel_facing_path(const std::string& path) {
          path == "swarm_l" || path == "swarm_r";
 }
 
-bool holds_station_role(const std::string& role) {
-  return role == "sniper" || role == "minelayer" || role == "summoner";
+bool holds_station_role(EnemyRole role) {
+  return role == EnemyRole::Sniper || role == EnemyRole::Minelayer || role == EnemyRole::Summoner;
 }
 
 // Side-sway and depth rule of razors, flankers and bastions without a special path.
@@ -60,10 +60,14 @@ void _move_common_path(Flight& game, EnemyRecord& enemy, double delta) {
 // Moves a razor, flanker or bastion; answers whether the facing rule applies.
 bool _move_by_path(Flight& game, EnemyRecord& enemy, double delta) {
   const std::string& path = enemy.path;
-  if (enemy.role == "escort" && game.enemy_tactics && game.enemy_tactics->has_escort_leader(enemy)) return false;
+  if (enemy.role == EnemyRole::Escort && game.enemy_tactics && game.enemy_tactics->has_escort_leader(enemy))
+    return false;
   if (path == "bounty") {
-    combat::_move_bounty_flagship(game, enemy, delta);
-  } else if (path == "swarm_l" || path == "swarm_r") {
+    // Its step may spawn a swarm and jump away: `enemy` is not touched after it.
+    combat::_move_bounty_flagship(game, enemy.id, delta);
+    return true;
+  }
+  if (path == "swarm_l" || path == "swarm_r") {
     combat::_move_swarm_drone(game, enemy, delta);
   } else if (path == "swoop_left" || path == "swoop_right") {
     double s = path == "swoop_left" ? 1.0 : -1.0;
@@ -133,10 +137,15 @@ void _move_charger(Flight& game, EnemyRecord& enemy, double delta) {
   enemy.position.y = 0.0f;
 }
 
-// Rammed or left the field: its squad can no longer be wiped, and nothing is paid.
+// Rammed or left the field: its squad can no longer be wiped, and nothing is paid. The member is
+// still counted off, so a squad whose last member is gone leaves the list (an endless run has no
+// stage start to clear it).
 void _remove_escaped_enemy(Flight& game, size_t index) {
   auto squad = game.active_squads.find(game.enemies[index].squad_id);
-  if (squad != game.active_squads.end()) squad->second.escaped = true;
+  if (squad != game.active_squads.end()) {
+    squad->second.escaped = true;
+    if (--squad->second.remaining <= 0) game.active_squads.erase(squad);
+  }
   game._free_node(game.enemies[index].node);
   game.enemies.erase(game.enemies.begin() + std::ptrdiff_t(index));
 }
@@ -195,8 +204,17 @@ void _enemy_regular_fire(Flight& game, size_t index) {
   game.enemies[index].timer /= game.enemy_tempo();
 }
 
+// The record of `id` after a step that may have spawned (moving `enemies`) or removed it; its
+// index is written to `index`. Null when the hostile is gone.
+EnemyRecord* _refind(Flight& game, EnemyId id, size_t& index) {
+  EnemyRecord* found = game.find_enemy(id);
+  if (found) index = size_t(found - game.enemies.data());
+  return found;
+}
+
 void _update_living_enemy(Flight& game, size_t index, double delta) {
   EnemyRecord& enemy = game.enemies[index];
+  const EnemyId id = enemy.id;
   glm::vec3 before = enemy.position;
   enemy.age += delta;
   if (enemy.hit > 0.0) {
@@ -207,18 +225,25 @@ void _update_living_enemy(Flight& game, size_t index, double delta) {
   bool swelling = enemy.kind != HostileKind::Charger && enemy.timer > 0.0 && enemy.timer < 0.4;
   combat::_set_beacon_scale(enemy, swelling ? enemy.beacon_base_scale * 1.7f : enemy.beacon_base_scale);
 
-  // Movement and roles may spawn hostiles, so the record is looked up afresh after each call.
+  // The boss's escorts, the flagship's counterstroke and summoners spawn hostiles, and the
+  // flagship's jump removes its own record, so the record is found afresh by id after each step.
   bool boss = enemy.kind == HostileKind::Boss;
+  bool faces_travel = false;
   if (boss) {
     game._update_boss(enemy, delta);
   } else if (enemy.kind == HostileKind::Charger) {
     _move_charger(game, enemy, delta);
-  } else if (_move_by_path(game, enemy, delta)) {
-    _face_travel(game.enemies[index], before, delta);
+  } else {
+    faces_travel = _move_by_path(game, enemy, delta);
   }
+  EnemyRecord* moving = _refind(game, id, index);
+  if (!moving) return;
+  if (faces_travel) _face_travel(*moving, before, delta);
 
-  bool role_fires = !boss && game.enemy_tactics && game.enemy_tactics->update_enemy(game.enemies[index], delta);
-  EnemyRecord& moved = game.enemies[index];
+  bool role_fires = !boss && game.enemy_tactics && game.enemy_tactics->update_enemy(*moving, delta);
+  EnemyRecord* found = _refind(game, id, index);
+  if (!found) return;
+  EnemyRecord& moved = *found;
   moved.motion = (moved.position - before) / float(std::max(delta, 0.00001));
 
   glm::vec3 ship = game.ship_position();

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "combat/abilities.h"
+#include "combat/enemy_tactics.h"
 #include "engine/maths/maths.h"
 #include "flight/flight.h"
 #include "scenes/player_ship_rig.h"
@@ -72,6 +73,9 @@ bool threat_near(const Flight& game) {
       return true;
   for (const EnemyRecord& enemy : game.enemies)
     if (enemy.hp > 0.0 && planar_distance(enemy.position, ship) <= PERFECT_DODGE_ENEMY_RADIUS) return true;
+  if (game.enemy_tactics)
+    for (const MineRecord& mine : game.enemy_tactics->mines)
+      if (planar_distance(mine.position, ship) <= PERFECT_DODGE_MINE_RADIUS) return true;
   return false;
 }
 

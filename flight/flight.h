@@ -425,8 +425,10 @@ class Flight : public engine::FrameClient,
 
   // Combat operations of topics still to be built, called by the frame loop.
   void _update_rock_fragments(double delta);
+  // The bounty cruiser and the drone swarm (combat/bounty_cruiser.cpp, combat/drone_swarm.cpp).
   void _spawn_bounty_cruiser();
-  void _spawn_drone_swarm();
+  // Without a count: 8 drones on difficulty 0, else 10, and an announcement.
+  void _spawn_drone_swarm(int count_override = 0, double origin_z = -25.5);
   void _tick_endless(double delta);
   // Sparks in `particles`: life, drift and shrink; a spent spark frees its node.
   void _age_particles(double delta);

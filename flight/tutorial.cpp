@@ -121,7 +121,7 @@ EnemyRecord& spawn_target(Flight& game, const TargetSpawn& target) {
   hostile.max_hp = target.hp;
   hostile.path = "gunship";
   hostile.timer = target.timer;
-  if (game.enemy_tactics) game.enemy_tactics->assign_role(hostile, "fighter");
+  if (game.enemy_tactics) game.enemy_tactics->assign_role(hostile, EnemyRole::Fighter);
   game._sync_enemy_node(hostile);
   return hostile;
 }

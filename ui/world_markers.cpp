@@ -1,12 +1,13 @@
 // The marks that follow things in the play area: health bars of damaged hostiles, a boss's
 // turret rings and core lock, the threat ring on the ship's true hitbox, the temporary-shield
-// ring, and the heat and dash-cooldown bars under the ship.
+// ring, the heat and dash-cooldown bars under the ship, and the swarm drones' dive lines.
 #include <algorithm>
 #include <cmath>
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <optional>
 
+#include "combat/enemy_tactics.h"
 #include "engine/maths/maths.h"
 #include "flight/flight.h"
 #include "ui/hud.h"
@@ -23,6 +24,7 @@ constexpr float TOP = -0.5f * engine::PI_F;
 constexpr float NEAREST_MARKED_Z = 13.0f;
 constexpr float FARTHEST_MARKED_Z = -36.0f;
 constexpr double BULLET_THREAT_RANGE = 6.5;
+constexpr double MINE_THREAT_RANGE = 6.0;
 constexpr double BOSS_ATTACK_THREAT = 0.85;
 constexpr double THREAT_RING_ABOVE = 0.12;
 constexpr double CORE_LOCK_CLOSING_SECONDS = 0.26;
@@ -95,15 +97,19 @@ void draw_hostile_marks(Hud& hud, const Flight& game, const EnemyRecord& enemy) 
   }
 }
 
-// 0 when nothing threatens the ship, rising toward 1 as hostile rounds close in.
+// 0 when nothing threatens the ship, rising toward 1 as hostile rounds and mines close in.
 double threat_level(const Flight& game) {
   double level = game._boss_beam_visible() || game.boss_zone_visible ? BOSS_ATTACK_THREAT : 0.0;
   const glm::vec3 ship = game.ship_position();
-  for (const BulletRecord& bullet : game.bullets) {
-    if (bullet.friendly) continue;
-    const double distance = glm::length(glm::vec2(bullet.position.x - ship.x, bullet.position.z - ship.z));
-    if (distance < BULLET_THREAT_RANGE) level = std::max(level, 1.0 - distance / BULLET_THREAT_RANGE);
-  }
+  auto closing = [&](glm::vec3 at, double range) {
+    const double distance = glm::length(glm::vec2(at.x - ship.x, at.z - ship.z));
+    if (distance < range) level = std::max(level, 1.0 - distance / range);
+  };
+  for (const BulletRecord& bullet : game.bullets)
+    if (!bullet.friendly) closing(bullet.position, BULLET_THREAT_RANGE);
+  // Armed or not: a mine on its way in is a threat before it can blow.
+  if (game.enemy_tactics)
+    for (const MineRecord& mine : game.enemy_tactics->mines) closing(mine.position, MINE_THREAT_RANGE);
   return level;
 }
 
@@ -116,6 +122,15 @@ void ui::_draw_world_markers(Hud& hud, const Flight& game, const HudFrame&) {
   const std::optional<glm::vec2> player = ui::project_to_design(hud, game, ship);
   const std::optional<glm::vec2> hitbox_edge =
       ui::project_to_design(hud, game, ship + glm::vec3(static_cast<float>(PLAYER_HIT_RADIUS), 0.0f, 0.0f));
+  // Only hostiles are tested against the camera; the dive lines go wherever they project.
+  for (const SwarmDiveLineRecord& dive : game.swarm_dive_lines) {
+    const std::optional<glm::vec2> from = ui::project_to_design(hud, game, dive.from);
+    const std::optional<glm::vec2> to = ui::project_to_design(hud, game, dive.to);
+    if (!from || !to) continue;
+    const float alpha = static_cast<float>(dive.alpha);
+    hud.canvas.line(*from, *to, ui::faded(ui::VERMILION, 0.52f * alpha), 1.4f);
+    hud.canvas.disc(*from, 2.6f, ui::faded(ui::VERMILION, 0.82f * alpha));
+  }
   if (!player || !hitbox_edge) return;
   const float hit_radius = glm::length(*hitbox_edge - *player);
   const float clock = static_cast<float>(game.clock);

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "combat/enemy_frame.h"
+#include "combat/enemy_tactics.h"
 #include "engine/scene/scene.h"
 #include "flight/flight.h"
 #include "scenes/player_ship_rig.h"
@@ -27,6 +28,12 @@ struct CombatTest : ::testing::Test {
         engine::Handle<engine::Node>(game->scene.root().add_child(std::make_shared<engine::Node>("VfxRoot")));
     game->mode = GameMode::Play;
     game->persist_results = false;
+  }
+
+  // The enemy tactics (roles and mines), made on first use.
+  EnemyTactics& tactics() {
+    if (!game->enemy_tactics) game->enemy_tactics = std::make_unique<EnemyTactics>(*game);
+    return *game->enemy_tactics;
   }
 
   // A hostile of `kind` placed at `at`, facing the player; returns it by reference (valid until

@@ -44,9 +44,8 @@ TEST_F(CombatTest, WipingASquadPaysTheBonusOnceAndAnEscapeForfeitsIt) {
   int score_before = game->score;
   game->_update_enemies(1.0 / 60.0);
   EXPECT_TRUE(game->enemies.empty());
-  ASSERT_EQ(game->active_squads.count(8), 1u);  // stays until the stage ends
-  EXPECT_TRUE(game->active_squads[8].escaped);
-  EXPECT_EQ(game->active_squads[8].remaining, 1);
+  // Every member is gone, one of them escaped: the squad leaves the list unpaid.
+  EXPECT_EQ(game->active_squads.count(8), 0u);
   EXPECT_EQ(game->score - score_before, 100 * (1 + game->combo / 4));
 }
 
