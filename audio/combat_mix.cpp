@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "audio/sound_files.h"
+#include "engine/maths/maths.h"
 
 namespace {
 
@@ -38,8 +39,6 @@ const char* const STORY_KEYS[] = {"radio_open_orion", "radio_open_intercept",
                                   "vo_c4_0",          "vo_c4_1",
                                   "vo_c4_2",          "vo_c4_3",
                                   "vo_c4_4"};
-
-double ease(double delta, double rate) { return 1.0 - std::exp(-rate * delta); }
 
 // Moves a player's volume toward a level by a fraction of the way.
 void fade_toward(engine::AudioPlayer& player, float target_db, double fraction) {
@@ -136,14 +135,14 @@ void CombatMix::set_hangar_score(double delta, bool in_hangar, bool muffled) {
     }
     hangar_bgm.set_paused(false);
     const float duck = is_story_vo_playing() ? -4.5f : 0.0f;
-    fade_toward(hangar_bgm, (muffled ? -13.0f : -8.5f) + duck, ease(delta, 2.4));
+    fade_toward(hangar_bgm, (muffled ? -13.0f : -8.5f) + duck, engine::ease_factor(2.4, delta));
   } else if (hangar_bgm.playing()) {
-    fade_toward(hangar_bgm, FADED_OUT_DB, ease(delta, 4.0));
+    fade_toward(hangar_bgm, FADED_OUT_DB, engine::ease_factor(4.0, delta));
     if (hangar_bgm.volume_db() < STOP_BELOW_DB) hangar_bgm.stop();
   }
   if (in_hangar || muffled) {
     const double target = muffled ? MUFFLED_CUTOFF : OPEN_CUTOFF;
-    set_music_cutoff(_music_cutoff + ease(delta, 7.5) * (target - _music_cutoff));
+    set_music_cutoff(_music_cutoff + engine::ease_factor(7.5, delta) * (target - _music_cutoff));
   }
 }
 
@@ -155,11 +154,12 @@ void CombatMix::update_mix(double delta, const MixInputs& fight) {
     const double target =
         std::min(_menu_muffled ? MUFFLED_CUTOFF : OPEN_CUTOFF, OPEN_CUTOFF + (SLOWMO_CUTOFF - OPEN_CUTOFF) * slowmo);
     const double rate = target < _music_cutoff ? 18.0 : 6.5;
-    set_music_cutoff(_music_cutoff + ease(delta, rate) * (target - _music_cutoff));
+    set_music_cutoff(_music_cutoff + engine::ease_factor(rate, delta) * (target - _music_cutoff));
   }
   const double pitch_target = live ? 1.0 + (SLOWMO_PITCH - 1.0) * slowmo : 1.0;
   const double pitch_now = ambience.playback_rate();
-  const double pitch = pitch_now + ease(delta, pitch_target < pitch_now ? 16.0 : 6.0) * (pitch_target - pitch_now);
+  const double pitch =
+      pitch_now + engine::ease_factor(pitch_target < pitch_now ? 16.0 : 6.0, delta) * (pitch_target - pitch_now);
   for (engine::AudioPlayer* layer : {&ambience, &rhythm, &boss_bgm}) layer->set_playback_rate(float(pitch));
 
   if (fight.playing && !running) {
@@ -177,7 +177,7 @@ void CombatMix::update_mix(double delta, const MixInputs& fight) {
     return;
   }
 
-  const double b = ease(delta, 3.2);
+  const double b = engine::ease_factor(3.2, delta);
   fade_toward(ambience, fight.boss_present ? -36.0f : fight.elite_present ? -18.0f : -10.5f, b);
   const float tension_top = fight.boss_present ? -14.5f : -9.0f;
   fade_toward(rhythm, -48.0f + (tension_top + 48.0f) * float(std::clamp(fight.combo / 30.0, 0.0, 1.0)), b);

@@ -63,6 +63,12 @@ engine::AudioStream tone(Flight& game, const std::string& tag) {
   return engine::AudioStream::from_mono16(std::move(pcm), synth::SYNTH_RATE);
 }
 
+engine::AudioStream laser_loop(bool electric) {
+  engine::AudioStream hum = engine::AudioStream::from_mono16(synth::beam_hum(electric), synth::SYNTH_RATE);
+  hum.loop_whole();
+  return hum;
+}
+
 engine::AudioStream explosion_tone() { return engine::AudioStream::from_mono16(synth::explosion(), synth::SYNTH_RATE); }
 
 engine::AudioStream impact_tone(const std::string& tag) {
@@ -115,8 +121,8 @@ void fill_sound_rows(Flight& game, std::span<const SoundRow> rows) {
         stream = game.sounds[*borrowed];
       } else {
         switch (std::get<Synth>(row.fallback)) {
-          case Synth::PlainHum: stream = game.laser_loop(false); break;
-          case Synth::ElectricHum: stream = game.laser_loop(true); break;
+          case Synth::PlainHum: stream = laser_loop(false); break;
+          case Synth::ElectricHum: stream = laser_loop(true); break;
           case Synth::NoiseBurst: stream = tone(game, "hit"); break;
           case Synth::RisingTone: stream = tone(game, "power"); break;
           case Synth::Explosion: stream = explosion_tone(); break;
@@ -138,12 +144,6 @@ engine::Mixer& Flight::audio_mixer() {
 void Flight::_set_master_bus(double volume_db, bool muted) {
   audio_mixer().set_bus_volume_db(engine::MASTER_BUS, float(volume_db));
   audio_mixer().set_bus_mute(engine::MASTER_BUS, muted);
-}
-
-engine::AudioStream Flight::laser_loop(bool electric) {
-  engine::AudioStream hum = engine::AudioStream::from_mono16(synth::beam_hum(electric), synth::SYNTH_RATE);
-  hum.loop_whole();
-  return hum;
 }
 
 void Flight::_create_sound_players() {

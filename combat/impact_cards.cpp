@@ -45,7 +45,7 @@ float flat_distance(glm::vec3 a, glm::vec3 b) { return glm::length(glm::vec2(a.x
 // Blends the velocity toward the flat direction to `target` at `speed`, then rescales it to that speed.
 void steer_toward(BulletRecord& shot, glm::vec3 target, float speed, float rate, double delta) {
   const glm::vec3 wanted = combat::flat_direction(shot.position, target, {0.0f, 0.0f, -1.0f}) * speed;
-  const glm::vec3 blended = glm::mix(shot.vel, wanted, float(1.0 - std::exp(-double(rate) * delta)));
+  const glm::vec3 blended = glm::mix(shot.vel, wanted, float(engine::ease_factor(rate, delta)));
   const float length = glm::length(blended);
   if (length > 1e-5f) shot.vel = blended / length * speed;
 }

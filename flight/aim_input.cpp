@@ -20,6 +20,15 @@ constexpr double MENU_REPEAT = 0.2;
 constexpr double SETTINGS_SIDEWAYS_REPEAT = 0.18;
 constexpr double ORBIT_YAW_RATE = 2.5;  // radians a second at full deflection
 constexpr double ORBIT_PITCH_RATE = 1.85;
+
+// The right trigger pushed furthest on any pad, 0..1.
+float controller_trigger_right(const engine::Input& input) {
+  float strongest = 0.0f;
+  for (const engine::PadInfo& pad : input.connected_pads()) {
+    strongest = std::max(strongest, input.pad_axis(pad.device, engine::GamepadAxis::TriggerRight));
+  }
+  return strongest;
+}
 }  // namespace
 
 glm::vec2 Flight::controller_stick(engine::GamepadAxis x_axis, engine::GamepadAxis y_axis, float dead_zone) const {
@@ -39,14 +48,6 @@ glm::vec2 Flight::controller_dpad() const {
     if (direction != glm::vec2(0.0f)) return direction;
   }
   return glm::vec2(0.0f);
-}
-
-float Flight::controller_trigger_right() const {
-  float strongest = 0.0f;
-  for (const engine::PadInfo& pad : input_.connected_pads()) {
-    strongest = std::max(strongest, input_.pad_axis(pad.device, engine::GamepadAxis::TriggerRight));
-  }
-  return strongest;
 }
 
 glm::vec3 Flight::mouse_world_target(glm::vec2 pointer) const {
@@ -77,14 +78,10 @@ void Flight::calibrate_gyro_aim() {
   touch_aim_direction = glm::vec2(0.0f);
 }
 
-glm::vec2 Flight::gyro_aim_from_sample(glm::vec3 gravity, glm::vec3 gyroscope, float delta) {
-  TiltAim tilt{.baseline = gyro_aim_baseline, .calibrated = gyro_aim_calibrated, .direction = gyro_aim_direction};
-  gyro_aim_direction = tilt_aim_sample(tilt, gravity, gyroscope, delta);
-  return gyro_aim_direction;
-}
-
 glm::vec2 Flight::mobile_gyro_aim_direction(float delta) {
-  return gyro_aim_from_sample(input_.accelerometer(), input_.gyroscope(), delta);
+  TiltAim tilt{.baseline = gyro_aim_baseline, .calibrated = gyro_aim_calibrated, .direction = gyro_aim_direction};
+  gyro_aim_direction = tilt_aim_sample(tilt, input_.accelerometer(), input_.gyroscope(), delta);
+  return gyro_aim_direction;
 }
 
 void Flight::_poll_gamepad_continuous(double frame_delta) {
@@ -94,7 +91,7 @@ void Flight::_poll_gamepad_continuous(double frame_delta) {
   const int live_pad = gamepad_device >= 0 ? gamepad_device : pads.front().device;
 
   if (mode == GameMode::Play && !clear_active && !mobile_settings_open) {
-    const float trigger = controller_trigger_right();
+    const float trigger = controller_trigger_right(input_);
     if (trigger > TRIGGER_PRESS && !_rt_dash_latch) {
       _rt_dash_latch = true;
       set_gamepad_active(true, live_pad);

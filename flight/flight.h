@@ -75,18 +75,13 @@ class Flight : public engine::FrameClient,
   // Frame loop (flight/frame_loop.cpp, flight/play_step_input.cpp).
   void _simulate_step(double delta);
   void _update_camera(double delta);
-  void _run_weapons(double delta);
   void _tick_ability_timers(double delta);
-  void _run_stage_timeline(double delta);
-  void _end_of_step_checks();
   glm::vec2 _movement_input();
   // The held movement keys alone: x right, y forward, each -1, 0 or 1.
   glm::vec2 movement_keys();
   void _raise_control_hints();
-  // Slow motion: strength 0..1, the world's rate under it, and the rate the loop uses.
+  // Slow motion's strength, 0..1.
   double perfect_slowmo_strength() const;
-  double perfect_time_scale() const;
-  double simulation_rate() const;
 
   // Profile file best.cfg (flight/profile.cpp): read once at start-up; every writer rewrites the
   // whole file with only its own keys changed, and writes nothing while `persist_results` is off.
@@ -123,7 +118,6 @@ class Flight : public engine::FrameClient,
   void haptic_feedback(int duration_ms, double amplitude, double strong_ratio = 0.72);
   void set_haptics_enabled(bool enabled, bool save = true);
   void set_gamepad_active(bool active, int device = -1);
-  std::string _detect_gamepad_style(int device) const;
   void _on_joy_connection_changed(int device, bool connected);
   std::string gamepad_connected_label() const;
 
@@ -134,14 +128,12 @@ class Flight : public engine::FrameClient,
   glm::vec2 controller_stick(engine::GamepadAxis x_axis = engine::GamepadAxis::LeftX,
                              engine::GamepadAxis y_axis = engine::GamepadAxis::LeftY, float dead_zone = 0.16f) const;
   glm::vec2 controller_dpad() const;  // up = +y
-  float controller_trigger_right() const;
   // The play-plane point under a pointer position in window pixels; the ship's position when the
   // ray never meets the plane.
   glm::vec3 mouse_world_target(glm::vec2 pointer) const;
   glm::vec3 mouse_world_target() const { return mouse_world_target(input_.mouse_position()); }
   glm::vec3 cannon_direction() const;
   void calibrate_gyro_aim();
-  glm::vec2 gyro_aim_from_sample(glm::vec3 gravity, glm::vec3 gyroscope, float delta);
   glm::vec2 mobile_gyro_aim_direction(float delta = 1.0f / 60.0f);
 
   // Runs and stages (flight/runs.cpp): the run entries and the current stage's accessors.
@@ -162,22 +154,10 @@ class Flight : public engine::FrameClient,
   int asteroid_count() const;
   bool in_ring_storm() const;
   void _leave_tutorial_and_hints();
-  // A fresh start's opening drafts, or the checkpoint at once when there are none.
-  void _open_drafts_or_capture(int drafts);
-  bool _holds_checkpoint_of(int of_stage) const;
 
-  // Stage reset (flight/stage_start.cpp), in the order it runs.
+  // Stage reset (flight/stage_start.cpp): every topic back to its stage-start values.
   void _begin_stage(bool carry);
-  void _reset_stage_scene();
-  void _reset_boss_attacks();
   void _reset_stage_hazards();
-  void _reset_stage_story();
-  void _start_fresh_build();
-  void _reset_stage_combat(bool carry);
-  void _reset_stage_leftovers();
-  void _reset_stage_input();
-  void _open_stage_play();
-  void _place_ship_at_home();
 
   // Discrete input (flight/input_dispatch.cpp, flight/pad_dispatch.cpp). Pad events pass an early
   // stage first; keys and mouse then run one first-match table by mode and overlay.
@@ -236,8 +216,6 @@ class Flight : public engine::FrameClient,
   void _spawn_tutorial_bomb_spectacle(bool full_formation);
   // The hold-to-skip, once per frame on frame time.
   void _update_tutorial_skip_hold(double frame_delta);
-  bool _is_tutorial_skip_held() const;
-  void skip_tutorial();
 
   // Control hints (flight/control_hints.cpp): the first-use cards of the weapon switch ("Q"), the
   // EMP ("E") and the phase dash ("SPACE"); `complete_hint` takes one of those keys.
@@ -477,8 +455,6 @@ class Flight : public engine::FrameClient,
   void play_sound(const std::string& tag);
   void play_ui_click();
   void _stop_beam_audio();
-  // The synthesized hum that stands in for a missing beam loop.
-  engine::AudioStream laser_loop(bool electric);
 
   // Space scene (world/space_scene.cpp).
   void _build_space();
@@ -552,7 +528,6 @@ class Flight : public engine::FrameClient,
   void _tick_stage_story_beats();
   double story_cutscene_slide_duration() const;
   void advance_story_cutscene();
-  void _play_cutscene_slide_audio();
   // The workshop purchase to aim for next (progression/chip_award.cpp), afresh at every call.
   MetaGoalRecord next_meta_goal_hint() const;
   bool can_afford_any_meta_upgrade() const;

@@ -8,6 +8,7 @@
 
 #include "audio/combat_mix.h"
 #include "audio/space_feedback.h"
+#include "engine/maths/maths.h"
 #include "flight/flight.h"
 #include "flight/frame_timing.h"
 #include "scenes/hangar_showcase.h"
@@ -19,14 +20,9 @@
 
 namespace {
 
-double toward_zero(double value, double step) { return std::max(value - step, 0.0); }
-
-// The fraction of the way an eased value moves in one step.
-double ease_factor(double rate, double delta) { return 1.0 - std::exp(-rate * delta); }
-
-double ease(double value, double target, double rate, double delta) {
-  return value + (target - value) * ease_factor(rate, delta);
-}
+using engine::decay_toward_zero;
+using engine::ease_factor;
+using engine::ease_toward;
 
 bool in_mode(GameMode mode, std::initializer_list<GameMode> modes) {
   return std::find(modes.begin(), modes.end(), mode) != modes.end();
@@ -44,16 +40,94 @@ std::string stage_line_id(int stage, const char* suffix) {
   return id;
 }
 
+// The slowed simulation rate of a perfect dodge's slow motion, 1 when none runs.
+double simulation_rate(const Flight& game) {
+  if (game.mode != GameMode::Play || game.clear_active || game.perfect_slowmo_time <= 0.0) return 1.0;
+  return 1.0 - (1.0 - PERFECT_SLOWMO_SCALE) * game.perfect_slowmo_strength();
+}
+
+void run_weapons(Flight& game, double delta) {
+  game.fire_timer -= delta;
+  game._update_player_laser(delta);
+  // Set, not added to: volleys missed while the laser was selected are not caught up.
+  if (game.fire_timer <= 0.0 && game.attack_type == "bullets") {
+    game.fire_timer = game.cannon_fire_interval();
+    game.fire_cannon_volley();
+  }
+
+  game.missile_timer -= delta;
+  if (game._stacks(Card::MissileRack) > 0 && game.missile_timer <= 0.0) {
+    game.missile_timer = game.missile_interval(game._stacks(Card::MissileQuickLoad) + 1);
+    const int count = game.missile_count();
+    for (int i = 0; i < count; ++i) game.launch_missile(i % 2 == 0 ? -1 : 1, i / 2);
+    if (game.has_synergy("swarm_lock")) {
+      for (int side : {-1, 1}) {
+        const glm::vec3 from = game.ship->position + glm::vec3(1.4f * side, 0.0f, -0.4f);
+        game.shoot(from, glm::normalize(glm::vec3(0.42f * side, 0.0f, -1.0f)) * 74.0f, true);
+        BulletRecord& dart = game.bullets.back();
+        dart.guided = true;
+        dart.power = 2.6 * game.missile_overflow_multiplier();
+        dart.synergy_source = true;
+        dart.life = 2.6;
+        game._show_overdrive_bolt(dart);
+      }
+    }
+  }
+}
+
+void run_stage_timeline(Flight& game, double delta) {
+  const double stage_time = game.stage_elapsed();
+  const bool short_mission = game.short_mission;
+  game.spawn_timer -= delta;
+  // An emptied field refills quickly.
+  if (!game.boss_spawned && game.enemies.size() <= 1 && game.spawn_timer > 0.55) game.spawn_timer = 0.55;
+
+  if (!game.bounty_spawned && !game.boss_spawned && stage_time >= (short_mission ? 26.0 : 56.0)) {
+    game.bounty_spawned = true;
+    game._spawn_bounty_cruiser();
+  }
+  if (!game.boss_spawned) {
+    game._tick_stage_story_beats();
+    if (game.swarm_waves_triggered == 0 && stage_time >= (short_mission ? 14.0 : 28.0)) {
+      game.swarm_waves_triggered = 1;
+      game._spawn_drone_swarm();
+    }
+    if (game.swarm_waves_triggered == 1 && stage_time >= (short_mission ? 42.0 : 86.0)) {
+      game.swarm_waves_triggered = 2;
+      game._spawn_drone_swarm();
+    }
+  }
+  const double arrival = short_mission ? 60.0 : BOSS_ARRIVAL;
+  if (!game.boss_spawned && stage_time >= arrival) {
+    game.boss_spawned = true;
+    game.spawn_enemy(HostileKind::Boss, ENEMY_ENTRY_Z - 5.0);
+    game.stage_name = "母舰决战";
+    game.announce("警告 / " + game.boss_title() + "进入战场");
+    game.trigger_story_radio(stage_line_id(game.stage, "boss"), true);
+  }
+  if (game.spawn_timer <= 0.0 && !game.boss_spawned) game._spawn_encounter(arrival);
+}
+
+void end_of_step_checks(Flight& game) {
+  if (game.health <= 0.0) {
+    game.finish(false);
+    return;
+  }
+  if (game.mode != GameMode::Play) return;
+  // One draft even when the time and the experience triggers fall in the same step.
+  if (game.run_time >= game.next_upgrade_at || game.upgrade_xp >= game.upgrade_xp_needed) {
+    const double interval = game.endless_mode ? 36.0 : game.short_mission ? 20.0 : UPGRADE_INTERVAL;
+    game.upgrades_pending = 1;
+    game.upgrade_xp = 0.0;
+    game.next_upgrade_at = game.run_time + interval;
+    game.weapon = std::min(game.weapon + 1, 3);
+    game.roll_upgrades();
+    game.mode = GameMode::Upgrade;
+  }
+}
 }  // namespace
 
 double Flight::perfect_slowmo_strength() const { return slowmo_strength(perfect_slowmo_time); }
-
-double Flight::perfect_time_scale() const { return 1.0 - (1.0 - PERFECT_SLOWMO_SCALE) * perfect_slowmo_strength(); }
-
-double Flight::simulation_rate() const {
-  if (mode == GameMode::Play && !clear_active && perfect_slowmo_time > 0.0) return perfect_time_scale();
-  return 1.0;
-}
 
 void Flight::process(double frame_delta) {
   const double dt = std::isfinite(frame_delta) ? std::max(frame_delta, 0.0) : 0.0;
@@ -105,14 +179,14 @@ void Flight::process(double frame_delta) {
   }
   // A headless display never holds the simulation for hit-stop.
   if (hit_stop_timer > 0.0 && !headless()) {
-    hit_stop_timer = toward_zero(hit_stop_timer, dt);
+    hit_stop_timer = decay_toward_zero(hit_stop_timer, dt);
     _update_camera(dt);
     return;
   }
-  perfect_slowmo_time = toward_zero(perfect_slowmo_time, dt);
-  perfect_dodge_callout_time = toward_zero(perfect_dodge_callout_time, dt);
+  perfect_slowmo_time = decay_toward_zero(perfect_slowmo_time, dt);
+  perfect_dodge_callout_time = decay_toward_zero(perfect_dodge_callout_time, dt);
 
-  for (double step : simulation_steps(dt, simulation_rate())) {
+  for (double step : simulation_steps(dt, simulation_rate(*this))) {
     const GameMode mode_before = mode;
     const bool clear_before = clear_active;
     _simulate_step(step);
@@ -133,22 +207,22 @@ void Flight::_simulate_step(double delta) {
   space_feedback->tick(delta);
   _update_flight_trails(delta);
 
-  flash = toward_zero(flash, 1.8 * delta);
-  hit_flash = toward_zero(hit_flash, 1.4 * delta);
-  pickup_flash = toward_zero(pickup_flash, 1.5 * delta);
-  laser_tutorial_time = toward_zero(laser_tutorial_time, delta);
-  active_hint_time = toward_zero(active_hint_time, delta);
+  flash = decay_toward_zero(flash, 1.8 * delta);
+  hit_flash = decay_toward_zero(hit_flash, 1.4 * delta);
+  pickup_flash = decay_toward_zero(pickup_flash, 1.5 * delta);
+  laser_tutorial_time = decay_toward_zero(laser_tutorial_time, delta);
+  active_hint_time = decay_toward_zero(active_hint_time, delta);
   if (active_hint_time > 0.0) {
     active_hint_age += delta;
   } else {
     active_hint_key.clear();
     active_hint_age = 0.0;
   }
-  hint_done_time = toward_zero(hint_done_time, delta);
-  q_key_pulse = toward_zero(q_key_pulse, delta);
-  e_key_pulse = toward_zero(e_key_pulse, delta);
-  space_key_pulse = toward_zero(space_key_pulse, delta);
-  shake = toward_zero(shake, delta);
+  hint_done_time = decay_toward_zero(hint_done_time, delta);
+  q_key_pulse = decay_toward_zero(q_key_pulse, delta);
+  e_key_pulse = decay_toward_zero(e_key_pulse, delta);
+  space_key_pulse = decay_toward_zero(space_key_pulse, delta);
+  shake = decay_toward_zero(shake, delta);
   _age_particles(delta);
 
   if (mode != GameMode::Play) {
@@ -166,7 +240,7 @@ void Flight::_simulate_step(double delta) {
   }
   if (tutorial_mode && tutorial_briefing_active) {
     _update_camera(delta);
-    ship->rotation.z = float(ease(ship->rotation.z, std::sin(clock * 1.4) * 0.05, 6.0, delta));
+    ship->rotation.z = float(ease_toward<double>(ship->rotation.z, std::sin(clock * 1.4) * 0.05, 6.0, delta));
     ship->visible = true;
     clear_arcs();
     _stop_beam_audio();
@@ -180,17 +254,17 @@ void Flight::_simulate_step(double delta) {
   if (!mobile_controls && !tutorial_mode) _raise_control_hints();
 
   notice_time -= delta;
-  boss_hit_notice_time = toward_zero(boss_hit_notice_time, delta);
-  invulnerable = toward_zero(invulnerable, delta);
+  boss_hit_notice_time = decay_toward_zero(boss_hit_notice_time, delta);
+  invulnerable = decay_toward_zero(invulnerable, delta);
   combo_timer -= delta;
-  combo_burst_time = toward_zero(combo_burst_time, delta);
+  combo_burst_time = decay_toward_zero(combo_burst_time, delta);
   if (combo_timer <= 0.0) combo = 0;
 
   previous_ship_position = ship->position;
   const glm::vec2 direction = _movement_input();
 
-  if (phase_dash_time <= 0.0 && perfect_slowmo_time <= 0.0) phase_dash_cd = toward_zero(phase_dash_cd, delta);
-  phase_dash_reject_time = toward_zero(phase_dash_reject_time, delta);
+  if (phase_dash_time <= 0.0 && perfect_slowmo_time <= 0.0) phase_dash_cd = decay_toward_zero(phase_dash_cd, delta);
+  phase_dash_reject_time = decay_toward_zero(phase_dash_reject_time, delta);
 
   // The ship outruns the slowed world by up to 1.55 times.
   const double player_time = delta * (1.0 + 0.55 * perfect_slowmo_strength());
@@ -218,12 +292,12 @@ void Flight::_simulate_step(double delta) {
   if (!dashing) {
     const double roll = std::clamp(-velocity.x * 0.038, -0.58, 0.58);
     const double pitch = std::clamp(-velocity.y * 0.015, -0.22, 0.22);
-    ship->rotation.z = float(ease(ship->rotation.z, roll, 10.0, delta));
-    ship->rotation.x = float(ease(ship->rotation.x, pitch, 10.0, delta));
+    ship->rotation.z = float(ease_toward<double>(ship->rotation.z, roll, 10.0, delta));
+    ship->rotation.x = float(ease_toward<double>(ship->rotation.x, pitch, 10.0, delta));
   }
   ship->visible = true;
 
-  _run_weapons(delta);
+  run_weapons(*this, delta);
 
   supply_timer -= delta;
   if (supply_timer <= 0.0) {
@@ -245,57 +319,28 @@ void Flight::_simulate_step(double delta) {
   if (endless_mode) {
     _tick_endless(delta);
   } else {
-    _run_stage_timeline(delta);
+    run_stage_timeline(*this, delta);
   }
   _update_enemies(delta);
   if (mode != GameMode::Play) return;
   _update_bullets(delta);
   _update_rock_fragments(delta);
-  _end_of_step_checks();
-}
-
-void Flight::_run_weapons(double delta) {
-  fire_timer -= delta;
-  _update_player_laser(delta);
-  // Set, not added to: volleys missed while the laser was selected are not caught up.
-  if (fire_timer <= 0.0 && attack_type == "bullets") {
-    fire_timer = cannon_fire_interval();
-    fire_cannon_volley();
-  }
-
-  missile_timer -= delta;
-  if (_stacks(Card::MissileRack) > 0 && missile_timer <= 0.0) {
-    missile_timer = missile_interval(_stacks(Card::MissileQuickLoad) + 1);
-    const int count = missile_count();
-    for (int i = 0; i < count; ++i) launch_missile(i % 2 == 0 ? -1 : 1, i / 2);
-    if (has_synergy("swarm_lock")) {
-      for (int side : {-1, 1}) {
-        const glm::vec3 from = ship->position + glm::vec3(1.4f * side, 0.0f, -0.4f);
-        shoot(from, glm::normalize(glm::vec3(0.42f * side, 0.0f, -1.0f)) * 74.0f, true);
-        BulletRecord& dart = bullets.back();
-        dart.guided = true;
-        dart.power = 2.6 * missile_overflow_multiplier();
-        dart.synergy_source = true;
-        dart.life = 2.6;
-        _show_overdrive_bolt(dart);
-      }
-    }
-  }
+  end_of_step_checks(*this);
 }
 
 void Flight::_tick_ability_timers(double delta) {
-  overdrive_time = toward_zero(overdrive_time, delta);
-  shield_time = toward_zero(shield_time, delta);
-  emp_detonation_window = toward_zero(emp_detonation_window, delta);
+  overdrive_time = decay_toward_zero(overdrive_time, delta);
+  shield_time = decay_toward_zero(shield_time, delta);
+  emp_detonation_window = decay_toward_zero(emp_detonation_window, delta);
   _update_emp_wave(delta);
-  perfect_dodge_ring_time = toward_zero(perfect_dodge_ring_time, delta);
+  perfect_dodge_ring_time = decay_toward_zero(perfect_dodge_ring_time, delta);
   // With no hit-stop on a headless display, slow motion also runs down on simulation time.
   if (headless()) {
-    perfect_slowmo_time = toward_zero(perfect_slowmo_time, delta);
-    perfect_dodge_callout_time = toward_zero(perfect_dodge_callout_time, delta);
+    perfect_slowmo_time = decay_toward_zero(perfect_slowmo_time, delta);
+    perfect_dodge_callout_time = decay_toward_zero(perfect_dodge_callout_time, delta);
   }
-  break_burst_ring_time = toward_zero(break_burst_ring_time, delta);
-  resonance_banner_time = toward_zero(resonance_banner_time, delta);
+  break_burst_ring_time = decay_toward_zero(break_burst_ring_time, delta);
+  resonance_banner_time = decay_toward_zero(resonance_banner_time, delta);
   if (phase_dash_vfx) phase_dash_vfx->tick(delta);
   for (size_t i = pulse_arcs.size(); i-- > 0;) {
     pulse_arcs[i].life -= delta;
@@ -320,56 +365,6 @@ void Flight::_tick_ability_timers(double delta) {
   }
 }
 
-void Flight::_run_stage_timeline(double delta) {
-  const double stage_time = stage_elapsed();
-  spawn_timer -= delta;
-  // An emptied field refills quickly.
-  if (!boss_spawned && enemies.size() <= 1 && spawn_timer > 0.55) spawn_timer = 0.55;
-
-  if (!bounty_spawned && !boss_spawned && stage_time >= (short_mission ? 26.0 : 56.0)) {
-    bounty_spawned = true;
-    _spawn_bounty_cruiser();
-  }
-  if (!boss_spawned) {
-    _tick_stage_story_beats();
-    if (swarm_waves_triggered == 0 && stage_time >= (short_mission ? 14.0 : 28.0)) {
-      swarm_waves_triggered = 1;
-      _spawn_drone_swarm();
-    }
-    if (swarm_waves_triggered == 1 && stage_time >= (short_mission ? 42.0 : 86.0)) {
-      swarm_waves_triggered = 2;
-      _spawn_drone_swarm();
-    }
-  }
-  const double arrival = short_mission ? 60.0 : BOSS_ARRIVAL;
-  if (!boss_spawned && stage_time >= arrival) {
-    boss_spawned = true;
-    spawn_enemy(HostileKind::Boss, ENEMY_ENTRY_Z - 5.0);
-    stage_name = "母舰决战";
-    announce("警告 / " + boss_title() + "进入战场");
-    trigger_story_radio(stage_line_id(stage, "boss"), true);
-  }
-  if (spawn_timer <= 0.0 && !boss_spawned) _spawn_encounter(arrival);
-}
-
-void Flight::_end_of_step_checks() {
-  if (health <= 0.0) {
-    finish(false);
-    return;
-  }
-  if (mode != GameMode::Play) return;
-  // One draft even when the time and the experience triggers fall in the same step.
-  if (run_time >= next_upgrade_at || upgrade_xp >= upgrade_xp_needed) {
-    const double interval = endless_mode ? 36.0 : short_mission ? 20.0 : UPGRADE_INTERVAL;
-    upgrades_pending = 1;
-    upgrade_xp = 0.0;
-    next_upgrade_at = run_time + interval;
-    weapon = std::min(weapon + 1, 3);
-    roll_upgrades();
-    mode = GameMode::Upgrade;
-  }
-}
-
 void Flight::_update_camera(double delta) {
   const glm::vec3 ship_position = ship->position;
   const glm::vec3 target =
@@ -386,6 +381,7 @@ void Flight::_update_camera(double delta) {
   camera->look_at(CAMERA_FOCUS +
                   glm::vec3(0.1f * ship_position.x, 0.0f, 0.08f * (ship_position.z - float(PLAYER_HOME_Z))));
   if (mode == GameMode::Play) {
-    camera->fov_degrees = float(ease(camera->fov_degrees, 38.0 - 3.4 * perfect_slowmo_strength(), 10.0, delta));
+    camera->fov_degrees =
+        float(ease_toward<double>(camera->fov_degrees, 38.0 - 3.4 * perfect_slowmo_strength(), 10.0, delta));
   }
 }

@@ -39,6 +39,10 @@ std::string utf8_prefix(const std::string& text, size_t count) {
   return text.substr(0, end);
 }
 
+std::string detect_gamepad_style(const Flight& game, int device) {
+  if (device < 0) return "xbox";
+  return names_playstation_pad(pad_name(game.input().connected_pads(), device)) ? "playstation" : "xbox";
+}
 }  // namespace
 
 PadPulse pad_pulse(int duration_ms, double amplitude, double strong_ratio) {
@@ -81,20 +85,15 @@ void Flight::set_gamepad_active(bool active, int device) {
   gamepad_active = active;
   if (active && device >= 0) {
     gamepad_device = device;
-    gamepad_style = _detect_gamepad_style(device);
+    gamepad_style = detect_gamepad_style(*this, device);
   }
-}
-
-std::string Flight::_detect_gamepad_style(int device) const {
-  if (device < 0) return "xbox";
-  return names_playstation_pad(pad_name(input_.connected_pads(), device)) ? "playstation" : "xbox";
 }
 
 void Flight::_on_joy_connection_changed(int device, bool connected) {
   if (connected) {
     gamepad_active = true;
     gamepad_device = device;
-    gamepad_style = _detect_gamepad_style(device);
+    gamepad_style = detect_gamepad_style(*this, device);
     return;
   }
   std::vector<engine::PadInfo> remaining = input().connected_pads();
@@ -105,7 +104,7 @@ void Flight::_on_joy_connection_changed(int device, bool connected) {
     return;
   }
   gamepad_device = remaining.front().device;
-  gamepad_style = _detect_gamepad_style(gamepad_device);
+  gamepad_style = detect_gamepad_style(*this, gamepad_device);
 }
 
 std::string Flight::gamepad_connected_label() const {

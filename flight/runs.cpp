@@ -42,6 +42,23 @@ std::string with_cycle(const char* pattern, int cycle) {
 
 const StageRow& stage_row(int stage) { return STAGES[std::clamp(stage, 1, MAX_STAGE) - 1]; }
 
+// A fresh start's opening drafts, or the checkpoint at once when there are none.
+void open_drafts_or_capture(Flight& game, int drafts) {
+  game.starting_draft_total = drafts;
+  if (drafts <= 0) {
+    game._capture_stage_checkpoint();
+    return;
+  }
+  game.upgrades_pending = drafts;
+  game.checkpoint_pending = true;
+  game.roll_upgrades();
+  game.mode = GameMode::Upgrade;
+}
+
+bool holds_checkpoint_of(const Flight& game, int of_stage) {
+  const auto& checkpoint = game.stage_checkpoint;
+  return checkpoint.has_value() && checkpoint->stage == of_stage && !checkpoint->cleared;
+}
 }  // namespace
 
 // ---- Stage accessors ----
@@ -94,18 +111,6 @@ void Flight::_leave_tutorial_and_hints() {
   hint_done_label.clear();
 }
 
-void Flight::_open_drafts_or_capture(int drafts) {
-  starting_draft_total = drafts;
-  if (drafts <= 0) {
-    _capture_stage_checkpoint();
-    return;
-  }
-  upgrades_pending = drafts;
-  checkpoint_pending = true;
-  roll_upgrades();
-  mode = GameMode::Upgrade;
-}
-
 void Flight::start() {
   _leave_tutorial_and_hints();
   endless_mode = false;
@@ -117,7 +122,7 @@ void Flight::start() {
   selected_start_stage = 1;
   _begin_stage(false);
   // Without a display a campaign start opens no drafts.
-  _open_drafts_or_capture(headless() ? 0 : stage_bonus_drafts(1));
+  open_drafts_or_capture(*this, headless() ? 0 : stage_bonus_drafts(1));
 }
 
 void Flight::start_at_stage(int target_stage, bool is_short) {
@@ -134,7 +139,7 @@ void Flight::start_at_stage(int target_stage, bool is_short) {
   _begin_stage(false);
   const int drafts = stage_bonus_drafts(stage);
   if (drafts > 0) rerolls = 1 + meta_protocol_level(REROLL_PROTOCOL);
-  _open_drafts_or_capture(drafts);
+  open_drafts_or_capture(*this, drafts);
 }
 
 void Flight::request_new_run() {
@@ -156,10 +161,6 @@ void Flight::next_stage() {
   checkpoint_pending = true;
   roll_upgrades();
   mode = GameMode::Upgrade;
-}
-
-bool Flight::_holds_checkpoint_of(int of_stage) const {
-  return stage_checkpoint.has_value() && stage_checkpoint->stage == of_stage && !stage_checkpoint->cleared;
 }
 
 void Flight::start_or_retry() {
@@ -193,7 +194,7 @@ void Flight::restart_current_stage() {
     start_endless_from_hangar();
     return;
   }
-  if (stage > 1 && _holds_checkpoint_of(stage)) {
+  if (stage > 1 && holds_checkpoint_of(*this, stage)) {
     _restore_stage_checkpoint();
     _begin_stage(true);
     return;

@@ -10,15 +10,38 @@
 namespace {
 // A released hold drains this many times faster than it fills.
 constexpr double SKIP_DRAIN_RATE = 2.6;
-}  // namespace
 
-bool Flight::_is_tutorial_skip_held() const {
-  if (tutorial_skip_mouse_held || input_.key_held(SDLK_TAB)) return true;
-  const std::vector<engine::PadInfo> pads = input_.connected_pads();
+bool is_tutorial_skip_held(const Flight& game) {
+  const engine::Input& input = game.input();
+  if (game.tutorial_skip_mouse_held || input.key_held(SDLK_TAB)) return true;
+  const std::vector<engine::PadInfo> pads = input.connected_pads();
   return std::any_of(pads.begin(), pads.end(), [&](const engine::PadInfo& pad) {
-    return input_.pad_button(pad.device, engine::GamepadButton::Start);
+    return input.pad_button(pad.device, engine::GamepadButton::Start);
   });
 }
+
+void skip_tutorial(Flight& game) {
+  if (!game.tutorial_mode) return;
+  const bool fly_in = game.tutorial_from_boot;
+  game.tutorial_mode = false;
+  game.tutorial_from_boot = false;
+  game.tutorial_spotlight.clear();
+  game.tutorial_done = true;
+  game.tutorial_skip_hold = 0.0;
+  game.tutorial_skip_mouse_held = false;
+  game.active_hint_time = 0.0;
+  game.active_hint_age = 0.0;
+  game.active_hint_key.clear();
+  game.hint_done_time = 0.0;
+  game.hint_done_label.clear();
+  game.q_key_pulse = 0.0;
+  game.e_key_pulse = 0.0;
+  game.space_key_pulse = 0.0;
+  game.save_progress_and_hints();
+  game.play_ui_click();
+  game.return_to_main_hangar(fly_in);
+}
+}  // namespace
 
 void Flight::_update_tutorial_skip_hold(double frame_delta) {
   if (!tutorial_mode || (mode != GameMode::Play && mode != GameMode::Upgrade)) {
@@ -26,32 +49,10 @@ void Flight::_update_tutorial_skip_hold(double frame_delta) {
     tutorial_skip_mouse_held = false;
     return;
   }
-  if (_is_tutorial_skip_held()) {
+  if (is_tutorial_skip_held(*this)) {
     tutorial_skip_hold = std::min(TUTORIAL_SKIP_HOLD_SEC, tutorial_skip_hold + frame_delta);
-    if (tutorial_skip_hold >= TUTORIAL_SKIP_HOLD_SEC) skip_tutorial();
+    if (tutorial_skip_hold >= TUTORIAL_SKIP_HOLD_SEC) skip_tutorial(*this);
   } else {
     tutorial_skip_hold = std::max(0.0, tutorial_skip_hold - SKIP_DRAIN_RATE * frame_delta);
   }
-}
-
-void Flight::skip_tutorial() {
-  if (!tutorial_mode) return;
-  const bool fly_in = tutorial_from_boot;
-  tutorial_mode = false;
-  tutorial_from_boot = false;
-  tutorial_spotlight.clear();
-  tutorial_done = true;
-  tutorial_skip_hold = 0.0;
-  tutorial_skip_mouse_held = false;
-  active_hint_time = 0.0;
-  active_hint_age = 0.0;
-  active_hint_key.clear();
-  hint_done_time = 0.0;
-  hint_done_label.clear();
-  q_key_pulse = 0.0;
-  e_key_pulse = 0.0;
-  space_key_pulse = 0.0;
-  save_progress_and_hints();
-  play_ui_click();
-  return_to_main_hangar(fly_in);
 }

@@ -69,6 +69,19 @@ std::string stage_beat(int stage, const char* suffix) {
   return beat;
 }
 
+// The voice or cue of the slide now on show, after any earlier slide's.
+void play_cutscene_slide_audio(Flight& game) {
+  if (!game.combat_mix) return;
+  game.combat_mix->stop_story_audio();
+  const SlideDef* slide = slide_on_show(game);
+  if (!slide || slide->vo.empty()) return;
+  const std::string key(slide->vo);
+  if (key.starts_with("vo_")) {
+    game.combat_mix->play_story_vo(key, SLIDE_VOICE_DB);
+  } else {
+    game.play_story_sfx(key, SLIDE_CUE_DB);
+  }
+}
 }  // namespace
 
 void Flight::start_story_cutscene(const std::string& kind, const std::string& pending_action) {
@@ -82,20 +95,7 @@ void Flight::start_story_cutscene(const std::string& kind, const std::string& pe
   archive_open = false;
   (story_cutscene_kind == "ending" ? story_ending_seen : story_prologue_seen) = true;
   save_meta_progress();
-  _play_cutscene_slide_audio();
-}
-
-void Flight::_play_cutscene_slide_audio() {
-  if (!combat_mix) return;
-  combat_mix->stop_story_audio();
-  const SlideDef* slide = slide_on_show(*this);
-  if (!slide || slide->vo.empty()) return;
-  const std::string key(slide->vo);
-  if (key.starts_with("vo_")) {
-    combat_mix->play_story_vo(key, SLIDE_VOICE_DB);
-  } else {
-    play_story_sfx(key, SLIDE_CUE_DB);
-  }
+  play_cutscene_slide_audio(*this);
 }
 
 double Flight::story_cutscene_slide_duration() const {
@@ -114,7 +114,7 @@ void Flight::advance_story_cutscene() {
   if (story_cutscene_index + 1 >= slides) return skip_story_cutscene();
   story_cutscene_index += 1;
   story_cutscene_clock = 0.0;
-  _play_cutscene_slide_audio();
+  play_cutscene_slide_audio(*this);
 }
 
 void Flight::skip_story_cutscene() {
