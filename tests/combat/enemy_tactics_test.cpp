@@ -207,7 +207,8 @@ TEST_F(TacticsTest, MinesDriftArmAndBlowOnTheShipOnlyOnceArmed) {
 }
 
 TEST_F(TacticsTest, AMineBlowingOnAnUntouchableShipIsSpentWithoutHarm) {
-  for (auto untouchable : {&Flight::invulnerable, &Flight::phase_dash_iframe}) {
+  for (double Flight::*untouchable :
+       std::initializer_list<double Flight::*>{&Flight::invulnerable, &Flight::phase_dash_iframe}) {
     (*game).*untouchable = 1.0;
     tactics->drop_mine(game->ship->position);
     tactics->mines[0].age = 1.0;
