@@ -515,6 +515,7 @@ class Flight : public engine::FrameClient,
   // Refunds every chip spent on levels and resets them; returns the refund.
   int respec_meta_upgrades();
   int stage_bonus_drafts(int stage_code) const;
+  int cleared_stage_count() const;
   bool all_stages_s_rank() const;
   bool endless_unlocked() const;
   void select_fighter(Fighter slot, bool animate = true);

@@ -60,6 +60,10 @@ int Flight::stage_bonus_drafts(int stage_code) const {
   return drafts;
 }
 
+int Flight::cleared_stage_count() const {
+  return int(std::count(cleared_stages.begin(), cleared_stages.end(), true));
+}
+
 bool Flight::all_stages_s_rank() const {
   return std::all_of(best_stage_ranks.begin(), best_stage_ranks.end(),
                      [](const std::string& rank) { return rank == "S"; });

@@ -101,9 +101,8 @@ class HomePainter {
       return ui::format_text("可续第 %d 关 · %s  ·  换机与选区",
                              {game_.saved_stage, STAGE_SHORT_NAMES[size_t(stage - 1)]});
     }
-    const int cleared = int(std::count(game_.cleared_stages.begin(), game_.cleared_stages.end(), true));
     return ui::format_text("已通 %d/4 星区%s · 换机与选区",
-                           {cleared, game_.endless_unlocked() ? " · ∞ 无尽已解锁" : ""});
+                           {game_.cleared_stage_count(), game_.endless_unlocked() ? " · ∞ 无尽已解锁" : ""});
   }
 
   void paint_sortie_key() {

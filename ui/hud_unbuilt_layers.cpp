@@ -7,7 +7,6 @@ void ui::_draw_clear_screen(Hud&, const Flight&, const HudFrame&) {}
 void ui::_draw_story_radio_hud(Hud&, const Flight&, const HudFrame&) {}
 void ui::_draw_chapter_banner(Hud&, const Flight&, const HudFrame&) {}
 void ui::draw_hazards(Hud&, const Flight&, const HudFrame&) {}
-void ui::_draw_hangar_console(Hud&, const Flight&, const HudFrame&) {}
 void ui::_draw_debrief_build_card(Hud&, const Flight&, const HudFrame&) {}
 void ui::_draw_debrief_hangar_console(Hud&, const Flight&, const HudFrame&) {}
 
