@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -6,6 +7,7 @@
 #include "hud_fixture.h"
 #include "hud_recording.h"
 #include "progression/story_data.h"
+#include "ui/ceramic_ui.h"
 #include "ui/palette.h"
 
 namespace {
@@ -100,6 +102,21 @@ INSTANTIATE_TEST_SUITE_P(
                                },
                                {"已通 2/4 星区 · 换机与选区", "12345 芯片"},
                                {"12,345 芯片"}},
+                      HomeCase{"campaign_cleared_opens_endless",
+                               [](Flight& g) {
+                                 tutorial_done(g);
+                                 g.cleared_stages = {true, true, true, true};
+                               },
+                               {"已通 4/4 星区 · ∞ 无尽已解锁 · 换机与选区"},
+                               {}},
+                      HomeCase{"every_stage_graded_s_and_chips_to_spend",
+                               [](Flight& g) {
+                                 tutorial_done(g);
+                                 g.best_stage_ranks = {"S", "S", "S", "S"};
+                                 g.orbital_chips = 100000;
+                               },
+                               {"★ ACE", "100000 芯片", "★ 可改装"},
+                               {"ODC", "[U] 100000"}},
                       HomeCase{"other_fighter",
                                [](Flight& g) { g.selected_fighter = Fighter::Aegis; },
                                {"澜钺突击  ·  " + std::string(FIGHTERS[2].name),
@@ -113,6 +130,42 @@ TEST_F(HomeScreen, ZeroChipsShowTheWorkshopTagInAmber) {
   ASSERT_TRUE(drew_text(hud.canvas, "[U] 0"));
   EXPECT_EQ(text_record(hud.canvas, "[U] 0").color, ui::OCHRE);
   EXPECT_EQ(text_record(hud.canvas, "0 芯片").color, ui::HONEY);
+}
+
+TEST_F(HomeScreen, WithAPadTheFooterNamesItsButtonsWhileKeyOneKeepsEnter) {
+  game.set_gamepad_active(true);
+  hud.draw();
+  ASSERT_NE(game.input_glyph("confirm"), "ENTER");
+  EXPECT_TRUE(drew_text(hud.canvas, "上下键选择  ·  右摇杆 360° 环绕  ·  [" + std::string(game.input_glyph("confirm")) +
+                                        "] 确认  ·  [" + std::string(game.input_glyph("explode")) + "] 拆解"));
+  EXPECT_TRUE(drew_text(hud.canvas, "ENTER →"));
+}
+
+// The LED at the left of each menu key: lit as the key's own rule says, or under the pointer.
+TEST_F(HomeScreen, MenuKeyLedsFollowTheirRules) {
+  ASSERT_NE(CeramicUI::tex_led_on, nullptr);
+  const auto led_lit = [&](int item) {
+    const engine::Rect2 key = hud.home_item_rect(item);
+    const glm::vec2 centre{key.x + 22.0f, key.y + key.h * 0.5f};
+    for (const auto& record : hud_recording::of_kind(hud.canvas, engine::CanvasRecordKind::Texture)) {
+      if (record.rect.position() + record.rect.size() * 0.5f == centre) return record.texture == CeramicUI::tex_led_on;
+    }
+    return false;
+  };
+  struct Case {
+    const char* name;
+    bool tutorial_done;
+    int chips;
+    std::array<bool, 4> lit;
+  };
+  for (const Case& c : {Case{"first_flight", false, 0, {true, false, true, false}},
+                        Case{"tutorial_done", true, 0, {true, false, false, false}},
+                        Case{"upgrade_affordable", true, 100000, {true, true, false, false}}}) {
+    game.tutorial_done = c.tutorial_done;
+    game.orbital_chips = c.chips;
+    hud.draw();
+    for (int item = 0; item < 4; ++item) EXPECT_EQ(led_lit(item), c.lit[size_t(item)]) << c.name << " key " << item;
+  }
 }
 
 TEST_F(HomeScreen, ArchiveCardTakesItsChannelColourAndCutsALongLine) {
