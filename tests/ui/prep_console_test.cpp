@@ -178,6 +178,27 @@ TEST_F(PrepConsole, TheSavedDeckIsTallerAndOnlyThenHasTheSecondaryRow) {
   EXPECT_EQ(secondary_rows(), 1);
 }
 
+TEST_F(PrepConsole, AnArmedNewCampaignSurvivesAFighterSwitchButNotASectorPress) {
+  saved_at_two(game);
+  const auto armed_label = [&] {
+    hud.draw();
+    return drew_text(hud.canvas, "再次点击：覆盖存档从第 1 关开始");
+  };
+  game.request_new_run();
+  game.select_fighter(Fighter::Vanguard);
+  EXPECT_TRUE(armed_label());
+  game.select_start_stage(2);  // the sector key already selected
+  EXPECT_FALSE(armed_label());
+  EXPECT_TRUE(drew_text(hud.canvas, "新航程 · 覆盖现有存档"));
+
+  game.request_new_run();
+  game.select_fighter(Fighter::Falcon);
+  game.request_new_run();
+  // A new campaign always opens with the prologue, then starts from stage 1.
+  EXPECT_TRUE(game.story_cutscene_active);
+  EXPECT_EQ(game.story_cutscene_pending_action, "new");
+}
+
 TEST_F(PrepConsole, SealsTakeTheGradeColourAndTheSelectedShade) {
   everything_cleared(game);
   game.best_stage_ranks = {"S", "A", "B", ""};
