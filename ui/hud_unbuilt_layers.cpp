@@ -1,7 +1,6 @@
 // The layers of the draw pass that later screens fill in. Each definition here draws nothing
 // and leaves this file when its screen is built in a file of its own.
 #include "ui/hud_screens.h"
-#include "ui/settings_screens.h"
 
 void ui::_draw_clear_screen(Hud&, const Flight&, const HudFrame&) {}
 void ui::_draw_story_radio_hud(Hud&, const Flight&, const HudFrame&) {}
@@ -9,6 +8,3 @@ void ui::_draw_chapter_banner(Hud&, const Flight&, const HudFrame&) {}
 void ui::draw_hazards(Hud&, const Flight&, const HudFrame&) {}
 void ui::_draw_debrief_build_card(Hud&, const Flight&, const HudFrame&) {}
 void ui::_draw_debrief_hangar_console(Hud&, const Flight&, const HudFrame&) {}
-
-// The settings console's statistics tab, drawn over the console's frame.
-void ui::_draw_stats_tab(const Flight&, const SettingsView&) {}

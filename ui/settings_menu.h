@@ -61,6 +61,11 @@ struct SettingsMenu {
   // A drag writes the profile at most this often; the final value is always written.
   static constexpr uint64_t DRAG_SAVE_INTERVAL_MS = 250;
   static constexpr int MODULES_PER_PAGE = 4;
+  // The statistics page's paging keys as drawn, and the larger rectangles a press hits.
+  static constexpr engine::Rect2 PAGE_BEFORE_KEY{1112, 502, 26, 22};
+  static constexpr engine::Rect2 PAGE_AFTER_KEY{1174, 502, 26, 22};
+  static constexpr engine::Rect2 PAGE_BEFORE_HIT{1108, 498, 34, 30};
+  static constexpr engine::Rect2 PAGE_AFTER_HIT{1170, 498, 34, 30};
 
   // ---- geometry and rows ----------------------------------------------------------------------
   static engine::Rect2 tab_rect(int index);
