@@ -50,6 +50,17 @@ bool is_left(const InputEvent& e) { return is_key(e, {SDLK_LEFT, SDLK_a}); }
 bool is_right(const InputEvent& e) { return is_key(e, {SDLK_RIGHT, SDLK_d}); }
 bool is_any_enter(const InputEvent& e) { return is_key(e, {SDLK_RETURN, SDLK_KP_ENTER}); }
 
+// Keys (modifiers aside), mouse presses and long mouse moves make keyboard and mouse the live input.
+void note_keyboard_or_mouse(Flight& game, const InputEvent& event) {
+  using Type = InputEvent::Type;
+  const bool key_press = event.type == Type::Key && event.pressed && !is_modifier_key(event.keycode);
+  if (key_press || (event.type == Type::MouseButton && event.pressed)) game.set_gamepad_active(false);
+  if (event.type == Type::MouseMotion) {
+    const glm::vec2 moved = event.relative;
+    if (moved.x * moved.x + moved.y * moved.y > DEVICE_MOTION_SQUARED) game.set_gamepad_active(false);
+  }
+}
+
 }  // namespace
 
 void Flight::handle_input(const InputEvent& event) {
@@ -67,6 +78,8 @@ void Flight::handle_input(const InputEvent& event) {
     case Type::MouseButton:
     case Type::MouseMotion:
     case Type::Touch:
+      // Before any overlay takes the event: a click on a panel also hands the prompts back.
+      note_keyboard_or_mouse(*this, event);
       // The touch overlay (with the panels it hosts) comes first, then the HUD's controls; what
       // either handles goes no further.
       if (touch_controls && touch_controls->handle_input(event)) return;
@@ -105,14 +118,6 @@ void Flight::_handle_pad_axis(const InputEvent& event) {
 void Flight::_handle_key_or_mouse(const InputEvent& event) {
   using Type = InputEvent::Type;
   const bool key_press = event.type == Type::Key && event.pressed;
-  if ((key_press && !is_modifier_key(event.keycode)) || (event.type == Type::MouseButton && event.pressed)) {
-    set_gamepad_active(false);
-  }
-  if (event.type == Type::MouseMotion) {
-    const glm::vec2 moved = event.relative;
-    if (moved.x * moved.x + moved.y * moved.y > DEVICE_MOTION_SQUARED) set_gamepad_active(false);
-  }
-
   // The touch overlay has handed every key to the open panel already.
   if (story_cutscene_active || archive_open || workshop_open) return;
   const bool fresh_press = key_press && !event.echo;

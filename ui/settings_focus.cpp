@@ -10,9 +10,6 @@ namespace {
 
 using engine::Rect2;
 
-constexpr float KEY_PITCH = 188.0f;     // difficulty and campaign keys
-constexpr float SECTOR_PITCH = 142.0f;  // sector keys
-
 // The rectangle of the statistics page that the focus frame encloses.
 Rect2 stats_view_rect(const Flight& game) {
   if (SettingsMenu::_stats_page_count(game) > 1) return {744, 526, 456, 162};  // the module rack

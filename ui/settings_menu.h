@@ -55,6 +55,9 @@ struct SettingsMenu {
   static constexpr int STATS_TAB = 3;
   static constexpr engine::Rect2 FRAME{200, 140, 1040, 620};
   static constexpr engine::Rect2 CLOSE_RECT{1168, 175, 36, 36};
+  // Left-to-right spacing of the flight tab's keys, shared by the drawing, focus and pointer.
+  static constexpr float KEY_PITCH = 188.0f;     // difficulty and campaign keys
+  static constexpr float SECTOR_PITCH = 142.0f;  // sector keys
   // The faders' travel, shared by the cap's drawing and the pointer.
   static constexpr float FADER_TRAVEL_X = 662.0f;
   static constexpr float FADER_TRAVEL_W = 444.0f;

@@ -30,6 +30,8 @@ bool TouchControls::handle_input(const InputEvent& event) {
       game.touch_direction = glm::vec2(0.0f);
     }
     if (event.finger == aim_finger) aim_finger = -1;
+    // The console never sees a lifted finger: the last value of a fader drag is written here.
+    if (panel == OpenPanel::Settings) SettingsMenu::flush_pending_save(*this);
     return false;
   }
   if (panel != OpenPanel::None) return forward_to_panel(panel, event);

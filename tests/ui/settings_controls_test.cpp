@@ -8,8 +8,8 @@ namespace {
 
 using B = engine::GamepadButton;
 
-double real(const std::optional<engine::StoreValue>& value) { return value ? value->as_real().value_or(-1.0) : -1.0; }
-bool flag(const std::optional<engine::StoreValue>& value) { return value && value->as_bool().value_or(false); }
+using settings_saved::flag;
+using settings_saved::real;
 
 // One control driven by the pad: where the focus goes, then what must change in the game and in
 // the profile.

@@ -14,6 +14,14 @@
 #include "ui/settings_menu.h"
 #include "ui/touch_controls.h"
 
+// A saved setting read as a number (-1 when missing) or a switch (false when missing).
+namespace settings_saved {
+inline double real(const std::optional<engine::StoreValue>& value) {
+  return value ? value->as_real().value_or(-1.0) : -1.0;
+}
+inline bool flag(const std::optional<engine::StoreValue>& value) { return value && value->as_bool().value_or(false); }
+}  // namespace settings_saved
+
 class SettingsConsoleTest : public FlightTest {
  public:
   struct Focus {
@@ -33,6 +41,32 @@ class SettingsConsoleTest : public FlightTest {
   void pad(engine::GamepadButton button) { FlightTest::pad(game(), button); }
   void key(int32_t keycode) { FlightTest::key(game(), keycode); }
   void plug_pad() { input_.add_synthetic_pad(0, "Xbox Wireless Controller"); }
+
+  // Pointer events in design units (the test window is as large as the design canvas).
+  void mouse_button(glm::vec2 at, bool pressed) {
+    engine::InputEvent event;
+    event.type = engine::InputEvent::Type::MouseButton;
+    event.pressed = pressed;
+    event.position = at;
+    game().handle_input(input_.inject(event));
+  }
+  void click(glm::vec2 at) {
+    mouse_button(at, true);
+    mouse_button(at, false);
+  }
+  void mouse_move(glm::vec2 to) {
+    engine::InputEvent event;
+    event.type = engine::InputEvent::Type::MouseMotion;
+    event.position = to;
+    game().handle_input(input_.inject(event));
+  }
+  void finger(engine::InputEvent::TouchPhase phase, glm::vec2 at) {
+    engine::InputEvent event;
+    event.type = engine::InputEvent::Type::Touch;
+    event.touch_phase = phase;
+    event.position = at;
+    game().handle_input(input_.inject(event));
+  }
 
   Focus focus() { return {ui().settings_tab, ui().settings_zone, ui().settings_row, ui().settings_col}; }
 

@@ -63,6 +63,24 @@ TEST_F(StatsPage, PagesThroughAFullRackByPadAndStopsAtTheEnds) {
   EXPECT_EQ(ui().settings_zone, 0);
 }
 
+TEST_F(StatsPage, PointerPagesWrapAroundTheRack) {
+  const glm::vec2 before = SettingsMenu::PAGE_BEFORE_HIT.position() + glm::vec2(2.0f);
+  const glm::vec2 after = SettingsMenu::PAGE_AFTER_HIT.position() + glm::vec2(2.0f);
+  click(before);  // from the first page to the last
+  EXPECT_EQ(ui().settings_stats_page, 1);
+  EXPECT_TRUE(drew_text(drawn(), "2/2"));
+  click(after);  // from the last back to the first
+  EXPECT_EQ(ui().settings_stats_page, 0);
+  click(after);
+  EXPECT_EQ(ui().settings_stats_page, 1);
+  // With one page the page keys are not there: the press misses and pages nothing.
+  game().upgrade_stacks.assign(UPGRADE_COUNT, 0);
+  ui().settings_stats_page = 0;
+  click(after);
+  EXPECT_EQ(ui().settings_stats_page, 0);
+  EXPECT_TRUE(game().mobile_settings_open);
+}
+
 TEST_F(StatsPage, ShowsResonancesMetersAndTheDamageSplit) {
   game().stage_dmg_cannon = 300.0;
   game().stage_dmg_missile = 100.0;
