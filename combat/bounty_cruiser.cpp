@@ -216,7 +216,7 @@ void Flight::_spawn_bounty_cruiser() {
     flagship.half_hp_triggered = false;
     flagship.shield_break_time = 0.0;
     flagship.shield_hit_age = 10.0;
-    flagship.path = "bounty";
+    flagship.path = EnemyPath::Bounty;
     flagship.timer = 999.0;
     flagship.hp = flagship.max_hp = (145.0 + 55.0 * stage) * enemy_health_scale();
 
@@ -253,7 +253,7 @@ void Flight::_spawn_bounty_cruiser() {
     escort.position = {9.5f * side, 0.0f, -45.0f};
     escort.x = escort.start_x = 9.5 * side;
     escort.hp = escort.max_hp = escort_hp;
-    escort.path = "flank";
+    escort.path = EnemyPath::Flank;
     if (enemy_tactics) enemy_tactics->assign_role(escort, EnemyRole::Sniper);
     _sync_enemy_node(escort);
   }

@@ -71,7 +71,7 @@ struct EnemyRecord {
   double timer = 0.0;  // s to the next regular volley
   double phase = 0.0;  // rad, side-sway phase
   double x = 0.0;      // side-sway centre
-  std::string path = "weave";
+  EnemyPath path = EnemyPath::Weave;
   double age = 0.0;  // s alive
   double hit = 0.0;  // s of hit flash left
   int squad_id = 0;  // 0: none

@@ -12,6 +12,24 @@ enum class HostileKind : int { Razor, Flanker, Bastion, Boss, Charger };
 // A formation member's tactical role on top of its path (combat/enemy_tactics.cpp).
 enum class EnemyRole : int { Fighter, Interceptor, Escort, Sniper, Minelayer, Summoner };
 
+// How a hostile moves: weave is the common side-sway; the others are set by the pattern that
+// spawned it. Left and right pairs mirror each other.
+enum class EnemyPath : int {
+  Weave,
+  VWedge,
+  SwoopLeft,
+  SwoopRight,
+  PincerLeft,
+  PincerRight,
+  Gunship,
+  Elite,
+  Formation,
+  Bounty,
+  Flank,
+  SwarmLeft,
+  SwarmRight,
+};
+
 // What dealt a hit: it picks the impact's colour and sound, the bounty barrier's factor and
 // the damage share it is counted in.
 enum class DamageSource : int { Kinetic, Penetrate, Missile, Synergy, Beam, Electric, Stone };

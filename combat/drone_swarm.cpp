@@ -99,7 +99,7 @@ void Flight::_spawn_drone_swarm(int count_override, double origin_z) {
     drone.swarm_stage = 0;
     drone.swarm_hold_x = side * (12.5 - 2.3 * rank);
     drone.swarm_hold_z = -18.5 + 3.0 * (rank % 2);
-    drone.path = left ? "swarm_l" : "swarm_r";
+    drone.path = left ? EnemyPath::SwarmLeft : EnemyPath::SwarmRight;
     drone.phase = 0.42 * i;
     drone.timer = 999.0;
     drone.squad_id = squad;

@@ -22,7 +22,7 @@ struct FormationSlot {
   HostileKind kind;
   double x;
   double z;
-  std::string_view path;
+  EnemyPath path;
   double timer;
   std::optional<double> phase;
   std::optional<double> yaw;
@@ -36,7 +36,7 @@ EnemyRecord& spawn_member(Flight& game, const FormationSlot& slot) {
   member.start_x = slot.x;
   member.start_z = slot.z;
   member.position = {float(slot.x), 0.0f, float(slot.z)};
-  member.path = std::string(slot.path);
+  member.path = slot.path;
   member.timer = slot.timer;
   if (slot.phase) member.phase = *slot.phase;
   if (slot.yaw) member.yaw = *slot.yaw;
@@ -64,7 +64,7 @@ void spawn_formation(Flight& game, int pattern, int section, int cap) {
         spawn_member(game, {.kind = kind,
                             .x = std::clamp(lead_x + 3.8 * rank, -16.5, 16.5),
                             .z = entry - 2.8 * std::abs(rank),
-                            .path = "v_wedge",
+                            .path = EnemyPath::VWedge,
                             .timer = 0.75 + 0.25 * std::abs(rank),
                             .phase = 0.7 * game.formation_index + 0.35 * i,
                             .yaw = std::nullopt,
@@ -82,7 +82,7 @@ void spawn_formation(Flight& game, int pattern, int section, int cap) {
         spawn_member(game, {.kind = flanker ? HostileKind::Flanker : HostileKind::Razor,
                             .x = side * (30.0 + 3.6 * i),
                             .z = base_z - 1.4 * i,
-                            .path = side < 0 ? "swoop_left" : "swoop_right",
+                            .path = side < 0 ? EnemyPath::SwoopLeft : EnemyPath::SwoopRight,
                             .timer = 1.15 + 0.24 * i,
                             .phase = 0.28 * i,
                             .yaw = side < 0 ? -engine::PI / 2 : engine::PI / 2,
@@ -97,7 +97,7 @@ void spawn_formation(Flight& game, int pattern, int section, int cap) {
           spawn_member(game, {.kind = i == 0 && section >= 1 ? HostileKind::Flanker : HostileKind::Razor,
                               .x = side * (31.0 + 3.5 * i),
                               .z = -34.0 - 2.8 * i,
-                              .path = side < 0 ? "pincer_l" : "pincer_r",
+                              .path = side < 0 ? EnemyPath::PincerLeft : EnemyPath::PincerRight,
                               .timer = 1.1 + 0.28 * i,
                               .phase = 0.35 * i,
                               .yaw = std::atan2(12.0 * side, -9.5),
@@ -110,7 +110,7 @@ void spawn_formation(Flight& game, int pattern, int section, int cap) {
       spawn_member(game, {.kind = HostileKind::Bastion,
                           .x = game.rng.randf_range(-5.5, 5.5),
                           .z = entry,
-                          .path = "gunship",
+                          .path = EnemyPath::Gunship,
                           .timer = 1.15,
                           .phase = std::nullopt,
                           .yaw = std::nullopt,
@@ -122,7 +122,7 @@ void spawn_formation(Flight& game, int pattern, int section, int cap) {
         spawn_member(game, {.kind = pair == 0 ? HostileKind::Flanker : HostileKind::Razor,
                             .x = (left ? -1.0 : 1.0) * (30.0 + 3.8 * pair),
                             .z = -27.5 - 2.6 * pair,
-                            .path = left ? "swoop_left" : "swoop_right",
+                            .path = left ? EnemyPath::SwoopLeft : EnemyPath::SwoopRight,
                             .timer = 1.2 + 0.35 * pair,
                             .phase = std::nullopt,
                             .yaw = left ? -engine::PI / 2 : engine::PI / 2,
@@ -134,7 +134,7 @@ void spawn_formation(Flight& game, int pattern, int section, int cap) {
       EnemyRecord& elite = spawn_member(game, {.kind = HostileKind::Bastion,
                                                .x = game.rng.randf_range(-6.0, 6.0),
                                                .z = entry,
-                                               .path = "elite",
+                                               .path = EnemyPath::Elite,
                                                .timer = 1.05,
                                                .phase = std::nullopt,
                                                .yaw = std::nullopt,
@@ -149,7 +149,7 @@ void spawn_formation(Flight& game, int pattern, int section, int cap) {
           spawn_member(game, {.kind = HostileKind::Charger,
                               .x = 14.0 * side,
                               .z = entry - 3.0,
-                              .path = "formation",
+                              .path = EnemyPath::Formation,
                               .timer = 1.1,
                               .phase = std::nullopt,
                               .yaw = std::nullopt,
@@ -158,7 +158,7 @@ void spawn_formation(Flight& game, int pattern, int section, int cap) {
           spawn_member(game, {.kind = HostileKind::Flanker,
                               .x = 29.0 * side,
                               .z = -32.0,
-                              .path = side < 0 ? "pincer_l" : "pincer_r",
+                              .path = side < 0 ? EnemyPath::PincerLeft : EnemyPath::PincerRight,
                               .timer = 1.1,
                               .phase = std::nullopt,
                               .yaw = std::nullopt,
@@ -178,7 +178,7 @@ double upgrade_xp_reward(const EnemyRecord& enemy) {
   if (enemy.kind == HostileKind::Boss || enemy.is_bounty) return 0.0;
   if (enemy.is_swarm) return 0.4;
   double reward = combat::ENEMY_KINDS[size_t(enemy.kind)].upgrade_xp;
-  return enemy.path == "elite" ? reward + 1.8 : reward;
+  return enemy.path == EnemyPath::Elite ? reward + 1.8 : reward;
 }
 
 int elite_supply_kind(const Flight& game) {

@@ -29,9 +29,9 @@ constexpr double CHARGE_APPROACH_SPEED = 18.0;
 constexpr double CHARGE_WAIT = 1.0;
 constexpr double CHARGE_SPEED = 32.0;
 
-bool travel_facing_path(const std::string& path) {
-  return path == "swoop_left" || path == "swoop_right" || path == "pincer_l" || path == "pincer_r" ||
-         path == "swarm_l" || path == "swarm_r";
+bool travel_facing_path(EnemyPath path) {
+  return path == EnemyPath::SwoopLeft || path == EnemyPath::SwoopRight || path == EnemyPath::PincerLeft ||
+         path == EnemyPath::PincerRight || path == EnemyPath::SwarmLeft || path == EnemyPath::SwarmRight;
 }
 
 bool holds_station_role(EnemyRole role) {
@@ -52,33 +52,33 @@ void _move_common_path(Flight& game, EnemyRecord& enemy, double delta) {
   double t = std::max(0.0, enemy.age - enemy.sway_origin_age);
   double omega = 0.9 + 0.15 * row + 0.1 * variant;
   double sway = std::sin(t * omega + enemy.phase) - std::sin(enemy.phase);
-  double amplitude = enemy.path == "v_wedge" ? 1.5 : 2.2 + 0.35 * variant;
+  double amplitude = enemy.path == EnemyPath::VWedge ? 1.5 : 2.2 + 0.35 * variant;
   double target_x = std::clamp(enemy.x + sway * amplitude, -18.0, 18.0);
   enemy.position.x = combat::move_toward(enemy.position.x, float(target_x), float(13.5 * delta));
 }
 
 // Moves a razor, flanker or bastion; answers whether the facing rule applies.
 bool _move_by_path(Flight& game, EnemyRecord& enemy, double delta) {
-  const std::string& path = enemy.path;
+  const EnemyPath path = enemy.path;
   if (enemy.role == EnemyRole::Escort && game.enemy_tactics && game.enemy_tactics->has_escort_leader(enemy))
     return false;
-  if (path == "bounty") {
+  if (path == EnemyPath::Bounty) {
     // Its step may spawn a swarm and jump away: `enemy` is not touched after it.
     combat::_move_bounty_flagship(game, enemy.id, delta);
     return true;
   }
-  if (path == "swarm_l" || path == "swarm_r") {
+  if (path == EnemyPath::SwarmLeft || path == EnemyPath::SwarmRight) {
     combat::_move_swarm_drone(game, enemy, delta);
-  } else if (path == "swoop_left" || path == "swoop_right") {
-    double s = path == "swoop_left" ? 1.0 : -1.0;
+  } else if (path == EnemyPath::SwoopLeft || path == EnemyPath::SwoopRight) {
+    double s = path == EnemyPath::SwoopLeft ? 1.0 : -1.0;
     enemy.position.x += float(s * (13.4 - 1.05 * std::min(enemy.age, 4.8)) * delta);
     enemy.position.z += float(
         (2.6 + 2.8 * std::clamp(enemy.age - 1.0, 0.0, 4.4) + 1.4 * std::sin(2.0 * enemy.age + enemy.phase)) * delta);
-  } else if (path == "pincer_l" || path == "pincer_r") {
-    double s = path == "pincer_l" ? 1.0 : -1.0;
+  } else if (path == EnemyPath::PincerLeft || path == EnemyPath::PincerRight) {
+    double s = path == EnemyPath::PincerLeft ? 1.0 : -1.0;
     enemy.position.x += float(s * 11.4 * std::cos(std::min(0.42 * enemy.age, 0.45 * engine::PI)) * delta);
     enemy.position.z += float((7.8 + std::min(1.1 * enemy.age, 3.8)) * delta);
-  } else if (path == "elite") {
+  } else if (path == EnemyPath::Elite) {
     if (enemy.age < 10.5) {
       if (enemy.position.z < -19.5)
         enemy.position.z = combat::move_toward(enemy.position.z, -19.5f, float(6.8 * delta));
@@ -88,7 +88,7 @@ bool _move_by_path(Flight& game, EnemyRecord& enemy, double delta) {
     double ship_x = std::clamp(double(game.ship_position().x), -14.0, 14.0);
     enemy.x = combat::move_toward(float(enemy.x), float(ship_x), float(3.8 * delta));
     enemy.position.x = combat::move_toward(enemy.position.x, float(enemy.x), float(9.5 * delta));
-  } else if (path == "gunship" || enemy.kind == HostileKind::Bastion) {
+  } else if (path == EnemyPath::Gunship || enemy.kind == HostileKind::Bastion) {
     if (enemy.age < 9.5) {
       if (enemy.position.z < -21.0)
         enemy.position.z = combat::move_toward(enemy.position.z, -21.0f, float(6.4 * delta));

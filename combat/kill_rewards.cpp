@@ -20,7 +20,7 @@ constexpr int ELITE_DROP_CRATE_LIMIT = 3;
 
 double break_gain(const EnemyRecord& enemy) {
   if (enemy.is_bounty) return 25.0;
-  if (enemy.kind == HostileKind::Bastion || enemy.path == "elite") return 8.0;
+  if (enemy.kind == HostileKind::Bastion || enemy.path == EnemyPath::Elite) return 8.0;
   return 3.5;
 }
 
@@ -92,9 +92,9 @@ bool _process_kill(Flight& game, size_t index) {
   glm::vec3 position = enemy.position;
 
   game.upgrade_xp = std::min(game.upgrade_xp_needed, game.upgrade_xp + combat::upgrade_xp_reward(enemy));
-  if (enemy.path == "elite" && int(game.supplies.size()) < ELITE_DROP_CRATE_LIMIT)
+  if (enemy.path == EnemyPath::Elite && int(game.supplies.size()) < ELITE_DROP_CRATE_LIMIT)
     game.spawn_supply(position, combat::elite_supply_kind(game));
-  bool mid_heavy = enemy.kind == HostileKind::Bastion || enemy.path == "elite" || is_bounty;
+  bool mid_heavy = enemy.kind == HostileKind::Bastion || enemy.path == EnemyPath::Elite || is_bounty;
   game.destroy_effect(position, boss, false, !boss && mid_heavy);
 
   game.combo += 1;

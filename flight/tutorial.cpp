@@ -119,7 +119,7 @@ EnemyRecord& spawn_target(Flight& game, const TargetSpawn& target) {
   hostile.position = {float(target.x), 0.0f, float(target.z)};
   hostile.hp = target.hp;
   hostile.max_hp = target.hp;
-  hostile.path = "gunship";
+  hostile.path = EnemyPath::Gunship;
   hostile.timer = target.timer;
   if (game.enemy_tactics) game.enemy_tactics->assign_role(hostile, EnemyRole::Fighter);
   game._sync_enemy_node(hostile);

@@ -78,7 +78,7 @@ void draw_hostile_marks(Hud& hud, const Flight& game, const EnemyRecord& enemy) 
     // The bounty cruiser has its own header.
     if (enemy.is_bounty || enemy.hp >= enemy.max_hp) return;
     const engine::Color colour = enemy.hit > 0.0 ? ui::WHITE : ui::VERMILION;
-    draw_bar(hud.canvas, *point + glm::vec2(0.0f, 24.0f), enemy.path == "elite" ? 34.0f : 24.0f, 3.0f,
+    draw_bar(hud.canvas, *point + glm::vec2(0.0f, 24.0f), enemy.path == EnemyPath::Elite ? 34.0f : 24.0f, 3.0f,
              enemy.hp / enemy.max_hp, colour);
     return;
   }

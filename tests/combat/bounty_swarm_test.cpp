@@ -59,7 +59,7 @@ TEST_F(BountyTest, TheCruiserArrivesWithPodsTethersDomeAndTwoSniperEscorts) {
   EXPECT_EQ(ship.position, glm::vec3(0.0f, 0.0f, -46.0f));
   EXPECT_DOUBLE_EQ(ship.hp, 255.0 * scale);
   EXPECT_DOUBLE_EQ(ship.max_hp, ship.hp);
-  EXPECT_EQ(ship.path, "bounty");
+  EXPECT_EQ(ship.path, EnemyPath::Bounty);
   EXPECT_EQ(ship.timer, 999.0);
   ASSERT_EQ(ship.shield_pods.size(), 2u);
   EXPECT_EQ(ship.shield_pods[0].offset, glm::vec3(-3.45f, 0.1f, -1.1f)) << "the left pod first";
@@ -211,13 +211,13 @@ TEST_F(BountyTest, ASwarmIsOneSquadOfDronesInAPincerOfRanks) {
     EXPECT_TRUE(squad.is_swarm);
     EXPECT_EQ(squad.total, c.drones);
     const EnemyRecord& fourth = game->enemies[3];  // rank 1, from the right
-    EXPECT_EQ(fourth.path, "swarm_r");
+    EXPECT_EQ(fourth.path, EnemyPath::SwarmRight);
     EXPECT_FLOAT_EQ(fourth.position.x, 28.9f);
     EXPECT_FLOAT_EQ(fourth.position.z, -26.9f);
     EXPECT_DOUBLE_EQ(fourth.swarm_hold_x, 10.2);
     EXPECT_DOUBLE_EQ(fourth.swarm_hold_z, -15.5);
     EXPECT_EQ(fourth.squad_id, game->active_squads.begin()->first);
-    EXPECT_EQ(game->enemies[0].path, "swarm_l");
+    EXPECT_EQ(game->enemies[0].path, EnemyPath::SwarmLeft);
     EXPECT_NEAR(game->enemies[0].yaw, -engine::PI / 2, 1e-9);
   }
 }

@@ -77,7 +77,7 @@ TEST_F(EncounterTest, AFormationCutShortByTheCapIsNoSquad) {
   game->formation_index = 3;  // the pincer still spawns one, on the left
   game->_spawn_encounter(kArrival);
   EXPECT_EQ(int(game->enemies.size()), cap);
-  EXPECT_EQ(game->enemies.back().path, "pincer_l");
+  EXPECT_EQ(game->enemies.back().path, EnemyPath::PincerLeft);
   EXPECT_TRUE(game->active_squads.empty());
 }
 
@@ -92,7 +92,7 @@ TEST_F(EncounterTest, OnEasyTheVHasFourAndItsThirdMemberIsTheFlankerFromStageTwo
 }
 
 TEST_F(EncounterTest, EveryPatternEntersWithinThePlayArea) {
-  std::set<std::string> paths;
+  std::set<EnemyPath> paths;
   for (int pattern = 0; pattern < 6; ++pattern) {
     for (double time : {1.0, 45.0, 110.0}) {
       game->enemies.clear();
@@ -103,17 +103,18 @@ TEST_F(EncounterTest, EveryPatternEntersWithinThePlayArea) {
       for (const EnemyRecord& e : game->enemies) {
         paths.insert(e.path);
         // Swoops and pincers enter from the sides, their outer members out to |x| 44.4.
-        EXPECT_LE(std::abs(e.position.x), 44.4f + 1e-4f) << e.path;
-        EXPECT_GE(e.position.z, -50.0f) << e.path;
-        EXPECT_LE(e.position.z, -20.0f) << e.path;
+        EXPECT_LE(std::abs(e.position.x), 44.4f + 1e-4f) << int(e.path);
+        EXPECT_GE(e.position.z, -50.0f) << int(e.path);
+        EXPECT_LE(e.position.z, -20.0f) << int(e.path);
         EXPECT_EQ(e.position.y, 0.0f);
         EXPECT_FLOAT_EQ(float(e.start_x), e.position.x);
         EXPECT_FLOAT_EQ(float(e.start_z), e.position.z);
       }
     }
   }
-  EXPECT_EQ(paths, (std::set<std::string>{"v_wedge", "swoop_left", "swoop_right", "pincer_l", "pincer_r", "gunship",
-                                          "elite", "formation"}));
+  EXPECT_EQ(paths,
+            (std::set<EnemyPath>{EnemyPath::VWedge, EnemyPath::SwoopLeft, EnemyPath::SwoopRight, EnemyPath::PincerLeft,
+                                 EnemyPath::PincerRight, EnemyPath::Gunship, EnemyPath::Elite, EnemyPath::Formation}));
 }
 
 TEST_F(EncounterTest, TheEliteIsTougherAndLarger) {
@@ -121,7 +122,7 @@ TEST_F(EncounterTest, TheEliteIsTougherAndLarger) {
   game->formation_index = 5;
   game->_spawn_encounter(kArrival);
   const EnemyRecord& elite = game->enemies.front();
-  EXPECT_EQ(elite.path, "elite");
+  EXPECT_EQ(elite.path, EnemyPath::Elite);
   EXPECT_NEAR(elite.hp, 31.0 * game->enemy_health_scale(), 1e-9);
   EXPECT_EQ(elite.max_hp, elite.hp);
   EXPECT_EQ(elite.scale, 1.28);

@@ -52,7 +52,7 @@ TEST_F(CombatTest, WipingASquadPaysTheBonusOnceAndAnEscapeForfeitsIt) {
 TEST_F(CombatTest, AnEliteDropsACrateOnlyWhileFewerThanThreeAreOut) {
   game->health = 30.0;  // below half: a repair crate
   EnemyRecord& elite = place_enemy(HostileKind::Bastion, {2.0f, 0.0f, -20.0f});
-  elite.path = "elite";
+  elite.path = EnemyPath::Elite;
   elite.hp = 0.0;
   game->_update_enemies(1.0 / 60.0);
   ASSERT_EQ(game->supplies.size(), 1u);
@@ -62,7 +62,7 @@ TEST_F(CombatTest, AnEliteDropsACrateOnlyWhileFewerThanThreeAreOut) {
   game->spawn_supply({0.0f, 0.0f, -30.0f}, 1);
   game->spawn_supply({0.0f, 0.0f, -30.0f}, 1);
   EnemyRecord& second = place_enemy(HostileKind::Bastion, {2.0f, 0.0f, -20.0f});
-  second.path = "elite";
+  second.path = EnemyPath::Elite;
   second.hp = 0.0;
   game->_update_enemies(1.0 / 60.0);
   EXPECT_EQ(game->supplies.size(), 3u);
@@ -92,7 +92,7 @@ TEST_F(CombatTest, ABossKillEndsTheSortieAndTheUpdateAtOnce) {
 
 TEST_F(CombatTest, ARamHurtsTheShipRemovesTheHostileAndPaysNothing) {
   EnemyRecord& razor = place_enemy(HostileKind::Razor, game->ship_position() + glm::vec3{0.0f, 0.0f, -1.0f});
-  razor.path = "v_wedge";
+  razor.path = EnemyPath::VWedge;
   game->_update_enemies(1.0 / 60.0);
   EXPECT_TRUE(game->enemies.empty());
   EXPECT_LT(game->health, 100.0);
@@ -119,7 +119,7 @@ TEST_F(CombatTest, ADashingShipTriggersOnePerfectDodgeAndTheHostileFliesOn) {
 
 TEST_F(CombatTest, FarSideHostilesEscapeOnlyOnceOlderThanTheirEntry) {
   EnemyRecord& outer = place_enemy(HostileKind::Razor, {44.0f, 0.0f, -30.0f});
-  outer.path = "swoop_right";
+  outer.path = EnemyPath::SwoopRight;
   game->_update_enemies(1.0 / 60.0);
   ASSERT_EQ(game->enemies.size(), 1u);
   game->enemies[0].age = 3.3;
@@ -131,7 +131,7 @@ TEST_F(CombatTest, FarSideHostilesEscapeOnlyOnceOlderThanTheirEntry) {
 TEST_F(CombatTest, AHostileOutOfItsFiringZoneFiresOnReEntering) {
   EnemyRecord& razor = place_enemy(HostileKind::Razor, {10.0f, 0.0f, 2.5f});
   razor.timer = -1.0;
-  razor.path = "hold";  // the common rule: it keeps moving toward +z
+  razor.path = EnemyPath::Weave;  // the common rule: it keeps moving toward +z
   game->_update_enemies(1.0 / 60.0);
   EXPECT_TRUE(game->bullets.empty());
   EXPECT_LT(game->enemies[0].timer, -1.0);
@@ -143,7 +143,7 @@ TEST_F(CombatTest, AHostileOutOfItsFiringZoneFiresOnReEntering) {
 
 TEST_F(CombatTest, AChargerWaitsOnItsLineThenChargesWhereTheShipWas) {
   EnemyRecord& charger = place_enemy(HostileKind::Charger, {6.0f, 0.0f, -17.0f});
-  charger.path = "formation";
+  charger.path = EnemyPath::Formation;
   game->_update_enemies(0.1);  // reaches the line
   EXPECT_EQ(game->enemies[0].position.z, -16.0f);
   game->ship->position.x = 6.0f;

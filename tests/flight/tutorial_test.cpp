@@ -172,7 +172,7 @@ TEST_F(TutorialTest, StepTargetsAndRoundsArePlacedAsTheLessonNeeds) {
     xs.push_back(enemy.position.x);
     EXPECT_EQ(enemy.kind, HostileKind::Razor);
     EXPECT_EQ(enemy.hp, 14.0);
-    EXPECT_EQ(enemy.path, "gunship");
+    EXPECT_EQ(enemy.path, EnemyPath::Gunship);
   }
   EXPECT_EQ(xs, (std::vector<float>{-8.0f, 0.0f, 8.0f}));
   EXPECT_EQ(game.enemies[1].position.z, -22.5f);

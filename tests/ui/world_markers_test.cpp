@@ -65,7 +65,7 @@ struct HostileBarCase {
   const char* name;
   float z;
   double hp;
-  const char* path;
+  EnemyPath path;
   bool bounty;
   float bar_width;  // 0: no bar
 };
@@ -88,14 +88,15 @@ TEST_P(HostileBar, ShowsOnlyForDamagedHostilesInRange) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(States, HostileBar,
-                         ::testing::Values(HostileBarCase{"still_entering", -40.0f, 50.0, "weave", false, 0.0f},
-                                           HostileBarCase{"in_range_damaged", -30.0f, 50.0, "weave", false, 24.0f},
-                                           HostileBarCase{"full_health", -20.0f, 100.0, "weave", false, 0.0f},
-                                           HostileBarCase{"elite", -20.0f, 50.0, "elite", false, 34.0f},
-                                           HostileBarCase{"bounty_cruiser", -20.0f, 50.0, "weave", true, 0.0f},
-                                           HostileBarCase{"past_the_ship", 14.0f, 50.0, "weave", false, 0.0f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    States, HostileBar,
+    ::testing::Values(HostileBarCase{"still_entering", -40.0f, 50.0, EnemyPath::Weave, false, 0.0f},
+                      HostileBarCase{"in_range_damaged", -30.0f, 50.0, EnemyPath::Weave, false, 24.0f},
+                      HostileBarCase{"full_health", -20.0f, 100.0, EnemyPath::Weave, false, 0.0f},
+                      HostileBarCase{"elite", -20.0f, 50.0, EnemyPath::Elite, false, 34.0f},
+                      HostileBarCase{"bounty_cruiser", -20.0f, 50.0, EnemyPath::Weave, true, 0.0f},
+                      HostileBarCase{"past_the_ship", 14.0f, 50.0, EnemyPath::Weave, false, 0.0f}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WorldMarkers, TurretBracketsAndHealthArc) {
   EnemyRecord& boss = add_enemy({0.0f, 0.0f, -20.0f}, HostileKind::Boss);
