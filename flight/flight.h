@@ -161,11 +161,9 @@ class Flight : public engine::FrameClient,
 
   // Discrete input (flight/input_dispatch.cpp, flight/pad_dispatch.cpp). Pad events pass an early
   // stage first; keys and mouse then run one first-match table by mode and overlay.
-  void _handle_pad_axis(const engine::InputEvent& event);
   void _handle_key_or_mouse(const engine::InputEvent& event);
   // Pad button presses; releases are ignored. The early stage has made the pad live already.
   void _handle_joypad_button(const engine::InputEvent& event);
-  void _on_focus_lost();
   // Pause menu focus over its five items, and the side-by-side pair of items 3 and 4.
   void _move_pause_focus(int step);
   bool _move_pause_focus_sideways(bool right);
@@ -198,8 +196,7 @@ class Flight : public engine::FrameClient,
   void pause_action_home();
   void _activate_pause_focus();
   void launch_post_sortie();
-  // Runs a launch through the showcase's launch transition when it is shown on a display, else at once.
-  void _through_launch_transition(const std::function<void()>& run);
+  // Launches a run, through the showcase's launch transition when it is shown on a display.
   // Kinds: "continue", "stage", "resume", "new", "short", "tutorial"; others read as "continue".
   void launch_from_hangar(const std::string& kind = "continue");
   void _commit_hangar_launch(const std::string& kind);

@@ -18,6 +18,17 @@ namespace {
 
 constexpr int TUTORIAL_STATS_STEP = 3;
 
+// A run launched from the hangar starts behind the showcase's launch transition.
+void through_launch_transition(Flight& game, const std::function<void()>& run) {
+  HangarShowcase* showcase = game.hangar_showcase.get();
+  if (showcase && showcase->is_active() && !game.headless()) {
+    showcase->begin_launch_transition(run);
+    return;
+  }
+  // Without a display nothing blends: the run starts at once with the view assembled.
+  if (showcase) showcase->set_exploded(false, true);
+  run();
+}
 }  // namespace
 
 void Flight::enter_hangar(bool play_fly_in) {
@@ -182,23 +193,13 @@ void Flight::launch_post_sortie() {
   if (workshop_open) close_workshop();
   if (mode == GameMode::Won) {
     if (clear_active) return skip_clear_animation();
-    if (campaign_complete()) return _through_launch_transition([this] { continue_into_endless(); });
-    return _through_launch_transition([this] { next_stage(); });
+    if (campaign_complete()) return through_launch_transition(*this, [this] { continue_into_endless(); });
+    return through_launch_transition(*this, [this] { next_stage(); });
   }
   if (mode == GameMode::Lost) {
-    if (endless_mode) return _through_launch_transition([this] { start_endless_from_hangar(); });
-    _through_launch_transition([this] { start_or_retry(); });
+    if (endless_mode) return through_launch_transition(*this, [this] { start_endless_from_hangar(); });
+    through_launch_transition(*this, [this] { start_or_retry(); });
   }
-}
-
-void Flight::_through_launch_transition(const std::function<void()>& run) {
-  if (hangar_showcase && hangar_showcase->is_active() && !headless()) {
-    hangar_showcase->begin_launch_transition(run);
-    return;
-  }
-  // Without a display nothing blends: the run starts at once with the view assembled.
-  if (hangar_showcase) hangar_showcase->set_exploded(false, true);
-  run();
 }
 
 void Flight::launch_from_hangar(const std::string& kind) {
@@ -210,7 +211,7 @@ void Flight::launch_from_hangar(const std::string& kind) {
     save_meta_progress();
     return start_story_cutscene("prologue", kind);
   }
-  if (mode == GameMode::Ready) return _through_launch_transition([this, kind] { _commit_hangar_launch(kind); });
+  if (mode == GameMode::Ready) return through_launch_transition(*this, [this, kind] { _commit_hangar_launch(kind); });
   _commit_hangar_launch(kind);
 }
 

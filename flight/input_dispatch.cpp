@@ -61,6 +61,27 @@ void note_keyboard_or_mouse(Flight& game, const InputEvent& event) {
   }
 }
 
+void on_focus_lost(Flight& game) {
+  // Directly, not through close_settings: a pending console confirmation and the tutorial's
+  // statistics lesson stay as they were. A fader value a drag left unsaved is written.
+  if (game.touch_controls) SettingsMenu::flush_pending_save(*game.touch_controls);
+  game.mobile_settings_open = false;
+  if (game.touch_controls) game.touch_controls->reset_touches();
+  // On a phone a stage left in the background waits paused; a desktop keeps running.
+  if (game.mobile_controls && game.mode == GameMode::Play) game.mode = GameMode::Pause;
+}
+
+void handle_pad_axis(Flight& game, const InputEvent& event) {
+  if (std::fabs(event.axis_value) > DEVICE_AXIS_THRESHOLD) game.set_gamepad_active(true, event.device);
+  if (event.pad_axis != engine::GamepadAxis::TriggerRight) return;
+  if (event.axis_value > TRIGGER_DASH_PULL && !game._rt_dash_latch) {
+    game._rt_dash_latch = true;
+    if (game.mode == GameMode::Play && !game.clear_active && !game.mobile_settings_open) game.trigger_phase_dash();
+  } else if (event.axis_value < TRIGGER_DASH_RELEASE) {
+    game._rt_dash_latch = false;
+  }
+}
+
 }  // namespace
 
 void Flight::handle_input(const InputEvent& event) {
@@ -73,7 +94,7 @@ void Flight::handle_input(const InputEvent& event) {
       set_gamepad_active(true, event.device);
       _handle_joypad_button(event);
       return;
-    case Type::GamepadAxis: _handle_pad_axis(event); return;
+    case Type::GamepadAxis: handle_pad_axis(*this, event); return;
     case Type::Key:
     case Type::MouseButton:
     case Type::MouseMotion:
@@ -91,28 +112,7 @@ void Flight::handle_input(const InputEvent& event) {
 }
 
 void Flight::notify(engine::AppNotice notice) {
-  if (notice == engine::AppNotice::FocusLost || notice == engine::AppNotice::Paused) _on_focus_lost();
-}
-
-void Flight::_on_focus_lost() {
-  // Directly, not through close_settings: a pending console confirmation and the tutorial's
-  // statistics lesson stay as they were. A fader value a drag left unsaved is written.
-  if (touch_controls) SettingsMenu::flush_pending_save(*touch_controls);
-  mobile_settings_open = false;
-  if (touch_controls) touch_controls->reset_touches();
-  // On a phone a stage left in the background waits paused; a desktop keeps running.
-  if (mobile_controls && mode == GameMode::Play) mode = GameMode::Pause;
-}
-
-void Flight::_handle_pad_axis(const InputEvent& event) {
-  if (std::fabs(event.axis_value) > DEVICE_AXIS_THRESHOLD) set_gamepad_active(true, event.device);
-  if (event.pad_axis != engine::GamepadAxis::TriggerRight) return;
-  if (event.axis_value > TRIGGER_DASH_PULL && !_rt_dash_latch) {
-    _rt_dash_latch = true;
-    if (mode == GameMode::Play && !clear_active && !mobile_settings_open) trigger_phase_dash();
-  } else if (event.axis_value < TRIGGER_DASH_RELEASE) {
-    _rt_dash_latch = false;
-  }
+  if (notice == engine::AppNotice::FocusLost || notice == engine::AppNotice::Paused) on_focus_lost(*this);
 }
 
 void Flight::_handle_key_or_mouse(const InputEvent& event) {
