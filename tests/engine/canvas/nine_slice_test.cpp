@@ -55,6 +55,29 @@ TEST(NineSlice, TargetSmallerThanTheMarginsShrinksTheBorders) {
   }
 }
 
+// A middle band shorter than the image's middle samples a centred piece of it at one image pixel
+// per canvas unit, never the whole middle squeezed (which the mipmaps would blur into the borders).
+TEST(NineSlice, ShortMiddleBandsSampleACentredPieceOfTheMiddle) {
+  struct Case {
+    Rect2 target;
+    Rect2 middle_source;
+  };
+  const std::vector<Case> cases = {
+      {{0, 0, 92, 300}, {62, 44, 4, 38}},   // 4 wide where the image's middle is 40
+      {{0, 0, 300, 100}, {44, 58, 40, 10}},  // 10 tall where it is 38
+      {{0, 0, 88, 90}, {64, 63, 0, 0}},      // no middle at all
+      {{0, 0, 128, 128}, {44, 44, 40, 38}},  // the image's own size: the whole middle
+  };
+  for (const Case& c : cases) {
+    const auto patches = nine_slice_patches(DECK_MARGINS, {}, {128, 128}, c.target);
+    EXPECT_EQ(patches[4].source, c.middle_source) << c.target.w << "x" << c.target.h;
+    EXPECT_EQ(patches[1].source.w, c.middle_source.w);
+    EXPECT_EQ(patches[3].source.h, c.middle_source.h);
+    // The borders keep the whole margin.
+    EXPECT_EQ(patches[2].source, (Rect2{84, 0, 44, 44}));
+  }
+}
+
 TEST(NineSlice, MarginsLargerThanTheImageAreClamped) {
   const auto patches = nine_slice_patches({40, 40, 40, 40}, {}, {32, 32}, {0, 0, 200, 200});
   for (const auto& patch : patches) {
