@@ -23,12 +23,15 @@ void Flight::use_fixed_seed(uint64_t seed) { fixed_seed_ = seed; }
 
 void Flight::start_up() {
   upgrade_stacks.assign(UPGRADE_COUNT, 0);
+  // The rocks are targets whose shards strike hostiles, so a fixed seed fixes their layout too.
   if (fixed_seed_) {
     rng.seed_with(*fixed_seed_);
     visual_rng.seed_with(*fixed_seed_);
+    scenery_rng.seed_with(*fixed_seed_);
   } else {
     rng.randomize();
     visual_rng.randomize();
+    scenery_rng.randomize();
   }
   // A browser renders 3D without multisampling at 0.72 of the window; elsewhere 4x multisampling.
   // The shared hit overlay material is built with the world state.

@@ -72,6 +72,10 @@ TEST_F(VisualRandomnessTest, TheSameSeedPlaysTheSameFightWithOrWithoutEffects) {
     EXPECT_EQ(noisy.enemies[i].position, quiet.enemies[i].position) << i;
   }
   EXPECT_EQ(noisy.rng.randi(), quiet.rng.randi());
+  // The rocks are targets too: the same seed lays them out alike.
+  ASSERT_EQ(noisy.scenery.size(), quiet.scenery.size());
+  for (size_t i = 0; i < quiet.scenery.size(); ++i)
+    EXPECT_EQ(noisy.scenery[i]->position, quiet.scenery[i]->position) << i;
 }
 
 }  // namespace
