@@ -203,7 +203,14 @@ struct PulseArcRecord {
   double life = 0.0;  // s left
 };
 
-struct RockFragmentRecord {};
+// A shard of a broken hazard rock in `rock_fragments`: it flies off, tumbling, and strikes the
+// first hostile its step crosses.
+struct RockFragmentRecord {
+  NodeHandle node{};     // a small prism, child of the game root
+  glm::vec3 vel{0.0f};   // m/s; may leave the play plane
+  double life = 1.5;     // s left
+  glm::vec3 spin{0.0f};  // rad/s about each axis: the flight direction x 8
+};
 
 // One minelayer mine in the enemy tactics' `mines`: it drifts toward the player, arms after 0.9 s
 // and blows on contact; player weapons can shoot it down.

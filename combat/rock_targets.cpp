@@ -1,8 +1,11 @@
 // Hazard rocks as targets of the player's weapons: the segment test that picks the rock a shot
-// reaches first, and the damage that flashes a rock and breaks it with its kind's burst.
+// reaches first, the damage that flashes a rock and breaks it with its kind's burst, and the
+// shards a break throws at the hostiles around it.
 #include <algorithm>
 
 #include "combat/swept_hits.h"
+#include "engine/mesh/primitives.h"
+#include "engine/scene/visual_nodes.h"
 #include "flight/flight.h"
 #include "world/colour.h"
 
@@ -25,6 +28,57 @@ const char* burst_colour(HazardKind kind) {
 }
 
 glm::vec3 node_position(const engine::Node& node) { return glm::vec3(node.global_transform()[3]); }
+
+constexpr int SHARDS_PER_BREAK = 12;
+constexpr size_t SHARD_LIMIT = 96;
+constexpr int AIMED_SHARDS = 3;
+constexpr float SHARD_AIM_RANGE = 24.0f;
+constexpr float SHARD_AIM_SCATTER = 0.5f;
+constexpr double SHARD_LIFE = 1.5;
+constexpr float SHARD_SPIN = 8.0f;
+constexpr double SHARD_DAMAGE = 3.0;
+constexpr glm::vec3 SHARD_SIZE{0.18f, 0.24f, 0.34f};
+
+const std::shared_ptr<engine::Mesh>& shard_mesh() {
+  static const std::shared_ptr<engine::Mesh> prism = engine::make_prism({.size = SHARD_SIZE});
+  return prism;
+}
+
+// The hostiles within reach of the burst, in list order.
+std::vector<glm::vec3> shard_targets(const Flight& game, glm::vec3 burst) {
+  std::vector<glm::vec3> targets;
+  for (const EnemyRecord& enemy : game.enemies)
+    if (enemy.hp > 0.0 && glm::length(enemy.position - burst) <= SHARD_AIM_RANGE) targets.push_back(enemy.position);
+  return targets;
+}
+
+glm::vec3 random_direction(engine::Rng& rng) {
+  const glm::vec3 pick(rng.randf_range(-1.0, 1.0), rng.randf_range(-1.0, 1.0), rng.randf_range(-1.0, 1.0));
+  return glm::length(pick) > 0.0001f ? glm::normalize(pick) : glm::vec3(0.0f, 0.0f, -1.0f);
+}
+
+void throw_shards(Flight& game, glm::vec3 burst, HazardKind kind) {
+  const glm::vec3 tint = hex_rgb(burst_colour(kind)) * (1.0f - 0.28f);
+  const auto material = game.mat(std::string("rock_shard_") + burst_colour(kind), Color(tint, 1.0f));
+  const std::vector<glm::vec3> targets = shard_targets(game, burst);
+  for (int shard = 0; shard < SHARDS_PER_BREAK && game.rock_fragments.size() < SHARD_LIMIT; ++shard) {
+    glm::vec3 direction = random_direction(game.rng);
+    if (shard < AIMED_SHARDS && !targets.empty()) {
+      glm::vec3 aim = targets[size_t(shard) % targets.size()] - burst;
+      aim.x += float(game.rng.randf_range(-SHARD_AIM_SCATTER, SHARD_AIM_SCATTER));
+      aim.y += float(game.rng.randf_range(-SHARD_AIM_SCATTER, SHARD_AIM_SCATTER));
+      if (glm::length(aim) > 0.0001f) direction = glm::normalize(aim);
+    }
+    auto node = std::make_shared<engine::MeshInstanceNode>("RockShard", shard_mesh());
+    node->material_override = material;
+    node->scale = glm::vec3(float(game.rng.randf_range(0.75, 1.35)));
+    node->position = burst;
+    game.rock_fragments.push_back({.node = NodeHandle(game.scene.root().add_child(std::move(node))),
+                                   .vel = direction * float(game.rng.randf_range(18.0, 30.0)),
+                                   .life = SHARD_LIFE,
+                                   .spin = direction * SHARD_SPIN});
+  }
+}
 
 }  // namespace
 
@@ -77,6 +131,31 @@ void Flight::_damage_asteroid(engine::Node& rock, double amount) {
       const glm::vec3 along_z(0.0f, 0.0f, 2.0f);
       _apply_segment_hit(enemy, enemy.position + along_z, enemy.position - along_z, SATELLITE_SHOCK_DAMAGE,
                          DamageSource::Electric);
+    }
+  }
+  throw_shards(*this, position, kind);
+}
+
+void Flight::_update_rock_fragments(double delta) {
+  for (size_t i = rock_fragments.size(); i-- > 0;) {
+    RockFragmentRecord& shard = rock_fragments[i];
+    engine::Node* node = shard.node.get();
+    shard.life -= delta;
+    if (node) {
+      const glm::vec3 from = node->position;
+      node->position += shard.vel * float(delta);
+      node->rotation += shard.spin * float(delta);
+      // A shard strikes one hostile at most; the player's damage factor does not apply.
+      for (EnemyRecord& enemy : enemies) {
+        if (_apply_segment_hit(enemy, from, node->position, SHARD_DAMAGE)) {
+          shard.life = 0.0;
+          break;
+        }
+      }
+    }
+    if (shard.life <= 0.0) {
+      _free_node(rock_fragments[i].node);
+      rock_fragments.erase(rock_fragments.begin() + std::ptrdiff_t(i));
     }
   }
 }

@@ -22,5 +22,4 @@ void Flight::continue_into_endless() { start_endless_from_hangar(); }
 
 // Not built yet, owned by combat/:
 void Flight::_hide_boss_laser_set(int) {}
-void Flight::_update_rock_fragments(double) {}
 void Flight::_tick_endless(double) {}

@@ -3,7 +3,7 @@
 //   Surface      one primitive list (triangles or lines) with its own material
 //   Mesh         surfaces + local bounds; rebuilt in place for dynamic meshes (ribbons)
 //   MeshBuilder  triangle by triangle (generated or given normals) or line by line
-//   primitives   quad, plane, box, cylinder, sphere, torus (engine/mesh/primitives.h)
+//   primitives   quad, plane, box, cylinder, sphere, prism, torus (engine/mesh/primitives.h)
 #pragma once
 
 #include <cstdint>

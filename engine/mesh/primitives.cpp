@@ -143,6 +143,26 @@ std::shared_ptr<Mesh> make_sphere(const SphereShape& shape) {
   return writer.finish();
 }
 
+std::shared_ptr<Mesh> make_prism(const PrismShape& shape) {
+  GridWriter writer;
+  const glm::vec3 h = shape.size * 0.5f;
+  // The triangular ends, counter-clockwise seen from outside.
+  for (const float side : {1.0f, -1.0f}) {
+    const glm::vec3 normal(0.0f, 0.0f, side);
+    const uint32_t left = writer.vertex({-h.x, -h.y, side * h.z}, normal, {0.0f, 1.0f});
+    const uint32_t right = writer.vertex({h.x, -h.y, side * h.z}, normal, {1.0f, 1.0f});
+    const uint32_t apex = writer.vertex({0.0f, h.y, side * h.z}, normal, {0.5f, 0.0f});
+    if (side > 0.0f)
+      writer.surface.indices.insert(writer.surface.indices.end(), {left, right, apex});
+    else
+      writer.surface.indices.insert(writer.surface.indices.end(), {right, left, apex});
+  }
+  add_face(writer, {0, -h.y, 0}, {h.x, 0, 0}, {0, 0, h.z});
+  add_face(writer, {h.x * 0.5f, 0, 0}, {0, 0, -h.z}, {-h.x * 0.5f, h.y, 0});
+  add_face(writer, {-h.x * 0.5f, 0, 0}, {0, 0, h.z}, {h.x * 0.5f, h.y, 0});
+  return writer.finish();
+}
+
 std::shared_ptr<Mesh> make_torus(const TorusShape& shape) {
   GridWriter writer;
   const int rings = std::max(3, shape.rings);

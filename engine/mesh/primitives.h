@@ -33,6 +33,9 @@ struct SphereShape {
   int radial_segments = 64;
   int rings = 32;
 };
+struct PrismShape {
+  glm::vec3 size{1.0f, 1.0f, 1.0f};  // a triangle in x-y with its apex up at x 0, extruded along z
+};
 struct TorusShape {
   float inner_radius = 0.5f;  // around the y axis, in the x-z plane
   float outer_radius = 1.0f;
@@ -45,6 +48,7 @@ std::shared_ptr<Mesh> make_plane(const PlaneShape& shape = {});
 std::shared_ptr<Mesh> make_box(const BoxShape& shape = {});
 std::shared_ptr<Mesh> make_cylinder(const CylinderShape& shape = {});
 std::shared_ptr<Mesh> make_sphere(const SphereShape& shape = {});
+std::shared_ptr<Mesh> make_prism(const PrismShape& shape = {});
 std::shared_ptr<Mesh> make_torus(const TorusShape& shape = {});
 
 }  // namespace engine

@@ -58,6 +58,12 @@ TEST(Primitives, BoundsMatchTheirParameters) {
        [] { return engine::make_sphere({.radius = 2, .height = 1, .radial_segments = 8, .rings = 3}); },
        {-2, -0.5f, -2},
        {4, 1, 4}},
+      {"prism",
+       [] {
+         return engine::make_prism({.size = {1, 2, 3}});
+       },
+       {-0.5f, -1, -1.5f},
+       {1, 2, 3}},
       {"torus", [] { return engine::make_torus({.inner_radius = 1, .outer_radius = 2}); }, {-2, -0.5f, -2}, {4, 1, 4}},
   };
   for (const auto& c : cases) {
@@ -74,7 +80,8 @@ TEST(Primitives, TrianglesFaceTheirNormals) {
   const std::pair<std::string, std::shared_ptr<Mesh>> meshes[] = {
       {"quad", engine::make_quad()},     {"plane", engine::make_plane()},
       {"box", engine::make_box()},       {"cylinder", engine::make_cylinder({.radial_segments = 12})},
-      {"sphere", engine::make_sphere()}, {"torus", engine::make_torus()},
+      {"sphere", engine::make_sphere()}, {"prism", engine::make_prism({.size = {1, 2, 3}})},
+      {"torus", engine::make_torus()},
   };
   for (const auto& [name, mesh] : meshes) {
     SCOPED_TRACE(name);
