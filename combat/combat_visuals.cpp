@@ -95,12 +95,6 @@ std::optional<glm::vec3> _find_socket_in_frame(const NodeHandle& body, std::stri
   return root->to_local(socket->global_position());
 }
 
-NodeHandle _build_supply_crate(Flight& game, int kind) {
-  auto crate = std::make_shared<engine::Node>("SupplyCrate");
-  crate->set_meta("kind", int64_t(kind));
-  return NodeHandle(game.scene.root().add_child(std::move(crate)));
-}
-
 NodeHandle _build_cannon_bolt(Flight& game, bool overdrive) {
   auto bolt = std::make_shared<CannonBolt>();
   bolt->setup(overdrive);

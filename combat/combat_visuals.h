@@ -20,7 +20,6 @@ void _sync_supply_node(const SupplyCrateRecord& crate);
 EnemyBody _build_enemy_body(Flight& game, std::string_view asset, double size, double pitch, double y_stretch);
 NodeHandle _build_enemy_beacon(Flight& game, const NodeHandle& body, glm::vec3 position, glm::vec3 scale, bool shown);
 std::optional<glm::vec3> _find_socket_in_frame(const NodeHandle& body, std::string_view name);
-NodeHandle _build_supply_crate(Flight& game, int kind);
 NodeHandle _build_cannon_bolt(Flight& game, bool overdrive);
 NodeHandle _build_hostile_bullet(Flight& game, bool is_lance);
 NodeHandle _build_missile(Flight& game);

@@ -12,6 +12,7 @@
 #include "flight/flight.h"
 #include "scenes/player_ship_rig.h"
 #include "world/colour.h"
+#include "world/flight_art.h"
 
 namespace {
 constexpr double DRIFT_SPEED = 6.5;
@@ -38,7 +39,7 @@ void Flight::spawn_supply(glm::vec3 pos, int kind) {
   SupplyCrateRecord crate;
   crate.kind = std::clamp(kind, 0, int(combat::SUPPLY_KINDS.size()) - 1);
   crate.position = {pos.x, 0.0f, pos.z};
-  crate.node = combat::_build_supply_crate(*this, crate.kind);
+  crate.node = NodeHandle(scene.root().add_child(FlightArt::pickup(crate.kind)));
   supplies.push_back(crate);
   combat::_sync_supply_node(supplies.back());
 }

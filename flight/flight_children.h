@@ -28,7 +28,7 @@ class DataFolderLock;
 // Null until start-up creates them, in start-up order.
 struct FlightChildren {
   std::unique_ptr<SpaceFeedback> space_feedback;
-  std::unique_ptr<FlightTrails> flight_trails;
+  std::shared_ptr<FlightTrails> flight_trails;  // a node of the scene
   std::unique_ptr<EnemyTactics> enemy_tactics;
   std::unique_ptr<CombatMix> combat_mix;
   std::shared_ptr<PlayerShipRig> ship;       // a node of the scene

@@ -52,8 +52,8 @@ void Flight::start_up() {
   _load_hostile_models();
   _create_vfx_root();
   space_feedback = std::make_unique<SpaceFeedback>(&audio_mixer());
-  flight_trails = std::make_unique<FlightTrails>();
-  flight_trails->max_tracks = mobile_controls ? 20 : 48;
+  flight_trails = std::make_shared<FlightTrails>(mobile_controls ? 20 : 48);
+  scene.root().add_child(flight_trails);
   enemy_tactics = std::make_unique<EnemyTactics>(*this);
   combat_mix = std::make_unique<CombatMix>(audio_mixer());
 
