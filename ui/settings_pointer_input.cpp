@@ -158,8 +158,7 @@ bool press_console(TouchControls& ui, glm::vec2 point) {
 // The open tab's fader follows the pointer while it is over the fader's hit rectangle.
 void move_fader(TouchControls& ui, glm::vec2 point) {
   Flight& game = ui.game;
-  const double travel =
-      std::clamp((point.x - SettingsMenu::FADER_TRAVEL_X) / SettingsMenu::FADER_TRAVEL_W, 0.0f, 1.0f);
+  const double travel = std::clamp((point.x - SettingsMenu::FADER_TRAVEL_X) / SettingsMenu::FADER_TRAVEL_W, 0.0f, 1.0f);
   if (ui.settings_tab == SettingsMenu::CONTROLS_TAB &&
       ui::contains(fader_hit(SettingsMenu::aim_fader_line(game.mobile_controls)), point)) {
     game.aim_sensitivity = 0.5 + travel;

@@ -23,12 +23,31 @@ struct ControlCase {
   std::function<bool(const std::optional<engine::StoreValue>&)> saved_right;
 };
 
-class PadControls : public SettingsConsoleTest, public ::testing::WithParamInterface<ControlCase> {};
+// The keys the game root turns into those buttons while the console is open.
+int32_t key_for(B button) {
+  switch (button) {
+    case B::DpadUp: return SDLK_w;
+    case B::DpadDown: return SDLK_DOWN;
+    case B::DpadLeft: return SDLK_a;
+    case B::DpadRight: return SDLK_RIGHT;
+    case B::A: return SDLK_SPACE;
+    default: return SDLK_UNKNOWN;
+  }
+}
+
+// Each case runs on the pad and on the keyboard.
+class PadControls : public SettingsConsoleTest, public ::testing::WithParamInterface<std::tuple<ControlCase, bool>> {};
 
 TEST_P(PadControls, ChangeTheSettingAndTheProfile) {
-  const ControlCase& c = GetParam();
+  const auto& [c, by_keys] = GetParam();
   game().open_settings(c.tab);
-  for (const B button : c.presses) ui().handle_settings_gamepad(button);
+  for (const B button : c.presses) {
+    if (by_keys) {
+      key(key_for(button));
+    } else {
+      ui().handle_settings_gamepad(button);
+    }
+  }
   EXPECT_TRUE(c.setting_changed(game()));
   EXPECT_TRUE(c.saved_right(saved(c.section, c.key)));
   EXPECT_TRUE(game().mobile_settings_open);
@@ -36,56 +55,60 @@ TEST_P(PadControls, ChangeTheSettingAndTheProfile) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, PadControls,
-    ::testing::Values(ControlCase{"stepper_difficulty",
-                                  0,
-                                  {B::DpadRight, B::A},
-                                  [](const Flight& g) { return g.difficulty == 2; },
-                                  "game",
-                                  "difficulty",
-                                  [](const auto& v) { return v && v->as_int() == 2; }},
-                      ControlCase{"toggle_camera_shake",
-                                  0,
-                                  {B::DpadUp, B::DpadLeft, B::A},
-                                  [](const Flight& g) { return !g.camera_shake_enabled; },
-                                  "game",
-                                  "camera_shake",
-                                  [](const auto& v) { return v && !flag(v); }},
-                      ControlCase{"toggle_vibration",
-                                  0,
-                                  {B::DpadUp, B::DpadRight, B::A},
-                                  [](const Flight& g) { return !g.haptics_enabled; },
-                                  "controls",
-                                  "haptics_enabled",
-                                  [](const auto& v) { return v && !flag(v); }},
-                      ControlCase{"fader_volume_up",
-                                  2,
-                                  {B::DpadRight},
-                                  [](const Flight& g) { return std::abs(g.master_volume - 0.85) < 1e-9; },
-                                  "audio",
-                                  "volume",
-                                  [](const auto& v) { return std::abs(real(v) - 0.85) < 1e-9; }},
-                      ControlCase{"fader_aim_down",
-                                  1,
-                                  {B::DpadLeft, B::DpadLeft},
-                                  [](const Flight& g) { return std::abs(g.aim_sensitivity - 0.9) < 1e-9; },
-                                  "controls",
-                                  "aim_sensitivity",
-                                  [](const auto& v) { return std::abs(real(v) - 0.9) < 1e-9; }},
-                      ControlCase{"toggle_mute",
-                                  2,
-                                  {B::DpadDown, B::A},
-                                  [](const Flight& g) { return g.audio_muted; },
-                                  "audio",
-                                  "muted",
-                                  [](const auto& v) { return flag(v); }},
-                      ControlCase{"action_reset_hints",
-                                  1,
-                                  {B::DpadDown, B::A},
-                                  [](const Flight& g) { return !g.hint_q_done && g.selected_start_stage == 0; },
-                                  "hints",
-                                  "q_done",
-                                  [](const auto& v) { return v && !flag(v); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::Combine(
+        ::testing::Values(ControlCase{"stepper_difficulty",
+                                      0,
+                                      {B::DpadRight, B::A},
+                                      [](const Flight& g) { return g.difficulty == 2; },
+                                      "game",
+                                      "difficulty",
+                                      [](const auto& v) { return v && v->as_int() == 2; }},
+                          ControlCase{"toggle_camera_shake",
+                                      0,
+                                      {B::DpadUp, B::DpadLeft, B::A},
+                                      [](const Flight& g) { return !g.camera_shake_enabled; },
+                                      "game",
+                                      "camera_shake",
+                                      [](const auto& v) { return v && !flag(v); }},
+                          ControlCase{"toggle_vibration",
+                                      0,
+                                      {B::DpadUp, B::DpadRight, B::A},
+                                      [](const Flight& g) { return !g.haptics_enabled; },
+                                      "controls",
+                                      "haptics_enabled",
+                                      [](const auto& v) { return v && !flag(v); }},
+                          ControlCase{"fader_volume_up",
+                                      2,
+                                      {B::DpadRight},
+                                      [](const Flight& g) { return std::abs(g.master_volume - 0.85) < 1e-9; },
+                                      "audio",
+                                      "volume",
+                                      [](const auto& v) { return std::abs(real(v) - 0.85) < 1e-9; }},
+                          ControlCase{"fader_aim_down",
+                                      1,
+                                      {B::DpadLeft, B::DpadLeft},
+                                      [](const Flight& g) { return std::abs(g.aim_sensitivity - 0.9) < 1e-9; },
+                                      "controls",
+                                      "aim_sensitivity",
+                                      [](const auto& v) { return std::abs(real(v) - 0.9) < 1e-9; }},
+                          ControlCase{"toggle_mute",
+                                      2,
+                                      {B::DpadDown, B::A},
+                                      [](const Flight& g) { return g.audio_muted; },
+                                      "audio",
+                                      "muted",
+                                      [](const auto& v) { return flag(v); }},
+                          ControlCase{"action_reset_hints",
+                                      1,
+                                      {B::DpadDown, B::A},
+                                      [](const Flight& g) { return !g.hint_q_done && g.selected_start_stage == 0; },
+                                      "hints",
+                                      "q_done",
+                                      [](const auto& v) { return v && !flag(v); }}),
+        ::testing::Bool()),
+    [](const auto& info) {
+      return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "_by_keys" : "_by_pad");
+    });
 
 TEST_F(SettingsConsoleTest, FaderStepsLandOnTheGridAndStopAtTheEnds) {
   struct Case {

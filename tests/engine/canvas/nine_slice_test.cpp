@@ -63,7 +63,7 @@ TEST(NineSlice, ShortMiddleBandsSampleACentredPieceOfTheMiddle) {
     Rect2 middle_source;
   };
   const std::vector<Case> cases = {
-      {{0, 0, 92, 300}, {62, 44, 4, 38}},   // 4 wide where the image's middle is 40
+      {{0, 0, 92, 300}, {62, 44, 4, 38}},    // 4 wide where the image's middle is 40
       {{0, 0, 300, 100}, {44, 58, 40, 10}},  // 10 tall where it is 38
       {{0, 0, 88, 90}, {64, 63, 0, 0}},      // no middle at all
       {{0, 0, 128, 128}, {44, 44, 40, 38}},  // the image's own size: the whole middle
