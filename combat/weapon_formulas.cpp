@@ -21,6 +21,10 @@ double pickup_radius(const Flight& game) { return 2.5 + 0.6 * double(game._stack
 
 double warhead_bonus(int level) { return double(level); }
 
+double movement_speed_at(const Flight& game, int level) {
+  return 15.5 * (1.0 + 0.08 * double(level)) * game.current_fighter().speed_mult;
+}
+
 }  // namespace combat
 
 int Flight::_stacks(Card card) const {
@@ -28,9 +32,7 @@ int Flight::_stacks(Card card) const {
   return upgrade_stacks[size_t(card)];
 }
 
-double Flight::movement_speed() const {
-  return 15.5 * (1.0 + 0.08 * double(_stacks(Card::ManeuverThrusters))) * current_fighter().speed_mult;
-}
+double Flight::movement_speed() const { return combat::movement_speed_at(*this, _stacks(Card::ManeuverThrusters)); }
 
 static double raw_missile_interval(int level) {
   return BASE_MISSILE_INTERVAL / (1.0 + 0.1 * double(std::max(0, level - 1)));

@@ -373,6 +373,8 @@ class Flight : public engine::FrameClient,
   bool upgrade_at_cap(Card card) const;
   bool upgrade_reaches_cap(Card card) const;
   void _apply_upgrade_instant_effect(Card card);
+  // The draft card's line of what its next stack changes (combat/upgrade_previews.cpp).
+  std::string upgrade_preview(Card card) const;
 
   // Resonance pairs (combat/synergies.cpp), in table order.
   bool has_synergy(std::string_view id) const;

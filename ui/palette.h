@@ -69,6 +69,7 @@ inline constexpr engine::Color SLATE = engine::rgb_hex(0x222a33);               
 inline constexpr engine::Color SMOKED_SLATE = engine::rgb_hex(0x222a33, 0.8f);  // slate of unlit segments
 inline constexpr engine::Color OXBLOOD = engine::rgb_hex(0x3a160c);             // ready-resonance bar of a draft card
 inline constexpr engine::Color DARK_BROWN = engine::rgb_hex(0x3a2b10);          // ink on gold
+inline constexpr engine::Color UMBER = engine::rgb_hex(0x241806);               // preview line on a gold card
 inline constexpr engine::Color BRONZE = engine::rgb_hex(0x5a441a);              // muted text on a gold card
 
 // ---- greys ----------------------------------------------------------------------------------

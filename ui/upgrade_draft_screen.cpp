@@ -171,7 +171,8 @@ class DraftPainter {
 
     const float spec_top = window.y + window.h + 12.0f;
     CeramicUI::molded_seam_h_tier(canvas, body.x + 18.0f, body.x + body.w - 18.0f, spec_top, dark, gold);
-    paint_description(card, {body.x + 28.0f, spec_top + 42.0f});
+    paint_description(card, {body.x + 28.0f, spec_top + 28.0f});
+    paint_preview(card, spec_top + 50.0f);
 
     const float tray_top = body.y + body.h - 84.0f;
     CeramicUI::molded_seam_h_tier(canvas, body.x + 18.0f, body.x + body.w - 18.0f, tray_top - 10.0f, dark, gold);
@@ -294,6 +295,22 @@ class DraftPainter {
     const std::array<std::string, 2> lines = ui::split_description_lines(description);
     hud_.fitted_text_f(semi, lines[0], {pos.x, pos.y - 9.0f}, SPEC_WIDTH, 12.0f, card.inks.secondary, 10.0f);
     hud_.fitted_text_f(semi, lines[1], {pos.x, pos.y + 11.0f}, SPEC_WIDTH, 12.0f, card.inks.secondary, 10.0f);
+  }
+
+  // A faint rule, then the line of what the pick changes; a line of several clauses is semi-bold.
+  void paint_preview(const CardLook& card, float rule_y) {
+    const float left = card.body.x + 28.0f;
+    hud_.canvas.rect({left, rule_y, SPEC_WIDTH, 1.0f}, ui::faded(card.inks.muted, 0.35f));
+    const std::string preview = game_.upgrade_preview(card.id);
+    const bool clauses = preview.find("·") != std::string::npos;
+    hud_.fitted_text_f(clauses ? CeramicUI::font_semi : CeramicUI::font_bold, preview, {left, rule_y + 22.0f},
+                       SPEC_WIDTH, 14.0f, preview_ink(card), 10.0f);
+  }
+
+  static engine::Color preview_ink(const CardLook& card) {
+    if (card.family == ShellFamily::Dark) return ui::CANARY;
+    if (card.raised) return ui::VERMILION;
+    return card.family == ShellFamily::Gold ? ui::UMBER : ui::INK;
   }
 
   std::string install_text(const CardLook& card) const {

@@ -204,6 +204,32 @@ TEST_F(UpgradeDraftScreen, TopRarityLightSweepStandsStillWithTheClock) {
   EXPECT_FALSE(hud_recording::same_drawing(first, hud.canvas));
 }
 
+// Each card's preview line: semi-bold when it has several clauses, else bold, in its family's ink
+// (gold, dark and light shells here), vermilion on a raised light card.
+TEST_F(UpgradeDraftScreen, PreviewLinesTakeTheirFontAndInk) {
+  struct Line {
+    std::string text;
+    const engine::Font& font;
+    engine::Color resting, raised;
+  };
+  const std::vector<Line> lines{
+      {"传导1→2架 · 伤害70%→80%", CeramicUI::font_semi, ui::UMBER, ui::VERMILION},
+      {"穿透敌机 0 → 1 架", CeramicUI::font_bold, ui::CANARY, ui::CANARY},
+      {"伤害倍率 1.00 → 1.02", CeramicUI::font_bold, ui::INK, ui::VERMILION},
+  };
+  for (size_t i = 0; i < lines.size(); ++i) {
+    for (const bool raised : {false, true}) {
+      point_at_design(raised ? glm::vec2{300.0f + 394.0f * float(i), 400.0f} : glm::vec2{720.0f, 860.0f});
+      hud.draw();
+      const Line& line = lines[i];
+      ASSERT_TRUE(drew_text(hud.canvas, line.text)) << line.text;
+      const engine::CanvasRecord record = text_record(hud.canvas, line.text);
+      EXPECT_EQ(record.font, line.font.name()) << line.text;
+      EXPECT_EQ(record.color, raised ? line.raised : line.resting) << line.text << (raised ? " raised" : "");
+    }
+  }
+}
+
 // The screen over the real draft flow: three opening drafts at stage 3, picked one by one.
 TEST_F(UpgradeDraftScreen, OpeningCounterAndRerollKeyFollowThePicks) {
   game.evolution_route.clear();
