@@ -1,13 +1,15 @@
 // Cost of one simulation sub-step in a busy stage with no window and a fixed seed: 40 hostiles,
 // 600 guided friendly rounds and 250 hostile rounds, with the spark list at its limit; and an
-// extreme variant with 1,000 friendly rounds. The field is topped up between sub-steps (outside
-// the timing) so every measured step sees the same load. Reports the mean and the 99th
-// percentile of one sub-step in microseconds.
+// extreme variant with 1,000 friendly rounds, also with the electric laser's twin arcs, chain and
+// loop burning, and with an EMP wave always running through overdrive. The field is topped up
+// between sub-steps (outside the timing) so every measured step sees the same load. Reports the
+// mean and the 99th percentile of one sub-step in microseconds.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <utility>
 #include <vector>
 
 #include "bench/busy_field.h"
@@ -20,7 +22,32 @@ namespace {
 
 constexpr double kStep = 1.0 / 60.0;
 
-void run_busy_stage(benchmark::State& state, int friendly_rounds) {
+enum class Ability { None, ElectricLaser, EmpOverdrive };
+
+// The electric laser with every arc card: two twins, four chain jumps, a wider reach and the loop.
+void arm_electric_laser(Flight& game) {
+  const std::pair<Card, int> arc_cards[] = {
+      {Card::ArcLaser, 1}, {Card::TwinArc, 2}, {Card::ChainConduction, 3}, {Card::ConductionRange, 2}, {Card::ClosedCircuit, 1}};
+  for (auto [card, stacks] : arc_cards) game.upgrade_stacks[size_t(card)] = stacks;
+  game.attack_type = "laser";
+}
+
+// Between measured steps: the laser never overheats, and a new wave starts as soon as one ends.
+void keep_ability_running(Flight& game, Ability ability) {
+  if (ability == Ability::ElectricLaser) {
+    game.heat = 0.0;
+    game.overheated = false;
+    game.attack_type = "laser";
+  } else if (ability == Ability::EmpOverdrive) {
+    game.overdrive_time = 5.0;
+    if (!game.emp_wave_active) {
+      game.bombs = 1;
+      game.bomb();
+    }
+  }
+}
+
+void run_busy_stage(benchmark::State& state, int friendly_rounds, Ability ability = Ability::None) {
   const std::filesystem::path data_dir = std::filesystem::temp_directory_path() / "rovavedur_bench_combat";
   engine::set_user_data_dir_for_tests(data_dir);
   engine::PlatformFlags flags;
@@ -33,12 +60,14 @@ void run_busy_stage(benchmark::State& state, int friendly_rounds) {
     game.start();
     game.upgrade_stacks[size_t(Card::HomingRounds)] = 1;    // smart-shot guidance on every friendly round
     game.upgrade_stacks[size_t(Card::PiercingRounds)] = 2;  // pierce, so rounds fly on through the crowd
+    if (ability == Ability::ElectricLaser) arm_electric_laser(game);
     const FieldLoad load{.friendly_rounds = friendly_rounds};
 
     std::vector<double> micros;
     for (auto _ : state) {
       hold_stage_open(game, 30.0);
       top_up_field(game, load);
+      keep_ability_running(game, ability);
       auto begin = std::chrono::steady_clock::now();
       game._simulate_step(kStep);
       double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
@@ -59,9 +88,13 @@ void run_busy_stage(benchmark::State& state, int friendly_rounds) {
 
 void BM_SubStepBusy(benchmark::State& state) { run_busy_stage(state, 600); }
 void BM_SubStepExtreme(benchmark::State& state) { run_busy_stage(state, 1000); }
+void BM_SubStepExtremeElectricLaser(benchmark::State& state) { run_busy_stage(state, 1000, Ability::ElectricLaser); }
+void BM_SubStepExtremeEmpOverdrive(benchmark::State& state) { run_busy_stage(state, 1000, Ability::EmpOverdrive); }
 
 }  // namespace
 
 BENCHMARK(BM_SubStepBusy)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SubStepExtreme)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SubStepExtremeElectricLaser)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SubStepExtremeEmpOverdrive)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();
