@@ -132,6 +132,7 @@ void Flight::switch_weapon() {
   }
   complete_hint("Q");
   _hide_player_laser();
+  _stop_beam_audio();
   electric_target = NO_ENEMY;
   clear_arcs();
 }

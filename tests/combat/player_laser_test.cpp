@@ -1,4 +1,5 @@
-// The player laser: damage along the whole beam, heat, overheat and the fall back to the cannon.
+// The player laser: damage along the whole beam, heat, overheat and the fall back to the cannon,
+// and its loop sound.
 #include "tests/combat/laser_fixture.h"
 
 namespace {
@@ -124,6 +125,37 @@ TEST_F(BeamTest, StoppingBeforeOverheatCoolsAfterTheSameDelayAndTheLaserMayComeB
   EXPECT_NEAR(game->heat, fired_heat - 24.0 * (1.5 - 1.4), 0.05);
   game->switch_weapon();
   EXPECT_EQ(game->attack_type, "laser");  // above 15 heat, but it never overheated
+}
+
+// With the sound players, on a mixer that opens no device.
+struct BeamSoundTest : BeamTest {
+  void SetUp() override {
+    flags.display_name = "headless";
+    BeamTest::SetUp();
+    game->_create_sound_players();
+  }
+};
+
+// The loop of the weapon in use plays while it fires; a switch or an overheat silences it at once.
+TEST_F(BeamSoundTest, TheLoopFollowsTheWeaponAndStopsOnASwitchOrAnOverheat) {
+  const auto loop_is = [&](const char* tag, float volume_db) {
+    EXPECT_TRUE(game->beam_audio.playing()) << tag;
+    EXPECT_TRUE(game->beam_audio.stream().same_data(game->sounds.at(tag))) << tag;
+    EXPECT_FLOAT_EQ(game->beam_audio.volume_db(), volume_db) << tag;
+  };
+  game->_update_player_laser(STEP);
+  loop_is("beam", -18.0f);
+  game->upgrade_stacks[size_t(Card::ArcLaser)] = 1;
+  game->_update_player_laser(STEP);
+  loop_is("electric", -16.0f);
+
+  game->switch_weapon();
+  EXPECT_FALSE(game->beam_audio.playing()) << "switched to the cannon";
+  game->switch_weapon();
+  game->heat = 99.9;
+  game->_update_player_laser(STEP);
+  EXPECT_TRUE(game->overheated);
+  EXPECT_FALSE(game->beam_audio.playing()) << "overheated";
 }
 
 TEST_F(BeamTest, FocusAndTheDamageMultiplierScaleTheBeam) {
