@@ -1,0 +1,62 @@
+// Near misses through the real updates: a hostile round passing just outside the hull grazes (the
+// break gauge fills and the whoosh plays) unless the ship is dashing through it; a hostile that
+// crosses the ship's line plays the fly-by.
+#include <memory>
+
+#include "audio/space_feedback.h"
+#include "tests/combat/combat_fixture.h"
+
+namespace {
+
+constexpr double STEP = 1.0 / 60.0;
+
+struct NearMissTest : CombatTest {
+  void SetUp() override {
+    flags.display_name = "headless";
+    CombatTest::SetUp();
+    game->space_feedback = std::make_unique<SpaceFeedback>(&game->audio_mixer());
+  }
+};
+
+TEST_F(NearMissTest, ARoundJustOutsideTheHullGrazesUnlessTheShipDashesThroughIt) {
+  struct Case {
+    const char* name;
+    float offset;  // sideways from the ship as the round passes
+    bool dashing;
+    bool grazes;
+  };
+  for (Case c : {Case{"just outside the hull", 1.0f, false, true}, Case{"too far out", 2.0f, false, false},
+                 Case{"during a dash", 1.0f, true, false}}) {
+    game->bullets.clear();
+    game->break_gauge = 0.0;
+    game->stage_grazes = 0;
+    game->space_feedback->reset();
+    game->phase_dash_iframe = c.dashing ? 0.2 : 0.0;
+    game->phase_dash_perfect_triggered = c.dashing;  // this dash has had its perfect dodge
+    // One step carries the round from half a metre ahead of the ship to half a metre behind it.
+    place_hostile_round(game->ship_position() + glm::vec3(c.offset, 0.0f, -0.5f)).vel = {0.0f, 0.0f, 60.0f};
+
+    game->_update_bullets(STEP);
+
+    EXPECT_EQ(game->stage_grazes, c.grazes ? 1 : 0) << c.name;
+    EXPECT_EQ(game->break_gauge, c.grazes ? 9.0 : 0.0) << c.name;
+    EXPECT_EQ(game->space_feedback->graze_time > 0.0, c.grazes) << c.name;
+    EXPECT_EQ(game->space_feedback->voice.playing(), c.grazes) << c.name;
+  }
+}
+
+TEST_F(NearMissTest, AHostileCrossingTheShipsLinePlaysTheFlyBy) {
+  const glm::vec3 ship = game->ship_position();
+  place_enemy(HostileKind::Razor, ship + glm::vec3(5.0f, 0.0f, -6.0f));
+  game->_update_enemies(STEP);
+  EXPECT_FALSE(game->space_feedback->flyby_voice.playing()) << "still ahead of the ship";
+
+  game->enemies.back().position.z = ship.z - 0.001f;
+  game->_sync_enemy_node(game->enemies.back());
+  game->_update_enemies(STEP);
+  ASSERT_GE(game->enemies.back().position.z, ship.z);
+  EXPECT_TRUE(game->space_feedback->flyby_voice.playing());
+  EXPECT_NEAR(game->space_feedback->flyby_voice.volume_db(), -15.0 - 10.0 * 5.0 / 14.0, 0.05);
+}
+
+}  // namespace
