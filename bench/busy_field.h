@@ -1,8 +1,10 @@
 // A field kept at a fixed load through the game's own spawns, for the benches that need a busy
-// fight frame after frame: hostiles that never die, friendly and hostile rounds, and sparks at the
-// particle limit. Topping up holds the stage too: nothing ends it, opens a draft or brings the boss
-// while a bench runs. Header-only; bench programs are one .cpp each.
+// fight frame after frame: hostiles that never die among them a drone swarm, friendly and hostile
+// rounds, rock shards and sparks at their limits. Topping up holds the stage too: nothing ends it, opens a draft or
+// brings the boss while a bench runs. Header-only; bench programs are one .cpp each.
 #pragma once
+
+#include <algorithm>
 
 #include "flight/flight.h"
 #include "scenes/player_ship_rig.h"
@@ -11,6 +13,8 @@ struct FieldLoad {
   int hostiles = 40;
   int friendly_rounds = 600;
   int hostile_rounds = 250;
+  bool swarm = true;
+  size_t rock_shards = 96;  // the most that fly at once
 };
 
 inline void hold_stage_open(Flight& game, double stage_time) {
@@ -22,6 +26,15 @@ inline void hold_stage_open(Flight& game, double stage_time) {
 }
 
 inline void top_up_field(Flight& game, const FieldLoad& load) {
+  if (load.swarm &&
+      std::none_of(game.enemies.begin(), game.enemies.end(), [](const EnemyRecord& enemy) { return enemy.is_swarm; }))
+    game._spawn_drone_swarm();
+  // Breaking the same rock again and again: each break throws up to 12 shards.
+  engine::Node* rock = game.scenery.empty() ? nullptr : game.scenery.front().get();
+  for (int breaks = 0; rock && breaks < 8 && game.rock_fragments.size() < load.rock_shards; ++breaks) {
+    rock->visible = true;
+    game._damage_asteroid(*rock, std::max(rock->meta<double>("hp", 0.0), 0.0) + 1.0);
+  }
   while (int(game.enemies.size()) < load.hostiles) {
     game.spawn_enemy(HostileKind(game.rng.randi_range(0, 2)), -40.0);  // razor, flanker or bastion
     EnemyRecord& enemy = game.enemies.back();
