@@ -25,14 +25,6 @@ constexpr float HOSTILE_MAX_Z = 18.0f;
 constexpr float HOSTILE_MIN_Z = -56.0f;
 constexpr float HOSTILE_MAX_X = 32.0f;
 
-bool segment_near_circle(glm::vec3 from, glm::vec3 to, const ReachCircle& c) {
-  // Cheap box reject first, then the exact flat distance.
-  float min_x = std::min(from.x, to.x) - c.reach, max_x = std::max(from.x, to.x) + c.reach;
-  float min_z = std::min(from.z, to.z) - c.reach, max_z = std::max(from.z, to.z) + c.reach;
-  if (c.x < min_x || c.x > max_x || c.z < min_z || c.z > max_z) return false;
-  return combat::segment_distance_flat(from, to, {c.x, 0.0f, c.z}) <= c.reach;
-}
-
 DamageSource friendly_source(const BulletRecord& shot) {
   if (shot.synergy_source) return DamageSource::Synergy;
   if (shot.homing) return DamageSource::Missile;
@@ -62,7 +54,9 @@ bool _sweep_friendly_shot(Flight& game, size_t index, glm::vec3 from, glm::vec3 
   for (size_t e = circles.size(); e < game.enemies.size(); ++e) game.sweep_candidates.push_back(uint32_t(e));
   for (uint32_t e : game.sweep_candidates) {
     if (e >= game.enemies.size()) continue;
-    if (e < circles.size() && !segment_near_circle(from, to, circles[e])) continue;
+    if (e < circles.size() &&
+        !combat::segment_within_flat(from, to, {circles[e].x, 0.0f, circles[e].z}, circles[e].reach))
+      continue;
     EnemyRecord& enemy = game.enemies[e];
     BulletRecord& shot = game.bullets[index];
     if (shot.has_hit(enemy.id)) continue;

@@ -3,6 +3,8 @@
 // shards a break throws at the hostiles around it.
 #include <algorithm>
 
+#include "combat/combat_visuals.h"
+#include "combat/enemy_frame.h"
 #include "combat/swept_hits.h"
 #include "engine/mesh/primitives.h"
 #include "engine/scene/visual_nodes.h"
@@ -137,6 +139,11 @@ void Flight::_damage_asteroid(engine::Node& rock, double amount) {
 }
 
 void Flight::_update_rock_fragments(double delta) {
+  if (rock_fragments.empty()) return;
+  // Each hostile's reach, once per step: most shards pass far from most hostiles.
+  std::vector<float> reach;
+  reach.reserve(enemies.size());
+  for (const EnemyRecord& enemy : enemies) reach.push_back(enemy_hit_reach(enemy, combat::_visual_scale_now(enemy)));
   for (size_t i = rock_fragments.size(); i-- > 0;) {
     RockFragmentRecord& shard = rock_fragments[i];
     engine::Node* node = shard.node.get();
@@ -146,7 +153,9 @@ void Flight::_update_rock_fragments(double delta) {
       node->position += shard.vel * float(delta);
       node->rotation += shard.spin * float(delta);
       // A shard strikes one hostile at most; the player's damage factor does not apply.
-      for (EnemyRecord& enemy : enemies) {
+      for (size_t e = 0; e < enemies.size(); ++e) {
+        EnemyRecord& enemy = enemies[e];
+        if (!combat::segment_within_flat(from, node->position, enemy.position, reach[e])) continue;
         if (_apply_segment_hit(enemy, from, node->position, SHARD_DAMAGE)) {
           shard.life = 0.0;
           break;

@@ -25,6 +25,12 @@ float segment_distance_flat(glm::vec3 from, glm::vec3 to, glm::vec3 p) {
   return glm::length(glm::vec2{p.x, p.z} - closest);
 }
 
+bool segment_within_flat(glm::vec3 from, glm::vec3 to, glm::vec3 p, float reach) {
+  if (p.x < std::min(from.x, to.x) - reach || p.x > std::max(from.x, to.x) + reach) return false;
+  if (p.z < std::min(from.z, to.z) - reach || p.z > std::max(from.z, to.z) + reach) return false;
+  return segment_distance_flat(from, to, p) <= reach;
+}
+
 float segment_origin_distance_sq(glm::vec3 a, glm::vec3 b) {
   glm::vec3 ab = b - a;
   float length_sq = std::max(glm::dot(ab, ab), MIN_SEGMENT_LENGTH_SQ);

@@ -15,6 +15,10 @@ float closest_fraction_flat(glm::vec3 from, glm::vec3 to, glm::vec3 p);
 // Distance on the x–z plane from p to the segment from→to.
 float segment_distance_flat(glm::vec3 from, glm::vec3 to, glm::vec3 p);
 
+// Whether the segment from→to passes within `reach` of p on the x–z plane; a box test first keeps
+// the common miss cheap. The broad phase of sweeps against many hostiles.
+bool segment_within_flat(glm::vec3 from, glm::vec3 to, glm::vec3 p, float reach);
+
 // Squared length of the point of the segment a→b closest to the origin (3D). The ellipsoid and
 // hazard-rock tests reduce to this after scaling the segment into unit space.
 float segment_origin_distance_sq(glm::vec3 a, glm::vec3 b);

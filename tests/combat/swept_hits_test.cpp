@@ -20,6 +20,9 @@ TEST(SweptHits, FlatDistanceToASegment) {
   };
   for (const Case& c : cases) {
     EXPECT_NEAR(combat::segment_distance_flat(c.from, c.to, c.point), c.distance, 1e-5f);
+    // The reach test agrees with the distance on both sides of it, the box reject included.
+    EXPECT_TRUE(combat::segment_within_flat(c.from, c.to, c.point, c.distance + 0.01f));
+    EXPECT_FALSE(combat::segment_within_flat(c.from, c.to, c.point, c.distance - 0.01f));
   }
 }
 
