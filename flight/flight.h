@@ -227,11 +227,6 @@ class Flight : public engine::FrameClient,
   void close_archive(bool click = true);
   void open_workshop();
   void close_workshop();
-  void advance_clear_dialogue();
-  void skip_clear_dialogue_to_choice();
-  void choose_clear_continue();
-  void choose_clear_hangar();
-  void skip_clear_animation();
   void continue_into_endless();
 
   void start_endless_from_hangar();
@@ -250,9 +245,21 @@ class Flight : public engine::FrameClient,
   void clear_saved_campaign();
   void _capture_stage_checkpoint();
   void _restore_stage_checkpoint();
-  void _begin_clear_animation();
   ChipBreakdownRecord _award_sortie_chips(bool won);
+
+  // Stage-clear sequence (flight/clear_sequence.cpp): the fly-out and the dialogue after a won
+  // campaign stage, on frame time. Every operation but the start ignores a call while it is off.
+  void _begin_clear_animation();
   void _update_clear_animation(double frame_delta);
+  void _play_clear_dialogue_turn(int step_idx);
+  // Confirm: the next turn, or the focused choice once the choice is up.
+  void advance_clear_dialogue();
+  // Jumps to the last turn with its text complete and the choice up, focused on continue.
+  void skip_clear_dialogue_to_choice();
+  void choose_clear_continue();
+  void choose_clear_hangar();
+  // The debrief launch during the sequence: the hangar choice, once 0.5 s have passed.
+  void skip_clear_animation();
 
   // ---- Combat operations, defined in combat/ ----
 
@@ -458,6 +465,8 @@ class Flight : public engine::FrameClient,
   // Space scene (world/space_scene.cpp).
   void _build_space();
   void _apply_stage_backdrop();
+  // Shows the stage-clear planet dressed as the stage's backdrop planet, which it replaces.
+  void _show_clear_planet();
 
   // Start-up builders after the space scene, in start-up order.
   void _create_vfx_root();

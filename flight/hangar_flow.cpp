@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "combat/enemy_tactics.h"
+#include "flight/combat_world.h"
 #include "flight/flight.h"
 #include "scenes/hangar_showcase.h"
 #include "scenes/player_ship_rig.h"
@@ -31,6 +32,27 @@ void through_launch_transition(Flight& game, const std::function<void()>& run) {
 }
 }  // namespace
 
+void hide_combat_world(Flight& game) {
+  for (const EnemyRecord& enemy : game.enemies) game.set_node_visible(enemy.node, false);
+  for (const BulletRecord& bullet : game.bullets) game.set_node_visible(bullet.node, false);
+  for (const ParticleRecord& particle : game.particles) game.set_node_visible(particle.node, false);
+  for (const SupplyCrateRecord& crate : game.supplies) game.set_node_visible(crate.node, false);
+  for (auto& rock : game.scenery) {
+    if (auto* node = rock.get()) node->visible = false;
+  }
+  for (auto& rock : game.distant_scenery) {
+    if (auto* node = rock.get()) node->visible = false;
+  }
+  if (engine::Node* effects = game.vfx_root.get()) {
+    for (const auto& effect : effects->children()) effect->visible = false;
+  }
+  if (game.boss_arena_vfx) game.boss_arena_vfx->hide_all();
+  game._hide_beams();
+  game.electric_target = NO_ENEMY;
+  game.clear_arcs();
+  if (game.phase_dash_vfx) game.phase_dash_vfx->reset();
+}
+
 void Flight::enter_hangar(bool play_fly_in) {
   if (!hangar_showcase) return;
   hangar_showcase->debrief_framing = mode == GameMode::Won || mode == GameMode::Lost;
@@ -39,32 +61,13 @@ void Flight::enter_hangar(bool play_fly_in) {
   hangar_showcase->apply_livery(equipped_livery(selected_fighter));
   hangar_showcase->set_active(true, play_fly_in);
 
-  // The combat world hides; its records stay listed until the next stage reset frees them.
   if (ship) ship->visible = false;
   if (auto* planet = jupiter.get()) planet->visible = false;
   if (auto* ring = clear_ring.get()) ring->visible = false;
-  for (const EnemyRecord& enemy : enemies) set_node_visible(enemy.node, false);
-  for (const BulletRecord& bullet : bullets) set_node_visible(bullet.node, false);
-  for (const ParticleRecord& particle : particles) set_node_visible(particle.node, false);
-  for (const SupplyCrateRecord& crate : supplies) set_node_visible(crate.node, false);
-  for (auto& rock : scenery) {
-    if (auto* node = rock.get()) node->visible = false;
-  }
-  for (auto& rock : distant_scenery) {
-    if (auto* node = rock.get()) node->visible = false;
-  }
-  if (engine::Node* effects = vfx_root.get()) {
-    for (const auto& effect : effects->children()) effect->visible = false;
-  }
-  if (boss_arena_vfx) boss_arena_vfx->hide_all();
-  _hide_beams();
-
+  hide_combat_world(*this);
   _stop_beam_audio();
-  electric_target = NO_ENEMY;
-  clear_arcs();
   if (flight_trails) flight_trails->reset();
   if (enemy_tactics) enemy_tactics->reset();  // its mines go
-  if (phase_dash_vfx) phase_dash_vfx->reset();
   mobile_settings_open = false;
 }
 

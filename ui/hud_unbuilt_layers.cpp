@@ -2,7 +2,6 @@
 // and leaves this file when its screen is built in a file of its own.
 #include "ui/hud_screens.h"
 
-void ui::_draw_clear_screen(Hud&, const Flight&, const HudFrame&) {}
 void ui::_draw_story_radio_hud(Hud&, const Flight&, const HudFrame&) {}
 void ui::_draw_chapter_banner(Hud&, const Flight&, const HudFrame&) {}
 void ui::draw_hazards(Hud&, const Flight&, const HudFrame&) {}

@@ -59,6 +59,18 @@ void fragment() {
 
 glm::vec3 degrees(glm::vec3 euler) { return glm::radians(euler); }
 
+// The stage's planet texture and the four surface parameters of its row, on either planet.
+void dress_planet_surface(const Flight& game, engine::MeshInstanceNode& planet) {
+  auto* surface = dynamic_cast<engine::ShaderMaterial*>(planet.material_override.get());
+  if (!surface) return;
+  const StageBackdrop& look = STAGE_BACKDROPS[std::clamp(game.stage - 1, 0, 3)];
+  surface->set_param("surface_map", game_texture(game.planet_path()));
+  surface->set_param("atmosphere_color", hex_rgb(look.atmosphere_color));
+  surface->set_param("terminator_color", hex_rgb(look.terminator_color));
+  surface->set_param("band_contrast", look.band_contrast);
+  surface->set_param("albedo_scale", look.albedo_scale);
+}
+
 // A planet's ring at its position, sized for its radius, turned by Euler degrees.
 std::shared_ptr<engine::MeshInstanceNode> add_planet_ring(engine::Node& root, glm::vec3 at, float radius,
                                                           glm::vec3 euler_degrees) {
@@ -199,17 +211,23 @@ void Flight::_build_space() {
   world::_build_distant_rocks(*this);
 }
 
+void Flight::_show_clear_planet() {
+  engine::MeshInstanceNode* backdrop = backdrop_planet.get();
+  if (backdrop) backdrop->visible = false;
+  if (auto* ring = backdrop_ring.get()) ring->visible = false;
+  if (auto* planet = jupiter.get()) {
+    dress_planet_surface(*this, *planet);
+    if (backdrop) planet->rotation = backdrop->rotation;
+    planet->visible = true;
+  }
+  if (auto* ring = clear_ring.get()) ring->visible = stage_variant() == 1;
+}
+
 void Flight::_apply_stage_backdrop() {
   const StageBackdrop& look = STAGE_BACKDROPS[std::clamp(stage - 1, 0, 3)];
   if (auto* planet = backdrop_planet.get()) {
     planet->rotation = degrees(stage == 4 ? STAGE_4_ROTATION : VARIANT_ROTATIONS[stage_variant()]);
-    if (auto* surface = dynamic_cast<engine::ShaderMaterial*>(planet->material_override.get())) {
-      surface->set_param("surface_map", game_texture(planet_path()));
-      surface->set_param("atmosphere_color", hex_rgb(look.atmosphere_color));
-      surface->set_param("terminator_color", hex_rgb(look.terminator_color));
-      surface->set_param("band_contrast", look.band_contrast);
-      surface->set_param("albedo_scale", look.albedo_scale);
-    }
+    dress_planet_surface(*this, *planet);
   }
   if (auto* ring = backdrop_ring.get()) ring->visible = stage_variant() == 1;
   for (auto* shell : {backdrop_atmosphere.get(), clear_atmosphere.get()}) {
