@@ -2,8 +2,6 @@
 // and leaves this file when its screen is built in a file of its own.
 #include "ui/hud_screens.h"
 
-void ui::_draw_story_radio_hud(Hud&, const Flight&, const HudFrame&) {}
-void ui::_draw_chapter_banner(Hud&, const Flight&, const HudFrame&) {}
 void ui::draw_hazards(Hud&, const Flight&, const HudFrame&) {}
 void ui::_draw_debrief_build_card(Hud&, const Flight&, const HudFrame&) {}
 void ui::_draw_debrief_hangar_console(Hud&, const Flight&, const HudFrame&) {}
