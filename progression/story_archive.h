@@ -7,6 +7,7 @@
 #include "engine/canvas/rect2.h"
 #include "engine/input/input_event.h"
 
+class Flight;
 class TouchControls;
 
 struct StoryArchive {
@@ -25,4 +26,17 @@ struct StoryArchive {
   // One event while the archive is open; true when the archive used it.
   static bool handle_archive_input(TouchControls& ui, const engine::InputEvent& event);
   static void handle_archive_gamepad(TouchControls& ui, engine::GamepadButton button);
+
+  // The archive's fixed rectangles on the 1440 x 900 canvas, shared by its drawing and its input.
+  static constexpr engine::Rect2 ARCH_FRAME{92.0f, 56.0f, 1256.0f, 788.0f};
+  static constexpr engine::Rect2 ARCH_CLOSE{1280.0f, 78.0f, 42.0f, 40.0f};
+  static constexpr engine::Rect2 ARCH_REPLAY_PRO{952.0f, 81.0f, 148.0f, 34.0f};
+  static constexpr engine::Rect2 ARCH_REPLAY_END{1112.0f, 81.0f, 156.0f, 34.0f};
+  static constexpr engine::Rect2 ARCH_READER{532.0f, 148.0f, 788.0f, 608.0f};
+  // Tape cells in two columns and six rows: tape index + 1, left to right, then down.
+  static constexpr engine::Rect2 tape_rect(int index) {
+    return {124.0f + 198.0f * float(index % 2), 148.0f + 102.0f * float(index / 2), 190.0f, 94.0f};
+  }
+  // The ending can be replayed once stage 4 has been won or the ending has been seen.
+  static bool ending_unlocked(const Flight& game);
 };

@@ -10,6 +10,8 @@
 #include "audio/combat_mix.h"
 #include "flight/flight.h"
 #include "progression/story_data.h"
+#include "scenes/hangar_showcase.h"
+#include "ui/touch_controls.h"
 
 namespace {
 
@@ -28,6 +30,7 @@ constexpr double SLIDE_VOICE_DB = -2.0;
 constexpr double SLIDE_CUE_DB = -4.0;
 constexpr double RADIO_VOICE_DB = -1.6;
 constexpr double RADIO_CUE_DB = -4.5;
+constexpr double ARCHIVE_OPEN_DB = -6.0;
 constexpr double CHAPTER_SWELL_DB = -6.5;
 constexpr double CUTSCENE_CLOSE_DB = -7.0;
 constexpr double RADIO_CLOSE_DB = -8.0;
@@ -197,6 +200,16 @@ void Flight::_tick_stage_story_beats() {
   if (stage_time >= (short_mission ? BEAT_MID_AT_SHORT : BEAT_MID_AT) && !boss_spawned) {
     fire_once(stage_beat(stage, "mid"));
   }
+}
+
+void Flight::open_archive() {
+  if (!in_hangar_view() || clear_active || story_cutscene_active) return;
+  mobile_settings_open = false;
+  workshop_open = false;
+  if (hangar_showcase) hangar_showcase->workshop_framing = false;
+  archive_open = true;
+  if (touch_controls) touch_controls->reset_archive_focus();
+  play_story_sfx("telegraph_tick", ARCHIVE_OPEN_DB);
 }
 
 void Flight::close_archive(bool click) {

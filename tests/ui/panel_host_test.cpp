@@ -58,7 +58,7 @@ TEST_F(PanelHostTest, APadAloneClosesTheSettingsConsoleFromEveryMode) {
   }
 }
 
-TEST_F(PanelHostTest, PanelsThatDrawNothingYetStillLeaveOnPadAndKeys) {
+TEST_F(PanelHostTest, TheArchiveTakesEveryKeyAndLeavesOnItsPadButtonsAndKeys) {
   struct Case {
     const char* name;
     bool Flight::*flag;
