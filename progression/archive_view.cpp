@@ -35,6 +35,8 @@ constexpr float BODY_SIZE = 14.0f;
 constexpr float BODY_ROW = 26.0f;
 constexpr float PARAGRAPH_GAP = 14.0f;
 constexpr float READER_PADDING = 28.0f;
+// The reader's top and footer lines stand this far in from its sides.
+constexpr float READER_INSET = 14.0f;
 // The band of a 1440-pixel still that the reader's banner shows.
 constexpr Rect2 STILL_BAND{0.0f, 140.0f, 1440.0f, 480.0f};
 // Which still stands behind each tape.
@@ -153,11 +155,11 @@ struct ArchiveView {
 
   void paint_reader_top(const ArchiveLogDef& tape, bool unlocked) const {
     const float middle = READER.y + 16.0f;
-    CeramicUI::draw_led(canvas, {READER.x + 10.0f, middle}, unlocked, 14.0f);
+    CeramicUI::draw_led(canvas, {READER.x + READER_INSET, middle}, unlocked, 14.0f);
     CeramicUI::draw_left_vc(canvas, CeramicUI::font_num, ui::format_text("%s  //  %s", {tape.code, tape.stamp}),
-                            READER.x + 24.0f, middle, 13.0f, unlocked ? ui::BRASS : ui::MUTED);
-    CeramicUI::draw_right_vc(canvas, CeramicUI::font_semi, tape.category, READER.x + READER.w, middle, 12.0f,
-                             unlocked ? ui::CYAN : ui::MUTED);
+                            READER.x + READER_INSET + 14.0f, middle, 13.0f, unlocked ? ui::BRASS : ui::MUTED);
+    CeramicUI::draw_right_vc(canvas, CeramicUI::font_semi, tape.category, READER.x + READER.w - READER_INSET, middle,
+                             12.0f, unlocked ? ui::CYAN : ui::MUTED);
     canvas.line({READER.x, READER.y + 32.0f}, {READER.x + READER.w, READER.y + 32.0f}, ui::HUD_BORDER_DIM);
   }
 
@@ -221,11 +223,11 @@ struct ArchiveView {
     canvas.line({READER.x, rule}, {READER.x + READER.w, rule}, ui::HUD_BORDER_DIM);
     const float middle = rule + 16.0f;
     CeramicUI::draw_left_vc(canvas, CeramicUI::font_num,
-                            ui::format_text("OSA ORBITAL MAGNETIC ARCHIVE  //  REEL %02d/12", {index + 1}), READER.x,
-                            middle, 11.0f, ui::MUTED);
+                            ui::format_text("OSA ORBITAL MAGNETIC ARCHIVE  //  REEL %02d/12", {index + 1}),
+                            READER.x + READER_INSET, middle, 11.0f, ui::MUTED);
     CeramicUI::draw_right_vc(canvas, CeramicUI::font_semi,
                              ui::format_text("主线进度：已通 %d / 4 星区", {game.cleared_stage_count()}),
-                             READER.x + READER.w, middle, 12.0f, ui::MUTED);
+                             READER.x + READER.w - READER_INSET, middle, 12.0f, ui::MUTED);
   }
 
   void paint_reader(int index) const {
