@@ -157,7 +157,7 @@ double Flight::boss_base_hp() const {
   static constexpr double FULL_HP[4] = {440.0, 720.0, 1040.0, 1420.0};
   static constexpr double SHORT_HP[4] = {160.0, 240.0, 320.0, 420.0};
   const double* table = short_mission ? SHORT_HP : FULL_HP;
-  return table[std::clamp(stage, 1, 4) - 1];
+  return table[std::clamp(stage, 1, 4) - 1] * enemy_health_scale();
 }
 
 void Flight::_update_boss(EnemyRecord& boss, double delta) {

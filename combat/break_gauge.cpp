@@ -14,7 +14,6 @@ constexpr double BREAK_GAUGE_FULL = 100.0;
 constexpr double GRAZE_GAIN = 9.0;
 constexpr int GRAZES_PER_CAPACITOR_CHARGE = 5;
 constexpr int CAPACITOR_PROTOCOL = 3;
-constexpr int OVERCHARGE_AFFIX = 0;
 constexpr size_t TEMPEST_ARC_LIMIT = 16;
 constexpr int TEMPEST_TARGETS = 6;
 
@@ -67,7 +66,7 @@ void Flight::_charge_from_graze() {
 void Flight::_add_break_gauge(double amount) {
   if (mode != GameMode::Play || amount <= 0.0) return;
   double gain = amount * (1.0 + 0.12 * meta_protocol_level(CAPACITOR_PROTOCOL));
-  if (endless_mode && endless_affix_id == OVERCHARGE_AFFIX) gain *= 1.35;
+  if (endless_mode && endless_affix_id == EndlessAffix::Overcharge) gain *= 1.35;
   break_gauge = std::min(BREAK_GAUGE_FULL, break_gauge + gain);
   if (break_gauge >= BREAK_GAUGE_FULL) _trigger_break_overdrive(*this);
 }

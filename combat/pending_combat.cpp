@@ -25,5 +25,3 @@ void _build_core_fitting(Flight&, EnemyRecord&, glm::vec3) {}
 
 }  // namespace combat
 
-// Endless cycles of the flight core, until their owner lands them.
-void Flight::_complete_endless_cycle() {}

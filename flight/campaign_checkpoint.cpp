@@ -157,8 +157,6 @@ std::optional<StageCheckpointRecord> record_from_store(const Flight& game, const
     const int cap = game.upgrade_max_stacks(Card(card));
     if (cap >= 0 && record.upgrade_stacks[size_t(card)] > cap) return std::nullopt;
   }
-  // The last stage's clear ends the campaign and deletes the file: no stage follows it.
-  if (record.cleared && record.stage == MAX_STAGE) return std::nullopt;
   if (record.damage_multiplier <= 0.0 || record.fire_multiplier <= 0.0) return std::nullopt;
   return record;
 }

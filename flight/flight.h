@@ -155,6 +155,14 @@ class Flight : public engine::FrameClient,
   bool in_ring_storm() const;
   void _leave_tutorial_and_hints();
 
+  // Endless runs (flight/endless_cycles.cpp): a fresh build from the hangar or the won campaign's
+  // build carried on; each cycle takes the stage and affix of its row, and the kill of its last
+  // boss completes it. The run ends only at zero hull.
+  void start_endless_from_hangar();
+  void continue_into_endless();
+  void _setup_endless_cycle(int cyc);
+  void _complete_endless_cycle();
+
   // Stage reset (flight/stage_start.cpp): every topic back to its stage-start values.
   void _begin_stage(bool carry);
   void _reset_stage_hazards();
@@ -227,9 +235,6 @@ class Flight : public engine::FrameClient,
   void close_archive(bool click = true);
   void open_workshop();
   void close_workshop();
-  void continue_into_endless();
-
-  void start_endless_from_hangar();
 
   // Sortie end (flight/sortie_end.cpp): the one place a sortie ends; a second call does nothing.
   void finish(bool won);
@@ -413,12 +418,11 @@ class Flight : public engine::FrameClient,
   void _spawn_bounty_cruiser();
   // Without a count: 8 drones on difficulty 0, else 10, and an announcement.
   void _spawn_drone_swarm(int count_override = 0, double origin_z = -25.5);
-  void _tick_endless(double delta);
   // Sparks in `particles`: life, drift and shrink; a spent spark frees its node.
   void _age_particles(double delta);
 
-  // Operations of other topics that the fight calls; their owners define them.
-  void _complete_endless_cycle();
+  // The endless director (combat/endless_director.cpp), once per sub-step of an endless run.
+  void _tick_endless(double delta);
 
   // Boss combat (combat/boss_combat.cpp, combat/boss_volleys.cpp): the step of one living boss,
   // run by the hostile update as its movement, and the regular volleys of bosses and bastions.

@@ -159,11 +159,14 @@ struct ClearSequenceState : ClearSequenceStageStart {
 };
 
 // Endless runs and their records.
+// An endless cycle's affix: row (cycle - 1) mod 4 of the affix table, so each stage keeps its own.
+enum class EndlessAffix : int { Overcharge, TwinBounty, MeteorStorm, SwarmSurge };
+
 struct EndlessState {
   bool endless_mode = false;
   int endless_cycle = 1;
   double endless_cycle_clock = 0.0;
-  int endless_affix_id = 0;
+  EndlessAffix endless_affix_id = EndlessAffix::Overcharge;
   std::string endless_affix_name;
   std::string endless_affix_desc;
   bool endless_elite_spawned = false;

@@ -28,7 +28,6 @@ constexpr StageRow STAGES[MAX_STAGE] = {
      .rocks_touch = 2},
 };
 
-constexpr int METEOR_STORM_AFFIX = 2;  // row of the endless affix table
 constexpr int TWIN_BOSS_CYCLE = 3;
 constexpr int REROLL_PROTOCOL = 0;
 constexpr int CONTINGENCY_PROTOCOL = 4;
@@ -83,7 +82,7 @@ std::string Flight::planet_path() const { return stage_row(stage).planet; }
 int Flight::asteroid_count() const {
   const StageRow& row = stage_row(stage);
   const int base = mobile_controls ? row.rocks_touch : row.rocks;
-  if (endless_mode && endless_affix_id == METEOR_STORM_AFFIX) return base + (mobile_controls ? 2 : 4);
+  if (endless_mode && endless_affix_id == EndlessAffix::MeteorStorm) return base + (mobile_controls ? 2 : 4);
   if (in_ring_storm()) return base + (mobile_controls ? 2 : 3);
   return base;
 }
@@ -171,7 +170,12 @@ void Flight::start_or_retry() {
       _begin_stage(true);
       if (stage_checkpoint && stage_checkpoint->cleared) {
         mode = GameMode::Won;
-        next_stage();
+        // After the last stage the way on is the endless mode; there is no stage 5.
+        if (campaign_complete()) {
+          continue_into_endless();
+        } else {
+          next_stage();
+        }
       }
       return;
     }

@@ -78,7 +78,7 @@ void Flight::finish(bool won) {
 
   if (endless_mode) {
     endless_best_cycle = std::max(endless_best_cycle, endless_cycle);
-    endless_best_time = std::max(endless_best_time, run_time);
+    endless_best_time = std::max(endless_best_time, stage_elapsed());  // the endless run's own time
     endless_best_score = std::max(endless_best_score, score);
   }
 

@@ -34,17 +34,25 @@ struct BossCombatTest : CombatTest {
   }
 };
 
-TEST_F(BossCombatTest, BaseHitPointsFollowTheStageAndTheMissionLength) {
+TEST_F(BossCombatTest, BaseHitPointsFollowTheStageTheMissionLengthAndTheHealthScale) {
   struct Case {
     int stage;
     bool short_mission;
+    int difficulty;
+    bool endless;
     double hp;
   };
-  for (Case c : {Case{1, false, 440.0}, Case{2, false, 720.0}, Case{3, false, 1040.0}, Case{4, false, 1420.0},
-                 Case{1, true, 160.0}, Case{4, true, 420.0}, Case{0, false, 440.0}, Case{9, true, 420.0}}) {
+  for (Case c : {Case{1, false, 1, false, 440.0 * 0.9}, Case{2, false, 1, false, 720.0 * 1.5 * 0.9},
+                 Case{4, false, 2, false, 1420.0 * 2.0}, Case{1, true, 0, false, 160.0 * 0.75},
+                 Case{9, true, 2, false, 420.0 * 2.0}, Case{0, false, 2, false, 440.0},
+                 // An endless run's pool: stage 1 at the cycle-1 scale of each difficulty.
+                 Case{1, false, 0, true, 374.0}, Case{1, false, 1, true, 440.0}, Case{1, false, 2, true, 506.0}}) {
     game->stage = c.stage;
     game->short_mission = c.short_mission;
-    EXPECT_EQ(game->boss_base_hp(), c.hp) << "stage " << c.stage << " short " << c.short_mission;
+    game->difficulty = c.difficulty;
+    game->endless_mode = c.endless;
+    game->endless_cycle = 1;
+    EXPECT_NEAR(game->boss_base_hp(), c.hp, 1e-9) << "stage " << c.stage << " short " << c.short_mission;
   }
 }
 

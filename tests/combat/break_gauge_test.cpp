@@ -65,11 +65,12 @@ TEST_F(GaugeTest, TheCapacitorProtocolAndTheOverchargeAffixRaiseEveryGain) {
     const char* name;
     int protocol;
     bool endless;
-    int affix;
+    EndlessAffix affix;
     double factor;
   };
-  for (const Case& c : {Case{"level 3", 3, false, 0, 1.36}, Case{"level 3, overcharge", 3, true, 0, 1.36 * 1.35},
-                        Case{"level 1, another affix", 1, true, 2, 1.12}}) {
+  for (const Case& c : {Case{"level 3", 3, false, EndlessAffix::Overcharge, 1.36},
+                        Case{"level 3, overcharge", 3, true, EndlessAffix::Overcharge, 1.36 * 1.35},
+                        Case{"level 1, another affix", 1, true, EndlessAffix::MeteorStorm, 1.12}}) {
     SetUp();
     game->meta_protocols[3] = c.protocol;
     game->endless_mode = c.endless;

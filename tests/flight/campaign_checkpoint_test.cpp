@@ -195,7 +195,6 @@ TEST_F(CampaignCheckpointTest, RecordsOutsideWhatTheGameWritesAreRefused) {
       {"a run time of 1e308", {{"run_time", huge}}},
       {"a hull of 1e308", {{"max_health", huge}, {"health", huge}}},
       {"a max health of 5e-324", {{"max_health", 5e-324}, {"health", 0.0}}},
-      {"the last stage cleared", {{"stage", MAX_STAGE}, {"cleared", true}}},
       {"weapon 0", {{"weapon", 0}}},
       {"weapon 4", {{"weapon", 4}}},
       {"a damage multiplier of 1e308", {{"damage_multiplier", huge}}},
@@ -216,6 +215,10 @@ TEST_F(CampaignCheckpointTest, RecordsOutsideWhatTheGameWritesAreRefused) {
   edge["cleared"] = true;
   edge["upgrade_stacks"] = stacks_with(Card::ClosedCircuit, 1);
   edge["weapon"] = 3;
+  write_checkpoint(edge);
+  EXPECT_TRUE(boot().stage_checkpoint);
+  // An older game marked the last stage cleared too; its resume goes on into the endless mode.
+  edge["stage"] = MAX_STAGE;
   write_checkpoint(edge);
   EXPECT_TRUE(boot().stage_checkpoint);
 }

@@ -81,7 +81,7 @@ TEST_F(RunsTest, RingStormWindowFollowsTheMissionLength) {
   game.run_time = 150.0;
   EXPECT_EQ(game.asteroid_count(), 7);
   game.endless_mode = true;
-  game.endless_affix_id = 2;  // "meteor_storm"
+  game.endless_affix_id = EndlessAffix::MeteorStorm;
   EXPECT_EQ(game.asteroid_count(), 8);
 }
 

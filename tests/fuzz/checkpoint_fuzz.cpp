@@ -14,7 +14,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!game.load_campaign()) return 0;
   const StageCheckpointRecord read = *game.stage_checkpoint;
   fuzz::require(read.stage >= 1 && read.stage <= MAX_STAGE, "a stage that exists");
-  fuzz::require(!(read.cleared && read.stage == MAX_STAGE), "no stage after the last");
   fuzz::require(read.upgrade_stacks.size() == size_t(UPGRADE_COUNT), "a stack for every card");
   for (int card = 0; card < UPGRADE_COUNT; ++card) {
     const int cap = game.upgrade_max_stacks(Card(card));

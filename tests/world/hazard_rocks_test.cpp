@@ -295,7 +295,7 @@ TEST_F(HazardRocksTest, TheSyncFollowsTheStagesRockCount) {
     game._reset_stage_hazards();
     game.mode = GameMode::Play;
     game.endless_mode = c.meteor_storm;
-    game.endless_affix_id = c.meteor_storm ? 2 : -1;
+    game.endless_affix_id = c.meteor_storm ? EndlessAffix::MeteorStorm : EndlessAffix::Overcharge;
     game.stage_started_at = 0.0;
     game.run_time = c.ring_storm ? 50.0 : 0.0;
     std::vector<bool> enabled_before;
@@ -365,7 +365,7 @@ TEST_F(HazardRocksTest, EndlessCyclesKeepTheKindOfRocksAlreadyFlying) {
   game.mode = GameMode::Play;
   game.endless_mode = true;
   game.stage = 3;  // the next cycle, without a stage start
-  game.endless_affix_id = 2;
+  game.endless_affix_id = EndlessAffix::MeteorStorm;
   game._sync_stage_asteroids();
   for (int i = 0; i < 3; ++i) EXPECT_EQ(hazard_kind_of(rock_at(game, size_t(i))), HazardKind::Meteor) << i;
   for (int i = 3; i < 8; ++i) EXPECT_EQ(hazard_kind_of(rock_at(game, size_t(i))), HazardKind::Crystal) << i;
