@@ -29,7 +29,7 @@ void arm_electric_laser(Flight& game) {
   const std::pair<Card, int> arc_cards[] = {
       {Card::ArcLaser, 1}, {Card::TwinArc, 2}, {Card::ChainConduction, 3}, {Card::ConductionRange, 2}, {Card::ClosedCircuit, 1}};
   for (auto [card, stacks] : arc_cards) game.upgrade_stacks[size_t(card)] = stacks;
-  game.attack_type = "laser";
+  game.attack_type = AttackType::Laser;
 }
 
 // Between measured steps: the laser never overheats, and a new wave starts as soon as one ends.
@@ -37,7 +37,7 @@ void keep_ability_running(Flight& game, Ability ability) {
   if (ability == Ability::ElectricLaser) {
     game.heat = 0.0;
     game.overheated = false;
-    game.attack_type = "laser";
+    game.attack_type = AttackType::Laser;
   } else if (ability == Ability::EmpOverdrive) {
     game.overdrive_time = 5.0;
     if (!game.emp_wave_active) {

@@ -119,13 +119,13 @@ void Flight::_show_laser_tutorial() {
 
 void Flight::switch_weapon() {
   if (mode != GameMode::Play) return;
-  if (attack_type == "bullets" && overheated) {
+  if (attack_type == AttackType::Bullets && overheated) {
     haptic_feedback(12, 0.22, 0.1);
     return;
   }
-  attack_type = attack_type == "bullets" ? "laser" : "bullets";
+  attack_type = attack_type == AttackType::Bullets ? AttackType::Laser : AttackType::Bullets;
   haptic_feedback(16, 0.18, 0.15);
-  if (attack_type == "laser") {
+  if (attack_type == AttackType::Laser) {
     _show_laser_tutorial();
   } else {
     laser_tutorial_time = 0.0;

@@ -226,7 +226,7 @@ struct WeaponState : WeaponStageStart {
 
   double ricochet_alt = 1.0;  // the side of the next ricochet, ±1; it flips with each one
 
-  std::string attack_type = "bullets";  // or "laser"
+  AttackType attack_type = AttackType::Bullets;
   glm::vec3 beam_start{0.0f};
   glm::vec3 beam_end{0.0f};
   std::vector<NodeHandle> arc_segments;  // the pool of electric arc segments; it only grows

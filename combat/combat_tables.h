@@ -30,6 +30,9 @@ enum class EnemyPath : int {
   SwarmRight,
 };
 
+// The selected main weapon: the auto-cannon's bullets or the laser.
+enum class AttackType : int { Bullets, Laser };
+
 // What dealt a hit: it picks the impact's colour and sound, the bounty barrier's factor and
 // the damage share it is counted in.
 enum class DamageSource : int { Kinetic, Penetrate, Missile, Synergy, Beam, Electric, Stone };

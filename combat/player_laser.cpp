@@ -67,7 +67,7 @@ void burn_along_beam(Flight& game, double amount) {
 void overheat(Flight& game) {
   game.haptic_feedback(28, 0.36, 0.2);
   game.overheated = true;
-  game.attack_type = "bullets";
+  game.attack_type = AttackType::Bullets;
   game._hide_player_laser();
   game._stop_beam_audio();
   game.electric_target = NO_ENEMY;
@@ -88,12 +88,12 @@ void cool_down(Flight& game, double delta) {
 
 void Flight::_update_player_laser(double delta) {
   clear_arcs();
-  const bool firing = attack_type == "laser" && !overheated;
+  const bool firing = attack_type == AttackType::Laser && !overheated;
   if (beam) beam->visible = firing;
   if (beam_impact) beam_impact->visible = false;
 
   if (!firing) {
-    if (attack_type == "laser") attack_type = "bullets";
+    if (attack_type == AttackType::Laser) attack_type = AttackType::Bullets;
     electric_target = NO_ENEMY;
     _stop_beam_audio();
     cool_down(*this, delta);

@@ -102,7 +102,7 @@ void Flight::_apply_upgrade_instant_effect(Card card) {
       missile_timer = 0.0;  // the first salvo leaves at the next sub-step
       break;
     case Card::ArcLaser:
-      if (!overheated) attack_type = "laser";
+      if (!overheated) attack_type = AttackType::Laser;
       _show_laser_tutorial();
       break;
     case Card::ArmourRepair: repair(*this, 35.0); break;

@@ -43,7 +43,7 @@ StoreMap record_to_store(const StageCheckpointRecord& record) {
                {"evolution_route", record.evolution_route},
                {"recent_upgrades", to_int_list(record.recent_upgrades)},
                {"rerolls", record.rerolls},
-               {"attack_type", record.attack_type},
+               {"attack_type", std::string(record.attack_type == AttackType::Laser ? "laser" : "bullets")},
                {"max_health", record.max_health},
                {"defense", record.defense},
                {"health", record.health},
@@ -143,7 +143,8 @@ std::optional<StageCheckpointRecord> record_from_store(const Flight& game, const
   record.damage_multiplier = reader.number("damage_multiplier", 0.0, MAX_MULTIPLIER);
   record.fire_multiplier = reader.number("fire_multiplier", 0.0, MAX_MULTIPLIER);
   record.evolution_route = reader.text_of("evolution_route", {"", "electric", "missile", "bullets"});
-  record.attack_type = reader.text_of("attack_type", {"bullets", "laser"});
+  record.attack_type =
+      reader.text_of("attack_type", {"bullets", "laser"}) == "laser" ? AttackType::Laser : AttackType::Bullets;
   record.run_upgrades = reader.optional_integer("run_upgrades", 0, MAX_RUN_UPGRADES);
   record.laser_tutorial_seen = reader.optional_flag("laser_tutorial_seen");
   record.cleared = reader.optional_flag("cleared");

@@ -50,7 +50,7 @@ void run_weapons(Flight& game, double delta) {
   game.fire_timer -= delta;
   game._update_player_laser(delta);
   // Set, not added to: volleys missed while the laser was selected are not caught up.
-  if (game.fire_timer <= 0.0 && game.attack_type == "bullets") {
+  if (game.fire_timer <= 0.0 && game.attack_type == AttackType::Bullets) {
     game.fire_timer = game.cannon_fire_interval();
     game.fire_cannon_volley();
   }

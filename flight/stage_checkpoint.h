@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/combat_tables.h"
 #include "flight/catalogues.h"
 
 // FlightCoreState's part: the stage, the hull and the run clock (seconds).
@@ -25,7 +26,7 @@ struct StageCheckpointRecord : FlightCoreCheckpoint {
   std::string evolution_route;
   std::vector<Card> recent_upgrades;
   int rerolls = 0;
-  std::string attack_type = "bullets";
+  AttackType attack_type = AttackType::Bullets;
   int score = 0;
   int kills = 0;
   int bombs = 0;

@@ -71,7 +71,7 @@ void start_fresh_build(Flight& game) {
   game.evolution_route.clear();
   game.recent_upgrades.clear();
   game.rerolls = 1 + game.meta_protocol_level(REROLL_PROTOCOL);
-  game.attack_type = "bullets";
+  game.attack_type = AttackType::Bullets;
   game.max_health = fighter.max_hp;
   game.defense = fighter.start_defense;
   game.health = game.max_health;

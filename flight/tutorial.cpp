@@ -270,7 +270,7 @@ void Flight::_setup_tutorial_step(int step_idx) {
       break;
     case 2:
       upgrade_stacks[size_t(Card::ArcLaser)] = std::max(upgrade_stacks[size_t(Card::ArcLaser)], 1);
-      attack_type = "bullets";
+      attack_type = AttackType::Bullets;
       heat = 0.0;
       overheated = false;
       q_key_pulse = KEY_PULSE_WHOLE_STEP;
@@ -282,7 +282,7 @@ void Flight::_setup_tutorial_step(int step_idx) {
       tutorial_stats_opened = false;
       tutorial_stats_closed = false;
       q_key_pulse = 0.0;
-      attack_type = "bullets";
+      attack_type = AttackType::Bullets;
       break;
     case 4:
       phase_dash_cd = 0.0;

@@ -64,7 +64,7 @@ ColouredText hull_status_line(const Flight& game) {
 }
 
 std::string weapon_name(const Flight& game) {
-  if (game.attack_type != "laser") return "自动机炮";
+  if (game.attack_type != AttackType::Laser) return "自动机炮";
   const bool arc = game._stacks(Card::ArcLaser) > 0;
   return arc ? "电弧激光" : "穿透激光";
 }
@@ -84,7 +84,7 @@ std::string module_text(const Flight& game) {
 // The heat line; touch devices have no weapon key, so theirs is shorter.
 std::string heat_text(const Flight& game) {
   const int heat = static_cast<int>(game.heat);
-  const bool laser = game.attack_type == "laser";
+  const bool laser = game.attack_type == AttackType::Laser;
   const bool hot = game.overheated;
   if (game.mobile_controls) {
     if (laser)

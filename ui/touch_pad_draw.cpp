@@ -26,7 +26,7 @@ std::string button_label(const Flight& game, TouchAction action) {
   char text[32];
   switch (action) {
     // The button names the weapon it switches to.
-    case TouchAction::Weapon: return game.attack_type == "laser" ? "子弹" : "激光";
+    case TouchAction::Weapon: return game.attack_type == AttackType::Laser ? "子弹" : "激光";
     case TouchAction::Bomb: std::snprintf(text, sizeof text, "冲击波 %d", game.bombs); return text;
     case TouchAction::Fast:
       if (game.phase_dash_cd <= 0.05) return "闪避";

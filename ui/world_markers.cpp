@@ -154,7 +154,7 @@ void ui::_draw_world_markers(Hud& hud, const Flight& game, const HudFrame&) {
                    1.2f);
   }
 
-  const bool heat_bar = game.attack_type == "laser" || game.heat > 0.0;
+  const bool heat_bar = game.attack_type == AttackType::Laser || game.heat > 0.0;
   if (heat_bar) {
     draw_bar(hud.canvas, *player + glm::vec2(0.0f, 44.0f), 76.0f, 4.0f, game.heat / 100.0,
              game.overheated ? ui::VERMILION : ui::CYAN);

@@ -14,6 +14,6 @@ struct LaserTest : CombatTest {
     game->scene.root().add_child(game->beam);
     game->beam_impact = std::make_shared<LaserImpact>(false, true);
     game->scene.root().add_child(game->beam_impact);
-    game->attack_type = "laser";
+    game->attack_type = AttackType::Laser;
   }
 };

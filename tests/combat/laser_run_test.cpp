@@ -14,7 +14,7 @@ TEST_F(LaserRunTest, WithCardNinePickedHostilesTakeDamageEverySecond) {
   game.mode = GameMode::Upgrade;
   game.choose_upgrade(0);
   ASSERT_EQ(game.mode, GameMode::Play);
-  EXPECT_EQ(game.attack_type, "laser");
+  EXPECT_EQ(game.attack_type, AttackType::Laser);
 
   auto dealt = [&] { return game.stage_dmg_laser + game.stage_dmg_cannon; };
   bool overheated_once = false;

@@ -90,20 +90,20 @@ TEST_F(BeamTest, FullHeatOverheatsAndHandsOverToTheCannonUntilCooledToFifteen) {
   game->fire_timer = 0.3;
   // 32 heat a second for fighter 0 without heat sinks.
   EXPECT_NEAR(fire_until_overheat(10.0), 100.0 / 32.0, STEP);
-  EXPECT_EQ(game->attack_type, "bullets");
+  EXPECT_EQ(game->attack_type, AttackType::Bullets);
   EXPECT_LE(game->fire_timer, 0.05);
   EXPECT_FALSE(game->beam->visible);
   EXPECT_FALSE(game->beam_impact->visible);
 
   // The weapon switch refuses the laser while it is locked.
   game->switch_weapon();
-  EXPECT_EQ(game->attack_type, "bullets");
+  EXPECT_EQ(game->attack_type, AttackType::Bullets);
   // 1.4 s of delay, then 85 heat at 24 a second.
   EXPECT_NEAR(cool_until_clear(20.0), 1.4 + 85.0 / 24.0, 2.0 * STEP);
   EXPECT_LE(game->heat, 15.0);
-  EXPECT_EQ(game->attack_type, "bullets");  // the laser never comes back by itself
+  EXPECT_EQ(game->attack_type, AttackType::Bullets);  // the laser never comes back by itself
   game->switch_weapon();
-  EXPECT_EQ(game->attack_type, "laser");
+  EXPECT_EQ(game->attack_type, AttackType::Laser);
 }
 
 TEST_F(BeamTest, HeatSinksSlowTheHeatAndSpeedTheCooling) {
@@ -118,13 +118,13 @@ TEST_F(BeamTest, StoppingBeforeOverheatCoolsAfterTheSameDelayAndTheLaserMayComeB
   const double fired_heat = game->heat;
   EXPECT_NEAR(fired_heat, 32.0, 0.1);
   game->switch_weapon();
-  ASSERT_EQ(game->attack_type, "bullets");
+  ASSERT_EQ(game->attack_type, AttackType::Bullets);
   for (int i = 0; i < 60; ++i) game->_update_player_laser(STEP);  // within the delay
   EXPECT_EQ(game->heat, fired_heat);
   for (int i = 0; i < 30; ++i) game->_update_player_laser(STEP);
   EXPECT_NEAR(game->heat, fired_heat - 24.0 * (1.5 - 1.4), 0.05);
   game->switch_weapon();
-  EXPECT_EQ(game->attack_type, "laser");  // above 15 heat, but it never overheated
+  EXPECT_EQ(game->attack_type, AttackType::Laser);  // above 15 heat, but it never overheated
 }
 
 // With the sound players, on a mixer that opens no device.

@@ -199,11 +199,11 @@ TEST_F(DraftTest, InstantEffectsOfAPick) {
        [](const Flight& g) { EXPECT_EQ(g.missile_timer, 0.0); }},
       {Card::ArcLaser, [](Flight&) {},
        [](const Flight& g) {
-         EXPECT_EQ(g.attack_type, "laser");
+         EXPECT_EQ(g.attack_type, AttackType::Laser);
          EXPECT_TRUE(g.laser_tutorial_seen);
        }},
       {Card::ArcLaser, [](Flight& g) { g.overheated = true; },
-       [](const Flight& g) { EXPECT_EQ(g.attack_type, "bullets"); }},
+       [](const Flight& g) { EXPECT_EQ(g.attack_type, AttackType::Bullets); }},
       {Card::ArmourRepair, [](Flight& g) { g.health = 80.0; },
        [](const Flight& g) { EXPECT_DOUBLE_EQ(g.health, 100.0); }},
       {Card::ShieldPlating, [](Flight&) {}, [](const Flight& g) { EXPECT_DOUBLE_EQ(g.defense, 15.0); }},
@@ -238,7 +238,7 @@ TEST_F(DraftTest, CappedCardInTheFirstOfferFixesTheRouteButAddsNothing) {
   game->choose_upgrade(0);
   EXPECT_EQ(game->evolution_route, "electric");
   EXPECT_EQ(game->upgrade_stacks[size_t(Card::ArcLaser)], 1);
-  EXPECT_EQ(game->attack_type, "bullets");
+  EXPECT_EQ(game->attack_type, AttackType::Bullets);
   EXPECT_EQ(game->run_upgrades, 1);
   EXPECT_EQ(game->recent_upgrades, std::vector<Card>{Card::ArcLaser});
   EXPECT_EQ(game->notice, "已达上限 / 本次未提升");

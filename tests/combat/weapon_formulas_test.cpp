@@ -83,14 +83,14 @@ TEST_F(CombatTest, ComboHasteStepsEveryThirdKillUpToItsCap) {
 TEST_F(CombatTest, SwitchingWeaponsRefusesAnOverheatedLaserAndShowsTheNoticeOnce) {
   game->overheated = true;
   game->switch_weapon();
-  EXPECT_EQ(game->attack_type, "bullets");
+  EXPECT_EQ(game->attack_type, AttackType::Bullets);
   game->overheated = false;
   game->switch_weapon();
-  EXPECT_EQ(game->attack_type, "laser");
+  EXPECT_EQ(game->attack_type, AttackType::Laser);
   EXPECT_EQ(game->laser_tutorial_time, 6.0);
   game->overheated = true;
   game->switch_weapon();  // back to the cannon always works
-  EXPECT_EQ(game->attack_type, "bullets");
+  EXPECT_EQ(game->attack_type, AttackType::Bullets);
   EXPECT_EQ(game->laser_tutorial_time, 0.0);
   game->overheated = false;
   game->switch_weapon();

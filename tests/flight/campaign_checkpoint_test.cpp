@@ -29,7 +29,7 @@ class CampaignCheckpointTest : public FlightTest {
     game.evolution_route = "missile";
     game.recent_upgrades = {Card::PiercingRounds, Card::ClosedCircuit};
     game.rerolls = 2;
-    game.attack_type = "laser";
+    game.attack_type = AttackType::Laser;
     game.max_health = 140.0;
     game.defense = 3.5;
     game.health = 97.25;
@@ -108,7 +108,7 @@ TEST_F(CampaignCheckpointTest, CaptureWritesAFileThatALaterStartUpAdopts) {
   EXPECT_EQ(resumed.health, 97.25);
   EXPECT_EQ(resumed.upgrade_stacks[size_t(Card::ClosedCircuit)], 1);
   EXPECT_EQ(resumed.recent_upgrades, (std::vector<Card>{Card::PiercingRounds, Card::ClosedCircuit}));
-  EXPECT_EQ(resumed.attack_type, "laser");
+  EXPECT_EQ(resumed.attack_type, AttackType::Laser);
   EXPECT_TRUE(resumed.laser_tutorial_seen);
   EXPECT_EQ(resumed.run_upgrades, 7);
 }

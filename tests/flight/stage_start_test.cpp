@@ -69,7 +69,7 @@ class StageStartTest : public FlightTest {
     game.run_time = 300.0;
     game.weapon = 3;
     game.run_upgrades = 6;
-    game.attack_type = "laser";
+    game.attack_type = AttackType::Laser;
     game.run_dmg_cannon = 1234.0;
   }
 };
@@ -137,7 +137,7 @@ TEST_F(StageStartTest, ADirtyRootComesOutAtTheStageOpening) {
   EXPECT_EQ(game.run_time, 0.0);
   EXPECT_EQ(game.weapon, 1);
   EXPECT_EQ(game.run_upgrades, 0);
-  EXPECT_EQ(game.attack_type, "bullets");
+  EXPECT_EQ(game.attack_type, AttackType::Bullets);
   EXPECT_EQ(game.run_dmg_cannon, 0.0);
   EXPECT_EQ(game.stage_elapsed(), 0.0);
   EXPECT_EQ(game.next_upgrade_at, 44.0);
@@ -156,7 +156,7 @@ TEST_F(StageStartTest, ACarriedBuildKeepsTheRunAndResetsTheStage) {
   EXPECT_EQ(game.bombs, 1);
   EXPECT_EQ(game.weapon, 3);
   EXPECT_EQ(game.run_upgrades, 6);
-  EXPECT_EQ(game.attack_type, "laser");
+  EXPECT_EQ(game.attack_type, AttackType::Laser);
   EXPECT_EQ(game.run_dmg_cannon, 1234.0);
   EXPECT_EQ(game.stage_started_at, 300.0);
   EXPECT_EQ(game.stage_start_score, 9000);
@@ -191,7 +191,7 @@ TEST_F(StageStartTest, FreshLoadoutsFollowTheFighterAndProtocols) {
     EXPECT_EQ(game.rerolls, c.rerolls) << int(c.fighter);
     EXPECT_EQ(game.aegis_shield_ready, c.parry_ready) << int(c.fighter);
     EXPECT_EQ(game.contingency_save_ready, c.contingency >= 3) << int(c.fighter);
-    EXPECT_EQ(game.attack_type, "bullets") << int(c.fighter);  // fighter 2's arc waits for the laser key
+    EXPECT_EQ(game.attack_type, AttackType::Bullets) << int(c.fighter);  // fighter 2's arc waits for the laser key
   }
 }
 

@@ -80,10 +80,10 @@ TEST_F(BeamRender, TheLaserAndTheArcsGlowWhereTheyStrike) {
   ASSERT_EQ(game.mode, GameMode::Play);
   game.next_upgrade_at = 1e9;
 
-  game.attack_type = "laser";
+  game.attack_type = AttackType::Laser;
   const glm::vec3 ship = game.ship_position();
   const std::vector<uint8_t> laser = fire(game, {ship + glm::vec3(0.0f, 0.0f, -22.0f)}, "beam_laser.png");
-  ASSERT_EQ(game.attack_type, "laser");
+  ASSERT_EQ(game.attack_type, AttackType::Laser);
   EXPECT_TRUE(game.beam_impact->visible);
   EXPECT_GT(brightest_near(laser, pixel_of(game, 0.5f * (game.beam_start + game.beam_end))), 300);
   EXPECT_GT(brightest_near(laser, pixel_of(game, game.beam_impact->position)), 300);
@@ -96,7 +96,7 @@ TEST_F(BeamRender, TheLaserAndTheArcsGlowWhereTheyStrike) {
   const std::vector<glm::vec3> chain = {ship + glm::vec3(0.0f, 0.0f, -20.0f), ship + glm::vec3(4.0f, 0.0f, -24.0f),
                                         ship + glm::vec3(-1.0f, 0.0f, -27.0f), ship + glm::vec3(-6.0f, 0.0f, -21.0f)};
   const std::vector<uint8_t> arcs = fire(game, chain, "beam_arcs.png");
-  ASSERT_EQ(game.attack_type, "laser");
+  ASSERT_EQ(game.attack_type, AttackType::Laser);
   EXPECT_GT(game.arc_count, 36);
   EXPECT_FALSE(game.beam->visible);
   // Halfway along the chain's first jump, which wiggles least near its ends: look near the ends.

@@ -101,20 +101,20 @@ INSTANTIATE_TEST_SUITE_P(
         PanelTextCase{"break_gauge_filling", [](Flight& g) { g.break_gauge = 42.7; }, "42%", engine::rgb_hex(0xbfeaf2)},
         PanelTextCase{"laser_overheated",
                       [](Flight& g) {
-                        g.attack_type = "laser";
+                        g.attack_type = AttackType::Laser;
                         g.heat = 64.4;
                         g.overheated = true;
                       },
                       "过热冷却 64% · 切回机炮", ui::VERMILION},
         PanelTextCase{"laser_warming",
                       [](Flight& g) {
-                        g.attack_type = "laser";
+                        g.attack_type = AttackType::Laser;
                         g.heat = 30.0;
                       },
                       "切回机炮 · 热量 30%（满热自动切）", engine::rgb_hex(0xb8bec4)},
         PanelTextCase{"arc_laser_by_its_card",
                       [](Flight& g) {
-                        g.attack_type = "laser";
+                        g.attack_type = AttackType::Laser;
                         g.upgrade_stacks[size_t(Card::ArcLaser)] = 1;
                       },
                       "电弧激光", engine::rgb_hex(0xeff1ec)},
@@ -180,7 +180,7 @@ TEST_F(BottomPanels, OverdriveGaugeStaysFullUntilUnderFiveSeconds) {
 
 // The key caps are the only outlines 22 units tall; their glyph colour tells active from idle.
 TEST_F(BottomPanels, IdleCapsForAnOverheatedWeaponAndNoCharges) {
-  game.attack_type = "laser";
+  game.attack_type = AttackType::Laser;
   game.overheated = true;
   game.bombs = 0;
   draw();
@@ -236,7 +236,7 @@ class TouchBottomPanels : public TouchHudTest {
 };
 
 TEST_F(TouchBottomPanels, NoAbilityPanelKeyCapsOrStatsPrompt) {
-  game.attack_type = "laser";
+  game.attack_type = AttackType::Laser;
   game.heat = 40.0;
   ui::_draw_bottom_panels(hud, game, hud.frame_values());
   EXPECT_TRUE(drew_text(hud.canvas, "已装模块 04"));

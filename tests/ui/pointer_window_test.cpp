@@ -99,7 +99,7 @@ TEST(PointerWindow, InjectedFingersFlyAimAndFireOnAWideTouchScreen) {
   EXPECT_EQ(host.aim_finger, -1);
 
   const int bombs_before = game.bombs;
-  const std::string weapon_before = game.attack_type;
+  const AttackType weapon_before = game.attack_type;
   for (const TouchButton& button : host.actions) {
     if (button.id == TouchAction::Pause) continue;
     push_finger(SDL_FINGERDOWN, 3, window_of(button.center), size);

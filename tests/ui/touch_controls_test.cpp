@@ -123,7 +123,7 @@ TEST_F(TouchControlsTest, ButtonsActWithinTheirHitRadiusBeforeThePad) {
   // Within reach of the weapon button and of the aim pad's centre: the button wins.
   ASSERT_LT(glm::distance(glm::vec2(1150, 700), host.aim_center), 120.0f);
   EXPECT_TRUE(press(1, {1150, 700}));
-  EXPECT_EQ(game_->attack_type, "laser");
+  EXPECT_EQ(game_->attack_type, AttackType::Laser);
   EXPECT_EQ(host.aim_finger, -1);
 }
 
@@ -211,7 +211,7 @@ TEST_F(TouchControlsTest, ButtonsShowWhatTheyDoNow) {
   for (const char* label : {"激光", "冲击波 3", "闪避", "暂停"}) {
     EXPECT_TRUE(hud_recording::drew_text(host.canvas, label)) << label;
   }
-  game_->attack_type = "laser";
+  game_->attack_type = AttackType::Laser;
   game_->phase_dash_cd = 1.26;
   game_->bombs = 1;
   host.draw();

@@ -185,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(States, ThreatRing,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WorldMarkers, HeatAndDashBarsShareTheirPlace) {
-  game.attack_type = "laser";
+  game.attack_type = AttackType::Laser;
   game.phase_dash_cd = 2.1;
   draw();
   auto bars = bar_grounds();
@@ -196,7 +196,7 @@ TEST_F(WorldMarkers, HeatAndDashBarsShareTheirPlace) {
   // An empty heat bar draws its ground alone.
   EXPECT_EQ(of_kind(hud.canvas, CanvasRecordKind::Rect).size(), 3u);
 
-  game.attack_type = "bullets";
+  game.attack_type = AttackType::Bullets;
   game.phase_dash_reject_time = 0.2;
   draw();
   bars = bar_grounds();
