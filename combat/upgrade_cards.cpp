@@ -3,6 +3,7 @@
 // card does comes from its stacks.
 #include <algorithm>
 #include <array>
+#include <numeric>
 
 #include "combat/weapons.h"
 #include "flight/flight.h"
@@ -41,6 +42,8 @@ std::string_view Flight::upgrade_route(Card card) const {
 }
 
 int Flight::upgrade_rarity(Card card) const { return is_card(card) ? UPGRADE_RARITIES[size_t(card)] : 0; }
+
+int Flight::installed_modules() const { return std::accumulate(upgrade_stacks.begin(), upgrade_stacks.end(), 0); }
 
 std::string_view Flight::upgrade_title(Card card) const {
   if (evolution_route.empty()) {

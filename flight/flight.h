@@ -141,6 +141,8 @@ class Flight : public engine::FrameClient,
   void start_at_stage(int target_stage, bool is_short = false);
   void request_new_run();
   void next_stage();
+  // The hull the next stage's start gives back, which the debrief announces.
+  double next_stage_repair() const;
   void restart_current_stage();
   void start_new_campaign_overwrite();
   void start_or_retry();
@@ -377,6 +379,8 @@ class Flight : public engine::FrameClient,
   int growth_phase() const;
   std::string_view upgrade_route(Card card) const;
   int upgrade_rarity(Card card) const;
+  // Stacks of every card added up: the modules the build has installed.
+  int installed_modules() const;
   std::string_view upgrade_title(Card card) const;
   bool upgrade_available(Card card) const;
   bool upgrade_useful_now(Card card) const;

@@ -154,13 +154,15 @@ void Flight::next_stage() {
   if (mode != GameMode::Won || clear_active) return;
   stage += 1;
   _begin_stage(true);
-  _heal_player(meta_protocol_level(CONTINGENCY_PROTOCOL) >= 2 ? 35.0 : 20.0);
+  _heal_player(next_stage_repair());
   rerolls = 1 + meta_protocol_level(REROLL_PROTOCOL);
   upgrades_pending = 1;
   checkpoint_pending = true;
   roll_upgrades();
   mode = GameMode::Upgrade;
 }
+
+double Flight::next_stage_repair() const { return meta_protocol_level(CONTINGENCY_PROTOCOL) >= 2 ? 35.0 : 20.0; }
 
 void Flight::start_or_retry() {
   if (mode == GameMode::Ready) {

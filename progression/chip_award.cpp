@@ -43,8 +43,8 @@ std::string formatted(const char* format, std::string_view name, int level) {
 
 ChipBreakdownRecord Flight::_award_sortie_chips(bool won) {
   if (tutorial_mode) {
-    last_chip_breakdown = ChipBreakdownRecord{};
-    return last_chip_breakdown;
+    last_chip_breakdown.reset();
+    return {};
   }
   ChipBreakdownRecord award;
   const int stage_kills = std::max(0, kills - stage_start_kills);
@@ -73,7 +73,7 @@ ChipBreakdownRecord Flight::_award_sortie_chips(bool won) {
   award.total_odc = gained + award.all_s_bonus + award.endless_banked;
   last_chip_breakdown = award;
   save_meta_progress();
-  return last_chip_breakdown;
+  return award;
 }
 
 MetaGoalRecord Flight::next_meta_goal_hint() const {

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,7 @@ struct MetaState {
   std::vector<std::string> unlocked_liveries;  // "fighter_livery", e.g. "1_2"
   std::array<int, 3> equipped_liveries{};
   bool all_s_reward_claimed = false;
-  ChipBreakdownRecord last_chip_breakdown;
+  std::optional<ChipBreakdownRecord> last_chip_breakdown;  // none before the first award and after a tutorial
   bool workshop_open = false;
 };
 

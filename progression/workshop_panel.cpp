@@ -72,7 +72,7 @@ class WorkshopPainter {
 
   void paint() {
     paint_backdrop();
-    paint_deck();
+    CeramicUI::draw_screwed_deck(canvas_, W::FRAME, 18.0f, 14.0f);
     paint_header();
     paint_research_bar();
     CeramicUI::molded_seam_h(canvas_, W::FRAME.x + 24, W::FRAME.x + W::FRAME.w - 24, 141);
@@ -104,14 +104,6 @@ class WorkshopPainter {
     canvas_.rect({VEIL_EDGE, 0, right - VEIL_EDGE, ui::DESIGN_SIZE.y}, ui::faded(ui::CONSOLE_SCRIM, 0.14f));
   }
 
-  void paint_deck() {
-    const Rect2 frame = W::FRAME;
-    canvas_.nine_slice(CeramicUI::style_deck, frame);
-    for (const float dx : {18.0f, frame.w - 18.0f}) {
-      for (const float dy : {18.0f, frame.h - 18.0f})
-        CeramicUI::draw_screw(canvas_, {frame.x + dx, frame.y + dy}, 14.0f);
-    }
-  }
 
   void paint_header() {
     const Rect2 badge{68, 69, 236, 34};

@@ -2,7 +2,6 @@
 // and, on desktop only, the abilities at the right (touch buttons take their place on a phone).
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 #include <string>
 
 #include "flight/flight.h"
@@ -70,7 +69,7 @@ std::string weapon_name(const Flight& game) {
 }
 
 std::string module_text(const Flight& game) {
-  const int installed = std::accumulate(game.upgrade_stacks.begin(), game.upgrade_stacks.end(), 0);
+  const int installed = game.installed_modules();
   const int resonances = static_cast<int>(game.active_synergy_list().size());
   if (game.mobile_controls) {
     return resonances > 0 ? ui::format_text("共振 %d · 模块 %02d", {resonances, installed})

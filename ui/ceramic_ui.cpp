@@ -213,6 +213,13 @@ void CeramicUI::draw_screw(engine::Canvas& canvas, glm::vec2 center, float size)
   centered_square(canvas, tex_screw, center, size);
 }
 
+void CeramicUI::draw_screwed_deck(engine::Canvas& canvas, const engine::Rect2& rect, float inset, float screw_size) {
+  canvas.nine_slice(style_deck, rect);
+  for (const float dx : {inset, rect.w - inset}) {
+    for (const float dy : {inset, rect.h - inset}) draw_screw(canvas, {rect.x + dx, rect.y + dy}, screw_size);
+  }
+}
+
 void CeramicUI::draw_led(engine::Canvas& canvas, glm::vec2 center, bool lit, float size) {
   centered_square(canvas, lit ? tex_led_on : tex_led_off, center, size);
 }

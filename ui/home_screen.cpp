@@ -77,11 +77,7 @@ class HomePainter {
 
   void paint_deck() {
     engine::Canvas& canvas = hud_.canvas;
-    canvas.nine_slice(CeramicUI::style_deck, deck_);
-    for (const float dx : {16.0f, deck_.w - 16.0f}) {
-      for (const float dy : {16.0f, deck_.h - 16.0f})
-        CeramicUI::draw_screw(canvas, {deck_.x + dx, deck_.y + dy}, 12.0f);
-    }
+    CeramicUI::draw_screwed_deck(canvas, deck_, 16.0f, 12.0f);
     const engine::Rect2 badge{deck_.x + 28.0f, deck_.y + 22.0f, 214.0f, 30.0f};
     const float middle = badge.y + badge.h * 0.5f;
     canvas.nine_slice(CeramicUI::style_oled_badge, badge);

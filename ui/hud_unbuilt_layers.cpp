@@ -3,5 +3,3 @@
 #include "ui/hud_screens.h"
 
 void ui::draw_hazards(Hud&, const Flight&, const HudFrame&) {}
-void ui::_draw_debrief_build_card(Hud&, const Flight&, const HudFrame&) {}
-void ui::_draw_debrief_hangar_console(Hud&, const Flight&, const HudFrame&) {}

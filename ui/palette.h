@@ -204,6 +204,24 @@ inline constexpr engine::Color SUNFLOWER = engine::rgb_hex(0xf6c25e);    // A se
 inline constexpr engine::Color PALE_CORAL = engine::rgb_hex(0xf0a08e);   // cleared mark on a selected sector key
 inline constexpr engine::Color TOMATO = engine::rgb_hex(0xff6c4e);       // S seals on a selected key
 
+// ---- debrief: the console's footers and the build card ------------------------------------------
+inline constexpr engine::Color DEBRIEF_FOOTER_GREY = engine::rgb_hex(0x7e8792);  // the debrief's left footer
+inline constexpr engine::Color DEBRIEF_HINT_GREY = engine::rgb_hex(0x8a94a0);    // the debrief's control hints
+inline constexpr engine::Color GAUGE_TRACK = engine::rgb_hex(0x1a1e23);          // track of the damage gauge
+inline constexpr engine::Color GAUGE_FRAME = engine::rgb_hex(0xb4afa2);          // frame of the damage gauge
+// The damage split's segments by their place in the split.
+inline constexpr engine::Color SHARE_STEEL_BLUE = engine::rgb_hex(0x3b6988);
+inline constexpr engine::Color SHARE_COPPER = engine::rgb_hex(0xc97834);
+inline constexpr engine::Color SHARE_PINE = engine::rgb_hex(0x3d8c68);
+inline constexpr engine::Color SHARE_BRASS = engine::rgb_hex(0xbe9338);
+inline constexpr engine::Color CHIP_HELD_GREY = engine::rgb_hex(0xc8d0da);     // chips held, on the award box
+inline constexpr engine::Color GOAL_READY_ORANGE = engine::rgb_hex(0xff9e68);  // a workshop goal within reach
+inline constexpr engine::Color GOAL_GAP_BLUE = engine::rgb_hex(0xa6c6d8);      // a workshop goal still out of reach
+// The tier bar of a mechanism chip, by rarity tier.
+inline constexpr std::array<engine::Color, 5> BUILD_TIER_TONES = {
+    engine::rgb_hex(0x8c929a), engine::rgb_hex(0x4b8f74), engine::rgb_hex(0x44769c), engine::rgb_hex(0xc89d42),
+    VERMILION};
+
 // Multiplied into a card's blueprint image, by rarity tier.
 inline constexpr std::array<engine::Color, 5> TIER_BP_TINT = {PURE_WHITE, engine::rgb_hex(0xf6fbff),
                                                               engine::rgb_hex(0xfffbf4), engine::rgb_hex(0xfff9ef),

@@ -4,7 +4,6 @@
 // The keys are drawn on the shared pause rects, which the pointer handler also reads.
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 #include <string>
 #include <string_view>
 
@@ -34,7 +33,7 @@ class PausePainter {
   void paint() {
     hud_.canvas.rect({frame_.screen_left, 0.0f, frame_.screen_width, ui::DESIGN_SIZE.y},
                      ui::faded(ui::NIGHT_BLUE, 0.56f));
-    paint_deck();
+    CeramicUI::draw_screwed_deck(hud_.canvas, deck_, 18.0f, 12.0f);
     paint_badge();
     paint_headings();
     paint_resume_key();
@@ -48,15 +47,6 @@ class PausePainter {
 
  private:
   bool hovered(const engine::Rect2& rect) const { return ui::contains(rect, frame_.pointer); }
-
-  void paint_deck() {
-    engine::Canvas& canvas = hud_.canvas;
-    canvas.nine_slice(CeramicUI::style_deck, deck_);
-    for (const float dx : {18.0f, deck_.w - 18.0f}) {
-      for (const float dy : {18.0f, deck_.h - 18.0f})
-        CeramicUI::draw_screw(canvas, {deck_.x + dx, deck_.y + dy}, 12.0f);
-    }
-  }
 
   std::string location() const {
     if (game_.tutorial_mode) return "第 00 关 · 实弹教学";
@@ -83,7 +73,7 @@ class PausePainter {
     const float left = deck_.x + 38.0f;
     const float width = deck_.w - 76.0f;
     hud_.fitted_text_f(CeramicUI::font_bold, "飞行已暂停", {left, deck_.y + 112.0f}, width, 34.0f, ui::INK, 24.0f);
-    const int installed = std::accumulate(game_.upgrade_stacks.begin(), game_.upgrade_stacks.end(), 0);
+    const int installed = game_.installed_modules();
     const std::string status =
         ui::format_text("得分 %07d  ·  装甲 %d/%d  ·  已装 %02d 模块",
                         {game_.score, std::lround(game_.health), static_cast<int>(game_.max_health), installed});

@@ -88,7 +88,8 @@ TEST_F(ChipAwardTest, SortieResultsPayTheirChips) {
     EXPECT_EQ(game.orbital_chips - chips_before, c.credited) << c.name;
     EXPECT_EQ(game.total_chips_earned - earned_before, c.credited) << c.name;
     EXPECT_EQ(record.total_odc, c.total) << c.name;
-    EXPECT_EQ(game.last_chip_breakdown.total_odc, c.total) << c.name;
+    ASSERT_TRUE(game.last_chip_breakdown.has_value()) << c.name;
+    EXPECT_EQ(game.last_chip_breakdown->total_odc, c.total) << c.name;
   }
 }
 
@@ -126,8 +127,7 @@ TEST_F(ChipAwardTest, TheTutorialPaysNothingAndSavesNothing) {
   game.kills += 10;
   const ChipBreakdownRecord record = game._award_sortie_chips(false);
   EXPECT_EQ(record.total_odc, 0);
-  EXPECT_EQ(game.last_chip_breakdown.total_odc, 0);
-  EXPECT_EQ(game.last_chip_breakdown.kills_odc, 0);
+  EXPECT_FALSE(game.last_chip_breakdown.has_value());
   EXPECT_EQ(game.orbital_chips, 70);
   EXPECT_FALSE(std::filesystem::exists(profile_file()));
 }
