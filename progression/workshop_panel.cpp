@@ -106,14 +106,10 @@ class WorkshopPainter {
 
 
   void paint_header() {
-    const Rect2 badge{68, 69, 236, 34};
-    const float middle = badge.y + badge.h * 0.5f;
-    canvas_.nine_slice(CeramicUI::style_oled_badge, badge);
-    CeramicUI::draw_led(canvas_, {badge.x + 16, middle}, true, 13.0f);
-    CeramicUI::draw_left_vc(canvas_, CeramicUI::font_semi, "科研工坊  //  ORBITAL R&D", badge.x + 30, middle, 12.0f,
-                            ui::MIST);
+    CeramicUI::draw_lit_badge(canvas_, {68, 69, 236, 34}, "科研工坊  //  ORBITAL R&D", ui::MIST);
 
     const Rect2 bank{314, 69, 244, 34};
+    const float middle = bank.y + bank.h * 0.5f;
     canvas_.nine_slice(CeramicUI::style_oled_badge, bank);
     CeramicUI::draw_left_vc(canvas_, CeramicUI::font_semi, "轨道数据芯片", bank.x + 14, middle, 12.0f,
                             ui::PALE_GREY);

@@ -213,6 +213,14 @@ void CeramicUI::draw_screw(engine::Canvas& canvas, glm::vec2 center, float size)
   centered_square(canvas, tex_screw, center, size);
 }
 
+void CeramicUI::draw_lit_badge(engine::Canvas& canvas, const engine::Rect2& rect, std::string_view label,
+                               engine::Color colour) {
+  const float middle = rect.y + rect.h * 0.5f;
+  canvas.nine_slice(style_oled_badge, rect);
+  draw_led(canvas, {rect.x + 15.0f, middle}, true, 13.0f);
+  draw_left_vc(canvas, font_semi, label, rect.x + 28.0f, middle, 12.0f, colour);
+}
+
 void CeramicUI::draw_screwed_deck(engine::Canvas& canvas, const engine::Rect2& rect, float inset, float screw_size) {
   canvas.nine_slice(style_deck, rect);
   for (const float dx : {inset, rect.w - inset}) {

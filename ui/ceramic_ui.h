@@ -125,6 +125,9 @@ class CeramicUI {
   static void molded_seam_h_tier(engine::Canvas& canvas, float x0, float x1, float y, bool dark_shell,
                                  bool gold_shell = false);
   static void draw_screw(engine::Canvas& canvas, glm::vec2 center, float size = 19.0f);
+  // An OLED badge with a lit LED and its label in the semi-bold 12, both set by the badge's middle.
+  static void draw_lit_badge(engine::Canvas& canvas, const engine::Rect2& rect, std::string_view label,
+                             engine::Color colour);
   // The deck plate with a screw `inset` in from each of its corners.
   static void draw_screwed_deck(engine::Canvas& canvas, const engine::Rect2& rect, float inset, float screw_size);
   static void draw_led(engine::Canvas& canvas, glm::vec2 center, bool lit, float size = 24.0f);

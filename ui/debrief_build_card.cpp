@@ -90,10 +90,7 @@ class BuildCardPainter {
   void paint_header() {
     const Rect2 badge{left(), top_ + 16.0f, 236.0f, 28.0f};
     const float middle = badge.y + badge.h * 0.5f;
-    canvas_.nine_slice(CeramicUI::style_oled_badge, badge);
-    CeramicUI::draw_led(canvas_, {badge.x + 14.0f, middle}, true, 12.0f);
-    CeramicUI::draw_left_vc(canvas_, CeramicUI::font_semi, "战报复盘  //  输出与构筑", badge.x + 26.0f, middle, 12.0f,
-                            ui::KEY_INK);
+    CeramicUI::draw_lit_badge(canvas_, badge, "战报复盘  //  输出与构筑", ui::KEY_INK);
     const int modules = game_.installed_modules();
     const std::string tag = game_.mobile_controls
                                 ? ui::format_text("已装 %02d 模块", {modules})

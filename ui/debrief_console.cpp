@@ -91,9 +91,6 @@ class DebriefPainter {
 
   void paint_badge_row() {
     const Rect2 badge{left(), deck_.y + 22.0f, 262.0f, 30.0f};
-    const float middle = badge.y + badge.h * 0.5f;
-    canvas_.nine_slice(CeramicUI::style_oled_badge, badge);
-    CeramicUI::draw_led(canvas_, {badge.x + 15.0f, middle}, true, 13.0f);
     std::string text;
     switch (outcome_) {
       case Outcome::Endless: text = ui::format_text("无尽澜钺  //  止步周期 %02d", {game_.endless_cycle}); break;
@@ -101,8 +98,7 @@ class DebriefPainter {
       case Outcome::StageWon: text = ui::format_text("战报  //  第 %02d 关完成", {game_.stage}); break;
       case Outcome::Lost: text = ui::format_text("损毁报告  //  第 %02d 关", {game_.stage}); break;
     }
-    CeramicUI::draw_left_vc(canvas_, CeramicUI::font_semi, text, badge.x + 28.0f, middle, 12.0f,
-                            outcome_ == Outcome::Endless ? ui::HONEY : ui::KEY_INK);
+    CeramicUI::draw_lit_badge(canvas_, badge, text, outcome_ == Outcome::Endless ? ui::HONEY : ui::KEY_INK);
     if (CeramicUI::tex_grille) {
       canvas_.texture_rect(*CeramicUI::tex_grille, {right() - 84.0f, badge.y, 84.0f, badge.h});
     }

@@ -79,11 +79,7 @@ class HomePainter {
     engine::Canvas& canvas = hud_.canvas;
     CeramicUI::draw_screwed_deck(canvas, deck_, 16.0f, 12.0f);
     const engine::Rect2 badge{deck_.x + 28.0f, deck_.y + 22.0f, 214.0f, 30.0f};
-    const float middle = badge.y + badge.h * 0.5f;
-    canvas.nine_slice(CeramicUI::style_oled_badge, badge);
-    CeramicUI::draw_led(canvas, {badge.x + 15.0f, middle}, true, 13.0f);
-    CeramicUI::draw_left_vc(canvas, CeramicUI::font_semi, "主控台  //  COMMAND DECK", badge.x + 28.0f, middle, 12.0f,
-                            ui::MIST);
+    CeramicUI::draw_lit_badge(canvas, badge, "主控台  //  COMMAND DECK", ui::MIST);
     if (CeramicUI::tex_grille) {
       canvas.texture_rect(*CeramicUI::tex_grille, {deck_.x + deck_.w - 28.0f - 84.0f, badge.y, 84.0f, badge.h});
     }
