@@ -62,6 +62,29 @@ void end_clear_sequence(Flight& game) {
   game.play_ui_click();
 }
 
+// Starts turn `step_idx` (clamped) with its voice; the choice opens together with the last turn.
+void play_clear_dialogue_turn(Flight& game, int step_idx) {
+  const auto& turns = StoryData::clear_dialogue(std::clamp(game.stage, 1, STORY_STAGE_COUNT));
+  const int count = int(turns.size());
+  if (count == 0) {
+    game.clear_choice_ready = true;
+    return;
+  }
+  const int index = std::clamp(step_idx, 0, count - 1);
+  game.clear_dialogue_step = index;
+  game.clear_dialogue_turn_clock = 0.0;
+  game.clear_dialogue_turn_dur = TURN_DEFAULT_SECONDS;
+  if (game.combat_mix) {
+    game.combat_mix->stop_story_audio();
+    const std::string voice(turns[size_t(index)].vo);
+    if (game.combat_mix->story_streams.count(voice) > 0) {
+      game.clear_dialogue_turn_dur = std::max(TURN_VOICE_MIN_SECONDS, game.combat_mix->story_vo_duration(voice));
+      game.combat_mix->play_story_vo(voice, TURN_VOICE_DB);
+    }
+  }
+  if (index == count - 1) game.clear_choice_ready = true;
+}
+
 }  // namespace
 
 void Flight::_begin_clear_animation() {
@@ -106,7 +129,7 @@ void Flight::_update_clear_animation(double frame_delta) {
   }
 
   if (clear_dialogue_step < 0) {
-    if (clear_clock >= FIRST_TURN_AT) _play_clear_dialogue_turn(0);
+    if (clear_clock >= FIRST_TURN_AT) play_clear_dialogue_turn(*this, 0);
     return;
   }
   clear_dialogue_turn_clock += frame_delta;
@@ -114,43 +137,20 @@ void Flight::_update_clear_animation(double frame_delta) {
   const bool voice_done = !combat_mix || !combat_mix->is_story_vo_playing();
   const bool waited = clear_dialogue_turn_clock >= std::max(TURN_MIN_WAIT, clear_dialogue_turn_dur + TURN_VOICE_TAIL);
   const bool overdue = clear_dialogue_turn_clock >= clear_dialogue_turn_dur + TURN_HARD_TAIL;
-  if ((voice_done && waited) || overdue) _play_clear_dialogue_turn(clear_dialogue_step + 1);
-}
-
-void Flight::_play_clear_dialogue_turn(int step_idx) {
-  const auto& turns = StoryData::clear_dialogue(std::clamp(stage, 1, STORY_STAGE_COUNT));
-  const int count = int(turns.size());
-  if (count == 0) {
-    clear_choice_ready = true;
-    return;
-  }
-  const int index = std::clamp(step_idx, 0, count - 1);
-  clear_dialogue_step = index;
-  clear_dialogue_turn_clock = 0.0;
-  clear_dialogue_turn_dur = TURN_DEFAULT_SECONDS;
-  if (combat_mix) {
-    combat_mix->stop_story_audio();
-    const std::string voice(turns[size_t(index)].vo);
-    if (combat_mix->story_streams.count(voice) > 0) {
-      clear_dialogue_turn_dur = std::max(TURN_VOICE_MIN_SECONDS, combat_mix->story_vo_duration(voice));
-      combat_mix->play_story_vo(voice, TURN_VOICE_DB);
-    }
-  }
-  // The choice opens together with the last turn.
-  if (index == count - 1) clear_choice_ready = true;
+  if ((voice_done && waited) || overdue) play_clear_dialogue_turn(*this, clear_dialogue_step + 1);
 }
 
 void Flight::advance_clear_dialogue() {
   if (!clear_active) return;
   if (clear_choice_ready) return clear_choice_focus == 0 ? choose_clear_continue() : choose_clear_hangar();
-  if (clear_dialogue_step + 1 < clear_turn_count(*this)) return _play_clear_dialogue_turn(clear_dialogue_step + 1);
+  if (clear_dialogue_step + 1 < clear_turn_count(*this)) return play_clear_dialogue_turn(*this, clear_dialogue_step + 1);
   clear_choice_ready = true;
 }
 
 void Flight::skip_clear_dialogue_to_choice() {
   if (!clear_active) return;
   const int count = clear_turn_count(*this);
-  if (count > 0 && clear_dialogue_step != count - 1) _play_clear_dialogue_turn(count - 1);
+  if (count > 0 && clear_dialogue_step != count - 1) play_clear_dialogue_turn(*this, count - 1);
   clear_dialogue_turn_clock = SKIPPED_TURN_CLOCK;
   clear_choice_ready = true;
   clear_choice_focus = 0;

@@ -258,7 +258,6 @@ class Flight : public engine::FrameClient,
   // campaign stage, on frame time. Every operation but the start ignores a call while it is off.
   void _begin_clear_animation();
   void _update_clear_animation(double frame_delta);
-  void _play_clear_dialogue_turn(int step_idx);
   // Confirm: the next turn, or the focused choice once the choice is up.
   void advance_clear_dialogue();
   // Jumps to the last turn with its text complete and the choice up, focused on continue.
