@@ -169,10 +169,8 @@ class Flight : public engine::FrameClient,
   void _begin_stage(bool carry);
   void _reset_stage_hazards();
 
-  // Discrete input (flight/input_dispatch.cpp, flight/pad_dispatch.cpp). Pad events pass an early
-  // stage first; keys and mouse then run one first-match table by mode and overlay.
-  void _handle_key_or_mouse(const engine::InputEvent& event);
-  // Pad button presses; releases are ignored. The early stage has made the pad live already.
+  // Discrete input (flight/input_dispatch.cpp, flight/pad_dispatch.cpp). Pad button presses;
+  // releases are ignored. The early stage has made the pad live already.
   void _handle_joypad_button(const engine::InputEvent& event);
   // Pause menu focus over its five items, and the side-by-side pair of items 3 and 4.
   void _move_pause_focus(int step);

@@ -82,6 +82,109 @@ void handle_pad_axis(Flight& game, const InputEvent& event) {
   }
 }
 
+// Keys and mouse: one first-match table by mode and overlay.
+void handle_key_or_mouse(Flight& game, const InputEvent& event) {
+  using Type = InputEvent::Type;
+  const bool key_press = event.type == Type::Key && event.pressed;
+  // The touch overlay has handed every key to the open panel already.
+  if (game.story_cutscene_active || game.archive_open || game.workshop_open) return;
+  const bool fresh_press = key_press && !event.echo;
+  const bool hangar = game.in_hangar_view();
+  const auto pressed = [&](std::initializer_list<int32_t> keys) { return fresh_press && is_key(event, keys); };
+
+  if (hangar && !game.clear_active && !game.mobile_settings_open) {
+    if (pressed({SDLK_l})) return game.open_archive();
+    if (pressed({SDLK_u})) return game.open_workshop();
+  }
+  if (pressed({SDLK_F1})) return game.mobile_settings_open ? game.close_settings() : game.open_settings();
+  if (!game.clear_active && game.mode != GameMode::Upgrade && pressed({SDLK_c})) return game.toggle_stats_panel();
+
+  if (game.mobile_settings_open) {
+    // The console keeps every event; keys drive it like a pad, marked as keyboard navigation.
+    if (key_press && event.keycode == SDLK_ESCAPE) return game.close_settings();
+    if (!fresh_press || !game.touch_controls) return;
+    const auto console = [&](GamepadButton button) { game.touch_controls->handle_settings_gamepad(button, true); };
+    if (is_up(event)) return console(GamepadButton::DpadUp);
+    if (is_down(event)) return console(GamepadButton::DpadDown);
+    if (is_left(event)) return console(GamepadButton::DpadLeft);
+    if (is_right(event)) return console(GamepadButton::DpadRight);
+    if (is_any_enter(event) || event.keycode == SDLK_SPACE) return console(GamepadButton::A);
+    if (event.keycode == SDLK_TAB) return console(GamepadButton::RightShoulder);
+    return;
+  }
+
+  if (event.type == Type::MouseMotion) {
+    game.aim_position = game.mouse_world_target(event.position);
+    return;
+  }
+  if (!fresh_press) return;
+
+  if (game.mode == GameMode::Play && !game.clear_active && pressed({SDLK_SPACE, SDLK_LSHIFT, SDLK_RSHIFT})) {
+    return game.trigger_phase_dash();
+  }
+  if (game.mode == GameMode::Ready && game.saved_stage > 0 && pressed({SDLK_n})) return game.request_new_run();
+  if (hangar) {
+    if (pressed({SDLK_1, SDLK_2, SDLK_3})) return game.select_fighter(fighter_at(event.keycode - SDLK_1), true);
+    if (pressed({SDLK_x})) {
+      if (game.hangar_showcase) game.hangar_showcase->toggle_exploded();
+      return;
+    }
+    if (pressed({SDLK_TAB})) {
+      game._flip_showcase_preset();
+      return;
+    }
+    if (pressed({SDLK_r})) {
+      game._replay_showcase_fly_in();
+      return game.play_ui_click();
+    }
+  }
+  if (game.mode == GameMode::Ready && game.hangar_view_mode == HangarView::Home) {
+    if (is_up(event)) return game._move_hangar_focus_y(-1);
+    if (is_down(event)) return game._move_hangar_focus_y(1);
+  }
+  if (game.mode == GameMode::Ready && pressed({SDLK_F2})) return game.launch_from_hangar("tutorial");
+  if (game.mode == GameMode::Ready && pressed({SDLK_F3})) return game.launch_from_hangar("short");
+  if (game.mode == GameMode::Upgrade) {
+    if (pressed({SDLK_r})) return game.reroll_upgrades();
+    if (pressed({SDLK_1, SDLK_2, SDLK_3})) return game.choose_upgrade(event.keycode - SDLK_1);
+    return;
+  }
+  if (game.mode == GameMode::Play && game.tutorial_mode && is_any_enter(event)) return game.advance_tutorial_step();
+  if (game.mode == GameMode::Pause) {
+    if (is_up(event)) return game._move_pause_focus(-1);
+    if (is_down(event)) return game._move_pause_focus(1);
+    if (is_left(event) && game._move_pause_focus_sideways(false)) return;
+    if (is_right(event) && game._move_pause_focus_sideways(true)) return;
+    if (is_any_enter(event)) return game._activate_pause_focus();
+    if (event.keycode == SDLK_ESCAPE) return game.resume_game();
+  }
+  if (game.clear_active) {
+    if (event.keycode == SDLK_TAB) return game.skip_clear_dialogue_to_choice();
+    if (game.clear_choice_ready && (is_left(event) || is_right(event))) {
+      game.clear_choice_focus = is_left(event) ? 0 : 1;
+      return game.play_ui_click();
+    }
+    if (is_any_enter(event) || event.keycode == SDLK_SPACE) return game.advance_clear_dialogue();
+    if (event.keycode == SDLK_ESCAPE)
+      return game.clear_choice_ready ? game.choose_clear_hangar() : game.skip_clear_dialogue_to_choice();
+    return;
+  }
+  // Only the main Enter continues or launches: the keypad's is too easy to hit by accident.
+  if (event.keycode == SDLK_RETURN) {
+    if (game.mode == GameMode::Won || game.mode == GameMode::Lost) return game.launch_post_sortie();
+    if (game.mode == GameMode::Ready) {
+      return game.hangar_view_mode == HangarView::Home ? game._activate_hangar_focus() : game.launch_from_hangar("continue");
+    }
+  }
+  if (event.keycode == SDLK_ESCAPE) {
+    if (game.mode == GameMode::Play) return game.pause_game();
+    if (game.mode == GameMode::Ready && game.hangar_view_mode == HangarView::Prep) return game.set_hangar_view_mode(HangarView::Home);
+    if (game.mode == GameMode::Won || game.mode == GameMode::Lost) return game.return_to_main_hangar(false, HangarView::Prep);
+  }
+  if (game.mode == GameMode::Play && event.keycode == SDLK_q) return game.switch_weapon();
+  if (game.mode == GameMode::Play && event.keycode == SDLK_e) return game.bomb();
+}
+
 }  // namespace
 
 void Flight::handle_input(const InputEvent& event) {
@@ -105,7 +208,7 @@ void Flight::handle_input(const InputEvent& event) {
       // either handles goes no further.
       if (touch_controls && touch_controls->handle_input(event)) return;
       if (event.type != Type::Key && hud && hud->handle_pointer(event)) return;
-      if (event.type != Type::Touch) _handle_key_or_mouse(event);
+      if (event.type != Type::Touch) handle_key_or_mouse(*this, event);
       return;
     case Type::Tilt: return;
   }
@@ -113,108 +216,6 @@ void Flight::handle_input(const InputEvent& event) {
 
 void Flight::notify(engine::AppNotice notice) {
   if (notice == engine::AppNotice::FocusLost || notice == engine::AppNotice::Paused) on_focus_lost(*this);
-}
-
-void Flight::_handle_key_or_mouse(const InputEvent& event) {
-  using Type = InputEvent::Type;
-  const bool key_press = event.type == Type::Key && event.pressed;
-  // The touch overlay has handed every key to the open panel already.
-  if (story_cutscene_active || archive_open || workshop_open) return;
-  const bool fresh_press = key_press && !event.echo;
-  const bool hangar = in_hangar_view();
-  const auto pressed = [&](std::initializer_list<int32_t> keys) { return fresh_press && is_key(event, keys); };
-
-  if (hangar && !clear_active && !mobile_settings_open) {
-    if (pressed({SDLK_l})) return open_archive();
-    if (pressed({SDLK_u})) return open_workshop();
-  }
-  if (pressed({SDLK_F1})) return mobile_settings_open ? close_settings() : open_settings();
-  if (!clear_active && mode != GameMode::Upgrade && pressed({SDLK_c})) return toggle_stats_panel();
-
-  if (mobile_settings_open) {
-    // The console keeps every event; keys drive it like a pad, marked as keyboard navigation.
-    if (key_press && event.keycode == SDLK_ESCAPE) return close_settings();
-    if (!fresh_press || !touch_controls) return;
-    const auto console = [&](GamepadButton button) { touch_controls->handle_settings_gamepad(button, true); };
-    if (is_up(event)) return console(GamepadButton::DpadUp);
-    if (is_down(event)) return console(GamepadButton::DpadDown);
-    if (is_left(event)) return console(GamepadButton::DpadLeft);
-    if (is_right(event)) return console(GamepadButton::DpadRight);
-    if (is_any_enter(event) || event.keycode == SDLK_SPACE) return console(GamepadButton::A);
-    if (event.keycode == SDLK_TAB) return console(GamepadButton::RightShoulder);
-    return;
-  }
-
-  if (event.type == Type::MouseMotion) {
-    aim_position = mouse_world_target(event.position);
-    return;
-  }
-  if (!fresh_press) return;
-
-  if (mode == GameMode::Play && !clear_active && pressed({SDLK_SPACE, SDLK_LSHIFT, SDLK_RSHIFT})) {
-    return trigger_phase_dash();
-  }
-  if (mode == GameMode::Ready && saved_stage > 0 && pressed({SDLK_n})) return request_new_run();
-  if (hangar) {
-    if (pressed({SDLK_1, SDLK_2, SDLK_3})) return select_fighter(fighter_at(event.keycode - SDLK_1), true);
-    if (pressed({SDLK_x})) {
-      if (hangar_showcase) hangar_showcase->toggle_exploded();
-      return;
-    }
-    if (pressed({SDLK_TAB})) {
-      _flip_showcase_preset();
-      return;
-    }
-    if (pressed({SDLK_r})) {
-      _replay_showcase_fly_in();
-      return play_ui_click();
-    }
-  }
-  if (mode == GameMode::Ready && hangar_view_mode == HangarView::Home) {
-    if (is_up(event)) return _move_hangar_focus_y(-1);
-    if (is_down(event)) return _move_hangar_focus_y(1);
-  }
-  if (mode == GameMode::Ready && pressed({SDLK_F2})) return launch_from_hangar("tutorial");
-  if (mode == GameMode::Ready && pressed({SDLK_F3})) return launch_from_hangar("short");
-  if (mode == GameMode::Upgrade) {
-    if (pressed({SDLK_r})) return reroll_upgrades();
-    if (pressed({SDLK_1, SDLK_2, SDLK_3})) return choose_upgrade(event.keycode - SDLK_1);
-    return;
-  }
-  if (mode == GameMode::Play && tutorial_mode && is_any_enter(event)) return advance_tutorial_step();
-  if (mode == GameMode::Pause) {
-    if (is_up(event)) return _move_pause_focus(-1);
-    if (is_down(event)) return _move_pause_focus(1);
-    if (is_left(event) && _move_pause_focus_sideways(false)) return;
-    if (is_right(event) && _move_pause_focus_sideways(true)) return;
-    if (is_any_enter(event)) return _activate_pause_focus();
-    if (event.keycode == SDLK_ESCAPE) return resume_game();
-  }
-  if (clear_active) {
-    if (event.keycode == SDLK_TAB) return skip_clear_dialogue_to_choice();
-    if (clear_choice_ready && (is_left(event) || is_right(event))) {
-      clear_choice_focus = is_left(event) ? 0 : 1;
-      return play_ui_click();
-    }
-    if (is_any_enter(event) || event.keycode == SDLK_SPACE) return advance_clear_dialogue();
-    if (event.keycode == SDLK_ESCAPE)
-      return clear_choice_ready ? choose_clear_hangar() : skip_clear_dialogue_to_choice();
-    return;
-  }
-  // Only the main Enter continues or launches: the keypad's is too easy to hit by accident.
-  if (event.keycode == SDLK_RETURN) {
-    if (mode == GameMode::Won || mode == GameMode::Lost) return launch_post_sortie();
-    if (mode == GameMode::Ready) {
-      return hangar_view_mode == HangarView::Home ? _activate_hangar_focus() : launch_from_hangar("continue");
-    }
-  }
-  if (event.keycode == SDLK_ESCAPE) {
-    if (mode == GameMode::Play) return pause_game();
-    if (mode == GameMode::Ready && hangar_view_mode == HangarView::Prep) return set_hangar_view_mode(HangarView::Home);
-    if (mode == GameMode::Won || mode == GameMode::Lost) return return_to_main_hangar(false, HangarView::Prep);
-  }
-  if (mode == GameMode::Play && event.keycode == SDLK_q) return switch_weapon();
-  if (mode == GameMode::Play && event.keycode == SDLK_e) return bomb();
 }
 
 void Flight::_move_pause_focus(int step) {

@@ -133,7 +133,9 @@ TEST_F(StoryArchivePanel, AnOpenTapeIsReadParagraphByParagraphWithQuotationsWarm
     EXPECT_EQ(row.color, paragraph.starts_with("「") ? ui::WHEAT : ui::GLACIER) << "paragraph " << i;
     EXPECT_FLOAT_EQ(row.rect.x, StoryArchive::ARCH_READER.x + 28.0f);
     // One row each, 26 apart plus 14 after each paragraph.
-    if (i > 0) EXPECT_NEAR(row.rect.y - previous_baseline, 40.0f, 0.01f);
+    if (i > 0) {
+      EXPECT_NEAR(row.rect.y - previous_baseline, 40.0f, 0.01f);
+    }
     previous_baseline = row.rect.y;
   }
   EXPECT_FALSE(drew_text(host.canvas, "磁带频段受澜钺静默协议加密"));
