@@ -1,4 +1,5 @@
 // The weapon damage split of the debrief: booked by source, shared out of the stage or run totals.
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,55 @@ TEST_F(CombatTest, DamageSplitBooksBySourceAndAddsResonanceOnlyAboveHalfAPoint) 
   expect_split(split(*game, true), {{"主炮", 40 / 210.0}, {"导弹", 20 / 210.0}, {"激光电弧", 50 / 210.0},
                                     {"共振", 100 / 210.0}},
                "run");
+}
+
+// Cannon rounds, missiles and resonance darts on the shielded bounty cruiser and two razors: every
+// point taken off a hull or a pod is booked once, in its weapon's bucket, and the split sums to one.
+TEST_F(CombatTest, OverAFightEveryPointDealtIsBookedOnceAndTheSplitSumsToOne) {
+  tactics();
+  game->_spawn_bounty_cruiser();
+  while (game->enemies.size() > 1) {  // the charging escorts aside
+    game->_free_node(game->enemies.back().node);
+    game->enemies.pop_back();
+  }
+  for (float x : {-8.0f, 8.0f}) place_enemy(HostileKind::Razor, {x, 0.0f, -18.0f});
+  for (EnemyRecord& enemy : game->enemies) {
+    if (enemy.is_bounty) enemy.position = {0.0f, 0.0f, -22.0f};
+    enemy.hp = enemy.max_hp = 10000.0;
+    game->_sync_enemy_node(enemy);
+  }
+  const glm::vec3 ship = game->ship_position();
+  for (int step = 0; step < 240; ++step) {
+    if (step % 6 == 0) {
+      std::vector<glm::vec3> aims;
+      for (const EnemyRecord& enemy : game->enemies) {
+        aims.push_back(enemy.position);
+        for (const ShieldPodRecord& pod : enemy.shield_pods) aims.push_back(enemy_point_to_world(enemy, pod.offset));
+      }
+      for (glm::vec3 aim : aims) place_shot(ship, glm::normalize(aim - ship) * 90.0f);
+    }
+    if (step % 30 == 0) game->launch_missile(step % 60 == 0 ? -1 : 1);
+    if (step % 20 == 0) place_shot(ship, {0.0f, 0.0f, -90.0f}).synergy_source = true;
+    game->_update_bullets(1.0 / 60.0);
+  }
+
+  double taken = 0.0;
+  for (const EnemyRecord& enemy : game->enemies) {
+    taken += enemy.max_hp - enemy.hp;
+    for (const ShieldPodRecord& pod : enemy.shield_pods) taken += pod.max_hp - pod.hp;
+  }
+  EXPECT_EQ(game->bounty_pods_alive, 0) << "the pods fell and the hull took the rest";
+  const double booked =
+      game->stage_dmg_cannon + game->stage_dmg_missile + game->stage_dmg_laser + game->stage_dmg_synergy;
+  EXPECT_GT(game->stage_dmg_cannon, 0.0);
+  EXPECT_GT(game->stage_dmg_missile, 0.0);
+  EXPECT_GT(game->stage_dmg_synergy, 0.5);
+  EXPECT_NEAR(booked, taken, 1e-6 * taken);
+  const std::vector<Share> rows = split(*game, false);
+  ASSERT_EQ(rows.size(), 4u);
+  EXPECT_NEAR(
+      std::accumulate(rows.begin(), rows.end(), 0.0, [](double sum, const Share& row) { return sum + row.pct; }), 1.0,
+      1e-12);
 }
 
 }  // namespace

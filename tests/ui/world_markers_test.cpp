@@ -4,6 +4,7 @@
 #include <numbers>
 #include <string>
 
+#include "combat/enemy_tactics.h"
 #include "hud_fixture.h"
 #include "hud_recording.h"
 #include "ui/hud_screens.h"
@@ -141,12 +142,13 @@ TEST_F(WorldMarkers, CoreLockClosesInOverTheFirstMoment) {
   EXPECT_NEAR(lock_half(), 34.0f, 1e-3f);
 }
 
-// Hostile rounds around the ship and the threat level they give.
+// Hostile rounds and mines around the ship and the threat level they give.
 struct ThreatCase {
   const char* name;
   float distance;  // of one hostile round along x; < 0: none
   bool boss_zone;
-  float level;  // 0: no ring
+  float level;         // 0: no ring
+  float mine = -1.0f;  // of one mine, not yet armed, along z; < 0: none
 };
 
 class ThreatRing : public WorldMarkers, public ::testing::WithParamInterface<ThreatCase> {};
@@ -161,6 +163,12 @@ TEST_P(ThreatRing, MarksTheHitboxAsThreatsNear) {
     friendly.friendly = true;
     friendly.position = game.ship_position();
     game.bullets.push_back(friendly);
+  }
+  if (c.mine >= 0.0f) {
+    game.enemy_tactics = std::make_unique<EnemyTactics>(game);
+    MineRecord mine;
+    mine.position = game.ship_position() + glm::vec3(0.0f, 0.0f, -c.mine);
+    game.enemy_tactics->mines.push_back(mine);
   }
   game.boss_zone_visible = c.boss_zone;
   draw();
@@ -181,8 +189,32 @@ INSTANTIATE_TEST_SUITE_P(States, ThreatRing,
                                            ThreatCase{"round_at_range", 6.5f, false, 0.0f},
                                            ThreatCase{"boss_zone_alone", -1.0f, true, 0.85f},
                                            ThreatCase{"just_under_the_threshold", 5.73f, false, 0.0f},
-                                           ThreatCase{"nothing", -1.0f, false, 0.0f}),
+                                           ThreatCase{"nothing", -1.0f, false, 0.0f},
+                                           ThreatCase{"unarmed_mine_at_half_range", -1.0f, false, 0.5f, 3.0f},
+                                           ThreatCase{"mine_at_range", -1.0f, false, 0.0f, 6.0f},
+                                           ThreatCase{"mine_nearer_than_a_round", 5.2f, false, 0.75f, 1.5f}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WorldMarkers, DiveLinesRunTheirLengthAndFirmUpAsTheLockCloses) {
+  const glm::vec3 drone{-8.0f, 0.0f, -18.0f};
+  for (double alpha : {0.25, 1.0})
+    game.swarm_dive_lines.push_back({.from = drone, .to = drone + glm::vec3(0.0f, 0.0f, 22.0f), .alpha = alpha});
+  draw();
+  const auto lines = of_kind(hud.canvas, CanvasRecordKind::Line);
+  const auto dots = of_kind(hud.canvas, CanvasRecordKind::Disc);
+  ASSERT_EQ(lines.size(), 2u);
+  ASSERT_EQ(dots.size(), 2u);
+  const glm::vec2 from = *ui::project_to_design(hud, game, drone);
+  const glm::vec2 to = *ui::project_to_design(hud, game, drone + glm::vec3(0.0f, 0.0f, 22.0f));
+  for (size_t i = 0; i < 2; ++i) {
+    const float alpha = i == 0 ? 0.25f : 1.0f;
+    EXPECT_EQ(lines[i].color, ui::faded(ui::VERMILION, 0.52f * alpha));
+    EXPECT_NEAR(glm::length(lines[i].points[0] - from), 0.0f, 1e-3f);
+    EXPECT_NEAR(glm::length(lines[i].points[1] - to), 0.0f, 1e-3f);
+    EXPECT_EQ(dots[i].color, ui::faded(ui::VERMILION, 0.82f * alpha));
+    EXPECT_NEAR(glm::length(dots[i].points[0] - from), 0.0f, 1e-3f) << "the dot sits at the drone";
+  }
+}
 
 TEST_F(WorldMarkers, HeatAndDashBarsShareTheirPlace) {
   game.attack_type = AttackType::Laser;
