@@ -19,6 +19,7 @@
 #include "combat/combat_tables.h"
 #include "combat/scene_link.h"
 #include "engine/mesh/aabb.h"
+#include "scenes/vfx/boss_rig_records.h"
 
 using EnemyId = uint64_t;
 inline constexpr EnemyId NO_ENEMY = 0;
@@ -29,7 +30,9 @@ struct BossTurretRecord {
   NodeHandle node{};       // the mount; hidden while destroyed
   NodeHandle head{};
   NodeHandle recoil_pivot{};
-  NodeHandle scar{};    // crater root; hidden until first destroyed
+  std::shared_ptr<engine::StandardMaterial> charge_mat{};  // the glow strips' own material
+  NodeHandle scar{};  // crater root; hidden until first destroyed
+  CraterRecord crater_data{};
   double recoil = 0.0;  // 0..1
   double hp = 0.0;
   double max_hp = 0.0;
@@ -99,6 +102,8 @@ struct EnemyRecord {
   // Boss.
   std::vector<BossTurretRecord> turrets;
   NodeHandle core{};  // hidden until the core is exposed
+  CoreUnitRecord core_data{};
+  CoreBayRecord core_bay_data{};
   int boss_slot = 0;  // 0 single, −1 left twin, 1 right twin
 
   // Role.

@@ -76,6 +76,10 @@ inline constexpr std::array<BossBodyDef, 3> BOSS_BODIES{{
 inline constexpr std::array<std::string_view, 3> RESKIN_MODELS{"enemy_drone_v04", "enemy_elite_aegis",
                                                                "enemy_shield_pod"};
 
+// The head every boss turret wears, and its fitted size.
+inline constexpr std::string_view BOSS_TURRET_MODEL = "rift_turret";
+inline constexpr double BOSS_TURRET_MODEL_SIZE = 3.0;
+
 // Turret sockets and the fixed mounts used when a boss model carries none, by stage 1 to 4.
 struct BossMountDef {
   std::array<std::string_view, 4> sockets;

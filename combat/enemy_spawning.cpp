@@ -28,6 +28,7 @@ void Flight::_load_hostile_models() {
   for (const combat::EnemyKindDef& kind : combat::ENEMY_KINDS) model_cache.get(std::string(kind.model));
   for (const combat::BossBodyDef& body : combat::BOSS_BODIES) model_cache.get(std::string(body.model));
   for (std::string_view reskin : combat::RESKIN_MODELS) model_cache.get(std::string(reskin));
+  model_cache.get(std::string(combat::BOSS_TURRET_MODEL));
 }
 
 EnemyRecord* Flight::find_enemy(EnemyId id) {

@@ -4,20 +4,12 @@
 
 #include "engine/mesh/primitives.h"
 #include "scenes/vfx/crossed_strips.h"
+#include "scenes/vfx/effect_materials.h"
 #include "world/art_resources.h"
-#include "world/colour.h"
 
 namespace {
 
 constexpr float QUARTER_TURN = std::numbers::pi_v<float> / 2.0f;
-
-std::shared_ptr<engine::StandardMaterial> metal(const char* albedo_hex, float metallic, float roughness) {
-  auto material = std::make_shared<engine::StandardMaterial>();
-  material->albedo_color = hex_rgba(albedo_hex);
-  material->metallic = metallic;
-  material->roughness = roughness;
-  return material;
-}
 
 std::shared_ptr<engine::ShaderMaterial> flame_material() {
   auto material = game_shader_material("shaders/engine_exhaust");
@@ -27,16 +19,6 @@ std::shared_ptr<engine::ShaderMaterial> flame_material() {
   material->set_param("shock_color", glm::vec3(1.0f, 0.82f, 0.45f));
   material->set_param("intensity", 3.8f);
   material->set_param("thrust", 1.3f);
-  return material;
-}
-
-std::shared_ptr<engine::StandardMaterial> smoke_material() {
-  auto material = std::make_shared<engine::StandardMaterial>();
-  material->shading = engine::Shading::Unshaded;
-  material->transparency = engine::Transparency::Alpha;
-  material->billboard = engine::BillboardMode::Particles;
-  material->vertex_color_as_albedo = true;
-  material->albedo_texture = game_texture("assets/textures/vfx_smoke_puff.png");
   return material;
 }
 
@@ -80,10 +62,10 @@ const MissileVFX::Looks& MissileVFX::shared_looks() {
       .flame_mesh =
           crossed_strips_mesh({.start_z = 0.0f, .end_z = 0.95f, .start_half_width = 0.16f, .end_half_width = 0.03f}),
       .smoke_quad = engine::make_quad({.size = {0.55f, 0.55f}}),
-      .body_material = metal("dde4e8", 0.65f, 0.32f),
-      .nose_material = metal("e45242", 0.3f, 0.38f),
+      .body_material = lit_metal("dde4e8", 0.65f, 0.32f),
+      .nose_material = lit_metal("e45242", 0.3f, 0.38f),
       .flame_material = flame_material(),
-      .smoke_material = smoke_material(),
+      .smoke_material = smoke_puff_material(),
   };
   return looks;
 }

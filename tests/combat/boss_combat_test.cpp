@@ -1,24 +1,13 @@
 // The boss fight: the core opens when the last turret falls and fires its
 // rings, the turrets come back rebuilt, phases change at their thresholds,
 // volleys keep their timing, and the kill ends the stage.
-#include "tests/combat/combat_fixture.h"
+#include "tests/combat/boss_fixture.h"
 
 namespace {
 
 constexpr double kStep = 1.0 / 60.0;
 
-struct BossCombatTest : CombatTest {
-  EnemyId boss_id = NO_ENEMY;
-  EnemyRecord& boss() { return *game->find_enemy(boss_id); }
-
-  void spawn_boss(int stage) {
-    game->stage = stage;
-    game->boss_max = game->boss_base_hp();
-    game->boss_health = game->boss_max;
-    game->escort_timer = 1000.0;  // escorts have their own test
-    place_enemy(HostileKind::Boss, {0.0f, 0.0f, -18.5f});
-    boss_id = game->enemies.back().id;
-  }
+struct BossCombatTest : BossTest {
   void fell_turrets() {
     for (BossTurretRecord& turret : boss().turrets) turret.hp = 0.0;
   }
