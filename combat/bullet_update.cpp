@@ -75,14 +75,14 @@ bool _sweep_friendly_shot(Flight& game, size_t index, glm::vec3 from, glm::vec3 
 }
 
 // Answers whether the hostile shot ends on this step's segment.
-bool _sweep_hostile_shot(Flight& game, BulletRecord& shot, glm::vec3 from, glm::vec3 to) {
+bool _sweep_hostile_shot(Flight& game, BulletRecord& shot, glm::vec3 from, glm::vec3 to, double delta) {
   glm::vec3 ship = game.ship_position();
   if (game.phase_dash_iframe > 0.0) {
     // Dashing through fire: no hit and no graze, only the perfect dodge.
     if (!game.phase_dash_perfect_triggered &&
         combat::segment_distance_flat(from, to, ship) <= PERFECT_DODGE_BULLET_RADIUS)
       game._trigger_perfect_phase_dodge();
-    shot.vel = combat::magnetic_bullet_velocity(game, shot);
+    shot.vel = combat::magnetic_bullet_velocity(game, shot.position, shot.vel, delta);
   } else if (hostile_hits_player(game, from, to)) {
     glm::vec3 direction = combat::flat_direction({0.0f, 0.0f, 0.0f}, shot.vel, {0.0f, 0.0f, 1.0f});
     game.damage_direction = {direction.x, direction.z};
@@ -90,7 +90,7 @@ bool _sweep_hostile_shot(Flight& game, BulletRecord& shot, glm::vec3 from, glm::
     game.damage(HOSTILE_SHOT_DAMAGE * shot.power);
     return true;
   } else {
-    shot.vel = combat::magnetic_bullet_velocity(game, shot);
+    shot.vel = combat::magnetic_bullet_velocity(game, shot.position, shot.vel, delta);
     if (game.space_feedback &&
         game.space_feedback->graze(from, to, game.previous_ship_position, ship, PLAYER_HIT_RADIUS + HOSTILE_RADIUS))
       game._charge_from_graze();
@@ -140,7 +140,7 @@ void Flight::_update_bullets(double delta) {
       // No hostile is removed during this walk; one appended by a callee has no circle and is tested in full.
       ends = _sweep_friendly_shot(*this, i, from, to, circles);
     } else {
-      ends = _sweep_hostile_shot(*this, shot, from, to);
+      ends = _sweep_hostile_shot(*this, shot, from, to, delta);
     }
     if (ends) bullets[i].life = 0.0;
     if (bullets[i].life <= 0.0) {

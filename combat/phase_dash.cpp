@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "combat/abilities.h"
+#include "combat/boss.h"
 #include "combat/enemy_tactics.h"
 #include "engine/maths/maths.h"
 #include "flight/flight.h"
@@ -76,7 +77,7 @@ bool threat_near(const Flight& game) {
   if (game.enemy_tactics)
     for (const MineRecord& mine : game.enemy_tactics->mines)
       if (planar_distance(mine.position, ship) <= PERFECT_DODGE_MINE_RADIUS) return true;
-  return false;
+  return game.boss_zone_active && combat::boss_special_hits(game, ship);
 }
 
 void _check_perfect_dodge_threats(Flight& game) {

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/render/renderer.h"
+#include "engine/scene/node.h"
 
 class BossArenaVfx;
 class CombatMix;
@@ -34,6 +35,9 @@ struct FlightChildren {
   std::shared_ptr<PlayerShipRig> ship;       // a node of the scene
   std::shared_ptr<PlayerLaser> beam;         // a node of the scene
   std::shared_ptr<LaserImpact> beam_impact;  // a node of the scene
+  // The two boss laser sets: outer ribbon (child of the root), its core ribbon and charge orb.
+  engine::Handle<engine::Node> boss_beam, boss_beam_core, boss_charge;
+  engine::Handle<engine::Node> boss_beam_2, boss_beam_2_core, boss_charge_2;
   std::unique_ptr<BossArenaVfx> boss_arena_vfx;
   std::shared_ptr<PhaseDashVfx> phase_dash_vfx;  // a node of the scene
   std::unique_ptr<Hud> hud;

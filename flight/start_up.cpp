@@ -68,7 +68,8 @@ void Flight::start_up() {
   beam_impact = std::make_shared<LaserImpact>(mobile_controls, headless());
   scene.root().add_child(beam_impact);
   _build_boss_beams();
-  boss_arena_vfx = std::make_unique<BossArenaVfx>();
+  boss_arena_vfx = std::make_unique<BossArenaVfx>(scene.root());
+  boss_arena_vfx->bind_scissor_beam(boss_beam_2, boss_beam_2_core, boss_charge_2);
   _build_emp_shockwave_rig();
   _create_sound_players();
   phase_dash_vfx = std::make_shared<PhaseDashVfx>();

@@ -61,6 +61,17 @@ PlayerLaser::PlayerLaser() : engine::MeshInstanceNode("PlayerLaser", laser_looks
   visible = false;
 }
 
+std::shared_ptr<engine::MeshInstanceNode> energy_ribbon(glm::vec3 color, float opacity) {
+  auto ribbon = std::make_shared<engine::MeshInstanceNode>("EnergyRibbon", laser_looks().ribbon);
+  ribbon->material_override = plasma_material({.tint = glm::vec4(color, opacity),
+                                               .core_color = {1.0f, 0.97f, 0.9f},
+                                               .hdr_boost = 4.2f,
+                                               .scroll_speed = 8.5f,
+                                               .noise_scale = 5.0f});
+  ribbon->cast_shadow = false;
+  return ribbon;
+}
+
 void Flight::_hide_player_laser() {
   if (beam) beam->visible = false;
   if (beam_impact) beam_impact->visible = false;

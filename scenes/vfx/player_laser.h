@@ -4,6 +4,9 @@
 // laser shares one mesh and the two materials, built by the first.
 #pragma once
 
+#include <glm/vec4.hpp>
+#include <memory>
+
 #include "engine/scene/visual_nodes.h"
 
 class PlayerLaser : public engine::MeshInstanceNode {
@@ -12,3 +15,6 @@ class PlayerLaser : public engine::MeshInstanceNode {
 
   engine::Handle<engine::MeshInstanceNode> core_beam;
 };
+
+// A boss-beam ribbon of the laser's crossed mesh in `color` at `opacity`, not yet in the scene.
+std::shared_ptr<engine::MeshInstanceNode> energy_ribbon(glm::vec3 color, float opacity);
