@@ -1,6 +1,7 @@
-// The short flashes over the flight view: the pickup brackets beside the ship, the EMP veil
-// and its rings, the graze line at the screen edge, and the arc that points to where hull damage came from. The EMP
-// flash and the damage arc show in every mode, so they stay, frozen, under the pause deck and the draft.
+// The short flashes over the flight view: the pickup brackets beside the ship, the EMP veil and
+// its rings, the graze line at the screen edge, the red edge glow of a hull hit and the arc that
+// points to where hull damage came from. The EMP flash, the glow and the damage arc show in every
+// mode, so they stay, frozen, under the pause deck and the draft.
 #include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
@@ -54,6 +55,7 @@ void ui::_draw_flashes(Hud& hud, const Flight& game, const HudFrame& frame) {
                     ui::faded(ui::PURE_WHITE, level(0.65 * feedback.graze_time / GRAZE_MARK_SECONDS)), 2.0f);
   }
 
+  if (game.hit_flash > 0.0) ui::draw_damage_glow(hud, game, frame);
   // A hit with no known source has no direction to point at.
   const glm::vec2 toward_ship = game.damage_direction;
   if (game.hit_flash > 0.0 && glm::length(toward_ship) > 1e-4f) {

@@ -30,6 +30,7 @@ void _draw_top_tactical_cue(Hud&, const Flight&, const HudFrame&);          // c
 void _draw_tutorial_skip_pill(Hud&, const Flight&, const HudFrame&);        // tutorial skip pill
 void _draw_ship_rings(Hud&, const Flight&, const HudFrame&);       // shield rings and dodge brackets around the ship
 void _draw_flashes(Hud&, const Flight&, const HudFrame&);          // pickup brackets, EMP flash, damage arc
+void draw_damage_glow(Hud&, const Flight&, const HudFrame&);       // red screen-edge glow after a hull hit
 void _draw_upgrade_screen(Hud&, const Flight&, const HudFrame&);   // the upgrade draft
 void _draw_hangar_callouts(Hud&, const Flight&, const HudFrame&);  // exploded-view callouts
 void _draw_home_screen(Hud&, const Flight&, const HudFrame&);      // hangar home screen

@@ -174,6 +174,12 @@ inline constexpr engine::Color OLED_VERMILION = engine::rgb_hex(0xf25438);  // a
 inline constexpr engine::Color ALARM_RED = engine::rgb_hex(0xff785a);       // text of an armed console key
 inline constexpr engine::Color ROSE_SALMON = engine::rgb_hex(0xf28d76);     // cleared mark on a selected key
 inline constexpr engine::Color UR_TIER_RED = engine::rgb_hex(0xe04a2c);     // the UR tier tone
+inline constexpr engine::Color PERSIMMON = engine::rgb_hex(0xff765c);       // a live boss danger zone
+inline constexpr engine::Color FLAX = engine::rgb_hex(0xf0d49a);            // a telegraphed boss danger zone
+inline constexpr engine::Color PUMPKIN = engine::rgb_hex(0xff9a52);         // the magnetic cross reversing
+inline constexpr engine::Color WARM_SAND = engine::rgb_hex(0xf0e2b8);       // supply crate labels
+inline constexpr engine::Color SIGNAL_RED{0.95f, 0.14f, 0.08f, 1.0f};       // the damage edge glow
+inline constexpr engine::Color EMBER_RED{1.0f, 0.28f, 0.15f, 1.0f};         // the damage edge outline
 inline constexpr engine::Color MISSILE_ORANGE = engine::rgb_hex(0xe29044);  // missile share of the damage split
 inline constexpr engine::Color RESONANCE_GOLD = engine::rgb_hex(0xe6c258);  // resonance share of the damage split
 inline constexpr engine::Color OLED_GOLD = engine::rgb_hex(0xf4d992);       // the firepower multiplier
