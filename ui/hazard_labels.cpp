@@ -1,9 +1,13 @@
-// Marks over the play field for dangers and pickups: the warning strip of a boss danger zone and
-// the labels over supply crates; and the red glow along the screen edges after a hull hit.
+// Marks over the play field for dangers and pickups: rings around minelayer mines, the warning
+// strip of a boss danger zone and the labels over supply crates; and the red glow along the
+// screen edges after a hull hit.
 #include <algorithm>
 #include <array>
+#include <glm/geometric.hpp>
+#include <optional>
 #include <string_view>
 
+#include "combat/enemy_tactics.h"
 #include "flight/flight.h"
 #include "ui/ceramic_ui.h"
 #include "ui/hud.h"
@@ -21,6 +25,9 @@ constexpr double REVERSE_FLASH_SHOWN_ABOVE = 0.2;
 constexpr float GLOW_SIDE_INSET = 120.0f;
 constexpr float GLOW_TOP_INSET = 110.0f;
 constexpr double FULL_GLOW_HIT_FLASH = 0.6;
+constexpr float MINE_RING_REACH = 1.45f;  // m to the ring's side on the play plane
+constexpr float MINE_RING_MIN_RADIUS = 14.0f;
+constexpr float MINE_RING_GAP = 2.0f * 0.34f;  // rad, split over both ends of each quarter
 
 struct ZoneWarning {
   std::string_view text;
@@ -37,6 +44,21 @@ ZoneWarning zone_warning(const Flight& game) {
   }
   if (game.boss_mag_reverse_flash > REVERSE_FLASH_SHOWN_ABOVE) return {"磁暴阵列 · 旋转反转预警", ui::PUMPKIN};
   return {live ? "极光磁暴旋转中 · 弹道偏转" : "磁暴信标校准 · 离开交叉轴线", colour};
+}
+
+void draw_mine_rings(Hud& hud, const Flight& game) {
+  const engine::CameraNode* camera = game.cam.get();
+  if (!camera || !game.enemy_tactics) return;
+  for (const MineRecord& mine : game.enemy_tactics->mines) {
+    const glm::vec3 at{mine.position.x, 0.0f, mine.position.z};
+    if (camera->is_position_behind(at)) continue;
+    const std::optional<glm::vec2> centre = ui::project_to_design(hud, game, at);
+    const std::optional<glm::vec2> side = ui::project_to_design(hud, game, at + glm::vec3(MINE_RING_REACH, 0, 0));
+    if (!centre || !side) continue;
+    const float radius = std::max(MINE_RING_MIN_RADIUS, glm::distance(*centre, *side));
+    const engine::Color colour = mine.armed ? ui::faded(ui::VERMILION, 0.85f) : ui::faded(ui::MINE_SAND, 0.45f);
+    ui::draw_segmented_ring(hud.canvas, *centre, radius, 4, 0.0f, MINE_RING_GAP, colour, 1.4f);
+  }
 }
 
 // The boss laser's own warning takes this place while the beam shows.
@@ -74,6 +96,7 @@ void glow_band(Hud& hud, std::array<glm::vec2, 2> outer, std::array<glm::vec2, 2
 
 void ui::draw_hazards(Hud& hud, const Flight& game, const HudFrame&) {
   if (game.mode != GameMode::Play) return;
+  draw_mine_rings(hud, game);
   draw_zone_warning(hud, game);
   draw_supply_labels(hud, game);
 }

@@ -178,6 +178,7 @@ inline constexpr engine::Color PERSIMMON = engine::rgb_hex(0xff765c);       // a
 inline constexpr engine::Color FLAX = engine::rgb_hex(0xf0d49a);            // a telegraphed boss danger zone
 inline constexpr engine::Color PUMPKIN = engine::rgb_hex(0xff9a52);         // the magnetic cross reversing
 inline constexpr engine::Color WARM_SAND = engine::rgb_hex(0xf0e2b8);       // supply crate labels
+inline constexpr engine::Color MINE_SAND{0.92f, 0.82f, 0.62f, 1.0f};        // a mine not yet armed
 inline constexpr engine::Color SIGNAL_RED{0.95f, 0.14f, 0.08f, 1.0f};       // the damage edge glow
 inline constexpr engine::Color EMBER_RED{1.0f, 0.28f, 0.15f, 1.0f};         // the damage edge outline
 inline constexpr engine::Color MISSILE_ORANGE = engine::rgb_hex(0xe29044);  // missile share of the damage split

@@ -1,8 +1,9 @@
-// The marks over the play field: the boss danger-zone warning and its texts, the supply crate
-// labels, and the red edge glow after a hull hit.
+// The marks over the play field: the mine rings, the boss danger-zone warning and its texts, the
+// supply crate labels, and the red edge glow after a hull hit.
 #include <algorithm>
 #include <string>
 
+#include "combat/enemy_tactics.h"
 #include "hud_fixture.h"
 #include "hud_recording.h"
 #include "ui/hud_screens.h"
@@ -27,6 +28,40 @@ class HazardLabels : public HudTest {
     ui::draw_hazards(hud, game, hud.frame_values());
   }
 };
+
+TEST_F(HazardLabels, MinesAreRingedInFourQuartersPaleUntilArmed) {
+  game.enemy_tactics = std::make_unique<EnemyTactics>(game);
+  struct Case {
+    glm::vec3 at;
+    bool armed;
+    engine::Color colour;
+  };
+  const Case cases[] = {{{-3.0f, 0.0f, -2.0f}, false, ui::faded(ui::MINE_SAND, 0.45f)},
+                        {{3.0f, 0.0f, -2.0f}, true, ui::faded(ui::VERMILION, 0.85f)},
+                        {{0.0f, 0.0f, -400.0f}, true, ui::faded(ui::VERMILION, 0.85f)}};  // far down the field
+  for (const Case& c : cases) {
+    MineRecord mine;
+    mine.position = c.at;
+    mine.armed = c.armed;
+    game.enemy_tactics->mines.push_back(mine);
+  }
+  draw();
+  const auto arcs = of_kind(hud.canvas, CanvasRecordKind::Arc);
+  ASSERT_EQ(arcs.size(), 4u * std::size(cases));
+  for (size_t m = 0; m < std::size(cases); ++m) {
+    SCOPED_TRACE(m);
+    for (size_t k = 0; k < 4; ++k) {
+      const engine::CanvasRecord& arc = arcs[4 * m + k];
+      EXPECT_EQ(arc.color, cases[m].colour);
+      EXPECT_FLOAT_EQ(arc.width, 1.4f);
+      // Gaps at the right, bottom, left and top.
+      EXPECT_NEAR(arc.start_angle, float(k) * 1.5707964f + 0.34f, 1e-5f);
+      EXPECT_NEAR(arc.end_angle, float(k + 1) * 1.5707964f - 0.34f, 1e-5f);
+    }
+  }
+  EXPECT_GT(arcs[0].radius, 14.0f) << "1.45 m near the ship spans more than the floor";
+  EXPECT_FLOAT_EQ(arcs[8].radius, 14.0f) << "a far mine keeps a readable ring";
+}
 
 TEST_F(HazardLabels, TheZoneWarningNamesThePatternAndItsState) {
   struct Case {
