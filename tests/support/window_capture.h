@@ -37,3 +37,12 @@ inline int brightest_near(const std::vector<uint8_t>& picture, int width, int he
     }
   return best;
 }
+
+// Reads the window back and writes it to `png`; true when that worked and the picture is more than
+// a dark field (one pixel in 400 bright).
+inline bool write_window_png(const std::string& png, int width, int height) {
+  const std::vector<uint8_t> picture = read_window_rgba(width, height);
+  int bright = 0;
+  for (size_t i = 0; i < picture.size(); i += 4) bright += picture[i] + picture[i + 1] + picture[i + 2] > 300;
+  return write_rgba_png(png, width, height, picture) && bright > width * height / 400;
+}

@@ -1,0 +1,88 @@
+// Fights each of the four bosses on SDL's offscreen driver with Mesa and writes three pictures per
+// boss into the build folder: boss<N>_warning.png (its turrets, the attack's telegraph, a mine and
+// a supply crate with their marks), boss<N>_attack.png (the laser sweep, the scissor beams, the
+// gravity ring or the magnetic cross, live) and boss<N>_core.png (the bay open, the core risen and
+// the crater scars). Look at them.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "combat/boss.h"
+#include "combat/enemy_tactics.h"
+#include "flight/catalogues.h"
+#include "flight/flight.h"
+#include "tests/support/offscreen_flight.h"
+#include "tests/support/window_capture.h"
+
+namespace {
+
+constexpr int WIDTH = 1440, HEIGHT = 900;
+constexpr double STEP = 1.0 / 60.0;
+
+// Simulation only: the fight goes on with the ship out of harm and no draft opening.
+void fight_for(Flight& game, double seconds) {
+  for (double t = 0.0; t < seconds; t += STEP) {
+    game.invulnerable = 1e9;
+    game.upgrade_xp = 0.0;
+    game.next_upgrade_at = game.run_time + 1e6;
+    game._simulate_step(STEP);
+  }
+}
+
+EnemyRecord* boss_of(Flight& game) {
+  for (EnemyRecord& enemy : game.enemies)
+    if (enemy.kind == HostileKind::Boss) return &enemy;
+  return nullptr;
+}
+
+bool capture(Flight& game, const std::string& png) {
+  game.draw(WIDTH, HEIGHT);
+  return write_window_png(png, WIDTH, HEIGHT);
+}
+
+TEST(BossRender, EveryBossShowsItsTelegraphItsAttackAndItsCore) {
+  engine::PlatformFlags flags;
+  flags.autotest = true;
+  OffscreenWindow window("rovavedur_boss_render", WIDTH, HEIGHT, flags);
+  if (!window.has_window()) GTEST_SKIP() << "no GL window with the offscreen driver";
+  engine::App& app = window.app();
+
+  Flight game(flags, app.input());
+  game.attach_display();
+  game.start_up();
+  for (int stage = 1; stage <= 4; ++stage) {
+    SCOPED_TRACE(stage);
+    game.start_at_stage(stage);
+    for (int guard = 0; game.mode == GameMode::Upgrade && guard < 16; ++guard) game.choose_upgrade(0);
+    ASSERT_EQ(game.mode, GameMode::Play);
+    game.stage_started_at = game.run_time - BOSS_ARRIVAL;
+    fight_for(game, STEP);
+    EnemyRecord* boss = boss_of(game);
+    ASSERT_NE(boss, nullptr);
+    boss->position.z = -18.5f;  // at its holding line at once
+    game.boss_laser_clock = game.boss_special_clock = 0.0;
+
+    fight_for(game, 1.2);
+    game.spawn_supply({-7.0f, 0.0f, -3.0f}, 2);
+    game.enemy_tactics->drop_mine({6.0f, 0.0f, -4.0f});
+    app.run_frame(game, STEP);
+    EXPECT_TRUE(game._boss_beam_visible() || game.boss_zone_visible);
+    EXPECT_TRUE(capture(game, "boss" + std::to_string(stage) + "_warning.png"));
+
+    fight_for(game, 1.2);
+    app.run_frame(game, STEP);
+    EXPECT_TRUE(game.boss_laser_active || game.boss_zone_active);
+    EXPECT_TRUE(capture(game, "boss" + std::to_string(stage) + "_attack.png"));
+
+    boss = boss_of(game);
+    ASSERT_NE(boss, nullptr);
+    for (BossTurretRecord& turret : boss->turrets) combat::_hit_turret(game, *boss, turret, 1e6);
+    fight_for(game, 0.6);
+    app.run_frame(game, STEP);
+    EXPECT_GT(game.boss_exposure, 0.0);
+    EXPECT_TRUE(capture(game, "boss" + std::to_string(stage) + "_core.png"));
+  }
+  for (const std::string& error : game.renderer->shader_errors()) ADD_FAILURE() << error;
+}
+
+}  // namespace
