@@ -55,7 +55,7 @@ void show_beam(Flight& game, int set, const Beam& beam, bool live, double width,
   if (engine::Node* core = (set == 0 ? game.boss_beam_core : game.boss_beam_2_core).get()) core->visible = live;
   if (engine::Node* orb = (set == 0 ? game.boss_charge : game.boss_charge_2).get()) {
     orb->visible = true;
-    orb->position = {0.0f, 0.0f, 0.98f};
+    orb->position = {0.0f, 0.0f, -0.98f};  // just inside the origin end
     // The orb keeps its size in world units whatever the ribbon's stretch.
     orb->scale = float(orb_size) / glm::max(outer->scale, glm::vec3(1e-4f));
   }

@@ -7,8 +7,8 @@
 namespace {
 
 const glm::vec3 CORE_RIBBON_SCALE{0.18f, 0.18f, 1.0f};
-// The beam's starting end once the ribbon faces its far end along −z.
-const glm::vec3 CHARGE_ORB_POINT{0.0f, 0.0f, 1.0f};
+// The beam's starting end: a placed beam runs from its local −z end to its +z end.
+const glm::vec3 CHARGE_ORB_POINT{0.0f, 0.0f, -1.0f};
 
 }  // namespace
 

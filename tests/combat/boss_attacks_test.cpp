@@ -94,6 +94,30 @@ TEST_F(BossAttacksTest, TheLaserCycleWrapsByPhaseAndCountsARound) {
   }
 }
 
+TEST_F(BossAttacksTest, EachChargeOrbSitsAtItsBeamsOriginAtItsWorldSize) {
+  // Warning at 1.0 s: orbs of 0.28 + 0.2 × 1.0; live at 2.0 s they pulse about 0.52.
+  struct Case {
+    double clock, size_min, size_max;
+  };
+  for (const Case c : {Case{1.0, 0.479, 0.481}, Case{2.0, 0.44, 0.60}}) {
+    SCOPED_TRACE(c.clock);
+    game->enemies.clear();
+    spawn_boss(4);
+    laser_at(c.clock);
+    const glm::vec3 boss_at = boss().position;
+    const glm::vec3 origins[2] = {{boss_at.x - 4.2f, 0.0f, boss_at.z + 3.2f}, {boss_at.x + 4.2f, 0.0f, boss_at.z + 3.2f}};
+    const engine::Handle<engine::Node>* orbs[2] = {&game->boss_charge, &game->boss_charge_2};
+    for (int i = 0; i < 2; ++i) {
+      const engine::Node& orb = *orbs[i]->get();
+      ASSERT_TRUE(orb.is_visible_in_tree()) << i;
+      EXPECT_LT(glm::distance(orb.global_position(), origins[i]), 0.5f) << i;  // 2 % of the way in
+      const float size = glm::length(orb.to_global({1.0f, 0.0f, 0.0f}) - orb.global_position());
+      EXPECT_GE(size, c.size_min) << i;
+      EXPECT_LE(size, c.size_max) << i;
+    }
+  }
+}
+
 TEST_F(BossAttacksTest, LiveBeamsStrikeTheShipWhereTheyPass) {
   // Sweep: x = −16.5 + 33 p along z 16 from the boss's nose; mirrored in odd rounds from phase 2.
   // Scissors: the far ends open from ±2.4 (odd rounds) or close from ±17.5 to ±3.5.
