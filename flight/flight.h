@@ -1,9 +1,7 @@
 // flight/flight.h: Flight, the game root. It holds every field of game state (inherited from
 // the topic structs of each folder), owns every child object, and carries all behaviour as
 // member functions. Each folder declares its operations in its own section below and defines
-// them in its own .cpp files. Operations the frame loop or start-up already call but whose owner
-// has not landed them have stand-ins in flight/pending_operations.cpp: landing the real one
-// means deleting its stand-in there (the linker reports the pair otherwise).
+// them in its own .cpp files.
 #pragma once
 
 #include <cstdint>
