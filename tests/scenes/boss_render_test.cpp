@@ -1,8 +1,8 @@
 // Fights each of the four bosses on SDL's offscreen driver with Mesa and writes three pictures per
 // boss into the build folder: boss<N>_warning.png (its turrets, the attack's telegraph, a mine and
 // a supply crate with their marks), boss<N>_attack.png (the laser sweep, the scissor beams, the
-// gravity ring or the magnetic cross, live) and boss<N>_core.png (the bay open, the core risen and
-// the crater scars). Look at them.
+// gravity ring or the magnetic cross, live, with a hull hit's edge glow) and boss<N>_core.png (the
+// bay open, the core risen and the crater scars). Look at them.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -55,6 +55,12 @@ TEST(BossRender, EveryBossShowsItsTelegraphItsAttackAndItsCore) {
     game.start_at_stage(stage);
     for (int guard = 0; game.mode == GameMode::Upgrade && guard < 16; ++guard) game.choose_upgrade(0);
     ASSERT_EQ(game.mode, GameMode::Play);
+    // A pilot past the control hints, and the boss alone with its escorts: no hint card over the
+    // warning strip and no bounty cruiser or swarm in front of the boss.
+    game.hint_q_done = game.hint_e_done = game.hint_space_done = true;
+    game.active_hint_time = 0.0;
+    game.bounty_spawned = true;
+    game.swarm_waves_triggered = 2;
     game.stage_started_at = game.run_time - BOSS_ARRIVAL;
     fight_for(game, STEP);
     EnemyRecord* boss = boss_of(game);
@@ -70,6 +76,7 @@ TEST(BossRender, EveryBossShowsItsTelegraphItsAttackAndItsCore) {
     EXPECT_TRUE(capture(game, "boss" + std::to_string(stage) + "_warning.png"));
 
     fight_for(game, 1.2);
+    game.hit_flash = 0.6;  // as if the attack had just struck: the red edge glow
     app.run_frame(game, STEP);
     EXPECT_TRUE(game.boss_laser_active || game.boss_zone_active);
     EXPECT_TRUE(capture(game, "boss" + std::to_string(stage) + "_attack.png"));
@@ -77,7 +84,7 @@ TEST(BossRender, EveryBossShowsItsTelegraphItsAttackAndItsCore) {
     boss = boss_of(game);
     ASSERT_NE(boss, nullptr);
     for (BossTurretRecord& turret : boss->turrets) combat::_hit_turret(game, *boss, turret, 1e6);
-    fight_for(game, 0.6);
+    fight_for(game, 2.0);  // the turrets' blasts burnt out
     app.run_frame(game, STEP);
     EXPECT_GT(game.boss_exposure, 0.0);
     EXPECT_TRUE(capture(game, "boss" + std::to_string(stage) + "_core.png"));
