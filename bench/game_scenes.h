@@ -53,9 +53,9 @@ inline int lit_omni_lights(const engine::Node& node) {
   return lit;
 }
 
-// The fight's effects light the field only in flashes; the boss's special attacks, which would
-// keep it lit, are not built yet. These lamps over the hostiles make up the difference, so every
-// frame of the fight has FIGHT_LIGHTS omni lights.
+// The fight's effects light the field only in flashes, and the scissor beams carry no light. These
+// lamps over the hostiles make up the difference, so every frame of the fight has FIGHT_LIGHTS omni
+// lights.
 class FightLamps {
  public:
   void hang(Flight& game) {
@@ -102,9 +102,10 @@ inline void keep_stage_one_busy(Flight& game, int frame) {
   sweep_ship(game, frame);
 }
 
-// The last stage's boss, arrived through the stage timeline with its core exposed, among 40
-// hostiles, 600 guided friendly and 250 hostile rounds, sparks at the particle limit, explosions
-// and impact sparks at their budgets, a heavy blast every two seconds and 16 omni lights.
+// The last stage's boss, arrived through the stage timeline with its turrets standing, its core
+// risen out of the open bay and its scissor beams live, among 40 hostiles, 600 guided friendly and
+// 250 hostile rounds, sparks at the particle limit, explosions and impact sparks at their budgets,
+// a heavy blast every two seconds and 16 omni lights.
 inline FightLamps boss_fight_lamps;
 
 inline void arm_boss_fight(Flight& game) {
@@ -122,11 +123,17 @@ inline EnemyRecord* boss_of(Flight& game) {
   return nullptr;
 }
 inline void keep_boss_fight_busy(Flight& game, int frame) {
+  // The bounty cruiser's kill opens a draft, which would freeze the fight behind its cards.
+  pick_drafts(game);
   hold_stage_open(game, BOSS_ARRIVAL + 20.0);
   if (EnemyRecord* boss = boss_of(game)) {
     boss->hp = boss->max_hp = 1e9;
-    game.boss_exposure = 1e9;
+    // The game stands every attack down while the core is exposed, so the core is held risen and
+    // the bay open by hand, the turrets unbroken, and the laser inside its live time.
+    for (BossTurretRecord& turret : boss->turrets) turret.hp = turret.max_hp = 1e9;
+    boss->core_bay_data.open_t = 1.0;
     game.set_node_visible(boss->core, true);
+    game.boss_laser_clock = 2.0;
     if (frame % 120 == 0) game.destroy_effect(boss->position, true);
   }
   top_up_field(game, {});  // the boss counts among the 40 hostiles
