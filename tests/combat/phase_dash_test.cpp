@@ -27,6 +27,17 @@ struct DashTest : CombatTest {
   }
 
   glm::vec3 ship() const { return game->ship->position; }
+
+  // A boss danger zone of the stage's pattern centred `offset` from the ship: a ring of `radius`
+  // (stage 2) or an unturned cross (stage 3).
+  void set_boss_zone(int stage, glm::vec3 offset, double radius, bool live) {
+    game->stage = stage;
+    game->boss_zone_center = ship() + offset;
+    game->boss_zone_radius = radius;
+    game->boss_zone_angle = 0.0;
+    game->boss_zone_visible = true;
+    game->boss_zone_active = live;
+  }
 };
 
 TEST_F(DashTest, ADashStartsItsMotionInvulnerabilityAndCooldown) {
@@ -174,6 +185,16 @@ TEST_F(DashTest, EachThreatWithinItsRadiusGrantsAPerfectDodge) {
        [](DashTest& t) { t.place_enemy(HostileKind::Razor, t.ship() + glm::vec3(0.0f, 0.0f, -2.8f)); }, true},
       {"a dead hostile",
        [](DashTest& t) { t.place_enemy(HostileKind::Razor, t.ship() + glm::vec3(0.0f, 0.0f, -1.0f)).hp = 0.0; }, false},
+      {"the live gravity ring over the ship", [](DashTest& t) { t.set_boss_zone(2, {-5.0f, 0.0f, 0.0f}, 5.0, true); },
+       true},
+      {"the gravity ring over the ship, only telegraphed",
+       [](DashTest& t) { t.set_boss_zone(2, {-5.0f, 0.0f, 0.0f}, 5.0, false); }, false},
+      {"the live gravity ring 3 m off", [](DashTest& t) { t.set_boss_zone(2, {-8.0f, 0.0f, 0.0f}, 5.0, true); },
+       false},
+      {"on an arm of the live magnetic cross", [](DashTest& t) { t.set_boss_zone(3, {0.0f, 0.0f, -6.0f}, 0.0, true); },
+       true},
+      {"between the arms of the live magnetic cross",
+       [](DashTest& t) { t.set_boss_zone(3, {-3.0f, 0.0f, -3.0f}, 0.0, true); }, false},
       {"the dash lesson, nothing near",
        [](DashTest& t) {
          t.game->tutorial_mode = true;
