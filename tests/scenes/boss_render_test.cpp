@@ -19,13 +19,14 @@ namespace {
 constexpr int WIDTH = 1440, HEIGHT = 900;
 constexpr double STEP = 1.0 / 60.0;
 
-// Simulation only: the fight goes on with the ship out of harm and no draft opening.
+// Frames without drawing, so the explosions and sparks age with the fight: the fight goes on with
+// the ship out of harm and no draft opening.
 void fight_for(Flight& game, double seconds) {
   for (double t = 0.0; t < seconds; t += STEP) {
     game.invulnerable = 1e9;
     game.upgrade_xp = 0.0;
     game.next_upgrade_at = game.run_time + 1e6;
-    game._simulate_step(STEP);
+    game.process(STEP);
   }
 }
 
@@ -55,10 +56,11 @@ TEST(BossRender, EveryBossShowsItsTelegraphItsAttackAndItsCore) {
     game.start_at_stage(stage);
     for (int guard = 0; game.mode == GameMode::Upgrade && guard < 16; ++guard) game.choose_upgrade(0);
     ASSERT_EQ(game.mode, GameMode::Play);
-    // A pilot past the control hints, and the boss alone with its escorts: no hint card over the
-    // warning strip and no bounty cruiser or swarm in front of the boss.
+    // A pilot past the control hints and the chapter banner, and the boss alone with its escorts:
+    // no hint card over the warning strip, no banner, bounty cruiser or swarm in front of the boss.
     game.hint_q_done = game.hint_e_done = game.hint_space_done = true;
     game.active_hint_time = 0.0;
+    game.chapter_banner_clock = 0.0;
     game.bounty_spawned = true;
     game.swarm_waves_triggered = 2;
     game.stage_started_at = game.run_time - BOSS_ARRIVAL;
@@ -84,7 +86,7 @@ TEST(BossRender, EveryBossShowsItsTelegraphItsAttackAndItsCore) {
     boss = boss_of(game);
     ASSERT_NE(boss, nullptr);
     for (BossTurretRecord& turret : boss->turrets) combat::_hit_turret(game, *boss, turret, 1e6);
-    fight_for(game, 2.0);  // the turrets' blasts burnt out
+    fight_for(game, 0.6);
     app.run_frame(game, STEP);
     EXPECT_GT(game.boss_exposure, 0.0);
     EXPECT_TRUE(capture(game, "boss" + std::to_string(stage) + "_core.png"));
