@@ -48,7 +48,7 @@ constexpr std::array<ControlHintDef, 3> CONTROL_HINTS{{
      .sub = "闪避瞬间 0.28s 无敌 · 贴着弹幕穿过可擦弹蓄满过载槽",
      .time = 6.5,
      .lesson_step = 4,
-     .lesson_done = "相位闪避穿弹成功 · 无敌瞬间贴弹擦过即可蓄能过载",
+     .lesson_done = "相位闪避穿弹成功 · 0.28s 无敌瞬间贴弹擦过即可蓄能过载",
      .lesson_done_time = 2.6,
      .learned_done = "已掌握 · 相位闪避"},
 }};

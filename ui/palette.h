@@ -92,6 +92,7 @@ inline constexpr engine::Color PUTTY = engine::rgb_hex(0xc4c1b8);        // shad
 inline constexpr engine::Color SILVER_GREY = engine::rgb_hex(0xc4c9ce);  // secondary text on a dark card
 inline constexpr engine::Color SILVER = engine::rgb_hex(0xc9ced3);       // edge of an active key cap, key hints
 inline constexpr engine::Color BONE = engine::rgb_hex(0xdcd8ce);         // start of the experience fill
+inline constexpr engine::Color ASH = engine::rgb_hex(0xdcdad2);          // label of an idle skip pill
 inline constexpr engine::Color CLOUD = engine::rgb_hex(0xdfe3e6);        // light text of the flight header
 inline constexpr engine::Color MIST = engine::rgb_hex(0xdfe6ea);         // the pause location badge
 inline constexpr engine::Color CHALK = engine::rgb_hex(0xeef0f0);        // light text of the banners

@@ -32,7 +32,7 @@ void ui::_draw_tutorial_skip_pill(Hud& hud, const Flight& game, const HudFrame& 
   }
   const engine::Font& label_font = active ? CeramicUI::font_bold : CeramicUI::font_semi;
   CeramicUI::draw_centered(hud.canvas, label_font, label, {pill.x + pill.w * 0.5f, pill.y + 14.0f}, 11.0f,
-                           active ? ui::PARCHMENT : ui::BONE);
+                           active ? ui::PARCHMENT : ui::ASH);
 
   constexpr float TRACK_INSET = 12.0f;
   const engine::Rect2 track{pill.x + TRACK_INSET, pill.y + pill.h - 6.0f - 2.5f, pill.w - 2.0f * TRACK_INSET, 2.5f};

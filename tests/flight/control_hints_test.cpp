@@ -115,7 +115,7 @@ TEST_F(ControlHintsTest, LessonsCompleteAtTheirOwnStepWithTheirOwnDoneCard) {
   };
   const Case cases[] = {
       {"Q", 2, &Flight::tutorial_q_switched, "已切换高能激光 · 体验持续集火（满热自动切回主炮）", 3.2},
-      {"SPACE", 4, &Flight::tutorial_dash_done, "相位闪避穿弹成功 · 无敌瞬间贴弹擦过即可蓄能过载", 2.6},
+      {"SPACE", 4, &Flight::tutorial_dash_done, "相位闪避穿弹成功 · 0.28s 无敌瞬间贴弹擦过即可蓄能过载", 2.6},
       {"E", 5, &Flight::tutorial_bomb_done, "EMP 冲击波生效 · 电磁波前瓦解敌弹并过载敌舰", 2.6},
   };
   for (const Case& c : cases) {

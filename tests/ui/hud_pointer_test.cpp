@@ -95,6 +95,12 @@ TEST_F(HudPointerTest, HangarPressesCallTheRootAndMarkWhatTheyTake) {
        },
        [](const Hud& hud) { return middle(hud.home_item_rect(0)); },
        [](const Flight& game, const Hud&) { return game.tutorial_mode && game.mode == GameMode::Play; }, true},
+      {"the chip pill opens the workshop", home, [](const Hud& hud) { return middle(hud.hangar_odc_pill_rect()); },
+       [](const Flight& game, const Hud&) { return game.workshop_open; }, true},
+      {"key 02 opens the workshop", home, [](const Hud& hud) { return middle(hud.home_item_rect(1)); },
+       [](const Flight& game, const Hud&) { return game.workshop_open; }, true},
+      {"the archive card opens the archive", home, [](const Hud& hud) { return middle(hud.home_archive_rect()); },
+       [](const Flight& game, const Hud&) { return game.archive_open; }, true},
       {"key 03 launches the tutorial", home, [](const Hud& hud) { return middle(hud.home_item_rect(2)); },
        [](const Flight& game, const Hud&) { return game.tutorial_mode; }, true},
       {"key 04 opens the console", home, [](const Hud& hud) { return middle(hud.home_item_rect(3)); },
@@ -137,6 +143,10 @@ TEST_F(HudPointerTest, HangarPressesCallTheRootAndMarkWhatTheyTake) {
          return game.mode == GameMode::Ready && game.hangar_view_mode == HangarView::Prep;
        },
        false},
+      {"the debrief's workshop key", debrief, [](const Hud& hud) { return middle(hud.hangar_workshop_rect()); },
+       [](const Flight& game, const Hud&) { return game.workshop_open; }, true},
+      {"the debrief's launch key flies again", debrief, [](const Hud& hud) { return middle(hud.title_cta_rect()); },
+       [](const Flight& game, const Hud&) { return game.mode == GameMode::Play; }, false},
       {"the debrief's explode key", debrief, [](const Hud& hud) { return middle(hud.hangar_explode_rect()); },
        [](const Flight& game, const Hud&) { return game.hangar_showcase->exploded; }, true},
       {"the open console takes every press", [](Flight& game) { game.mobile_settings_open = true; },
@@ -164,6 +174,15 @@ TEST_F(HudPointerTest, FlightPressesCallTheRootAndMarkWhatTheyTake) {
     game.start_at_stage(1);
     game.pause_game();
   };
+  const auto cleared = [](Flight& game) {
+    game.start_at_stage(1);
+    game.upgrades_pending = 0;
+    game.finish(true);
+  };
+  const auto choice_open = [cleared](Flight& game) {
+    cleared(game);
+    game.skip_clear_dialogue_to_choice();
+  };
   const std::vector<PressCase> cases = {
       {"in flight the gear opens the console", play, [](const Hud& hud) { return middle(hud.settings_button_rect()); },
        [](const Flight& game, const Hud&) { return game.mobile_settings_open; }, true},
@@ -188,6 +207,18 @@ TEST_F(HudPointerTest, FlightPressesCallTheRootAndMarkWhatTheyTake) {
        [](const Flight& game, const Hud&) { return game.mobile_settings_open; }, true},
       {"every press in the pause deck is its own", paused, [](const Hud&) { return glm::vec2(40, 860); },
        [](const Flight& game, const Hud&) { return game.mode == GameMode::Pause; }, true},
+      {"before the choice a press steps the dialogue", cleared, [](const Hud&) { return glm::vec2(720, 450); },
+       [](const Flight& game, const Hud&) { return game.clear_dialogue_step == 0 && !game.clear_choice_ready; }, true},
+      {"the skip key goes to the choice", cleared, [](const Hud& hud) { return middle(hud.clear_skip_rect(1440)); },
+       [](const Flight& game, const Hud&) { return game.clear_choice_ready; }, true},
+      {"with the choice open a press elsewhere does nothing", choice_open,
+       [](const Hud&) { return glm::vec2(720, 450); },
+       [](const Flight& game, const Hud&) { return game.clear_active && game.clear_choice_ready; }, true},
+      {"the hangar choice goes to the debrief", choice_open, [](const Hud& hud) { return middle(hud.clear_hangar_rect()); },
+       [](const Flight& game, const Hud&) { return !game.clear_active && game.mode == GameMode::Won; }, true},
+      {"the continue choice flies the next stage", choice_open,
+       [](const Hud& hud) { return middle(hud.clear_continue_rect()); },
+       [](const Flight& game, const Hud&) { return !game.clear_active && game.stage == 2; }, true},
       {"the tutorial's skip pill holds", [](Flight& game) { game.start_tutorial(); },
        [](const Hud& hud) { return middle(hud.tutorial_skip_rect(1440)); },
        [](const Flight& game, const Hud&) { return game.tutorial_skip_mouse_held; }, true},

@@ -107,7 +107,8 @@ TEST(PointerWindow, InjectedFingersFlyAimAndFireOnAWideTouchScreen) {
     app.run_frame(game, 1.0 / 60.0);
   }
   EXPECT_NE(game.attack_type, weapon_before);
-  EXPECT_LE(game.bombs, bombs_before);
+  EXPECT_EQ(game.bombs, bombs_before - 1);
+  EXPECT_GT(game.phase_dash_cd, 0.0);
   game.draw(WIDTH, HEIGHT);
   EXPECT_TRUE(write_rgba_png("touch_overlay_aim.png", WIDTH, HEIGHT, read_window_rgba(WIDTH, HEIGHT)));
 

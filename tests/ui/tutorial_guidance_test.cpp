@@ -163,19 +163,22 @@ TEST_F(SkipPill, LabelShowsTheSkipInputOrTheProgress) {
     double hold;
     bool pad;
     const char* label;
+    engine::Color ink;
     float fill;
   };
+  // The pill turns active above 1 %, before its label switches to the progress above 2 %.
   const Case cases[] = {
-      {"idle keyboard", 0.0, false, "长按 [TAB] / 点住跳过", 0.0f},
-      {"idle pad", 0.0, true, "长按 [START] 跳过第 0 关", 0.0f},
-      {"half held", 0.425, false, "正在跳过并返回机库  50%", 0.5f},
-      {"barely held", 0.01, false, "长按 [TAB] / 点住跳过", 0.01f / 0.85f},
+      {"idle keyboard", 0.0, false, "长按 [TAB] / 点住跳过", ui::ASH, 0.0f},
+      {"idle pad", 0.0, true, "长按 [START] 跳过第 0 关", ui::ASH, 0.0f},
+      {"half held", 0.425, false, "正在跳过并返回机库  50%", ui::PARCHMENT, 0.5f},
+      {"barely held", 0.01, false, "长按 [TAB] / 点住跳过", ui::PARCHMENT, 0.01f / 0.85f},
   };
   for (const Case& c : cases) {
     game.tutorial_skip_hold = c.hold;
     game.set_gamepad_active(c.pad);
     at_step(0, "xp");
-    EXPECT_TRUE(drew_text(hud.canvas, c.label)) << c.name;
+    ASSERT_TRUE(drew_text(hud.canvas, c.label)) << c.name;
+    EXPECT_TRUE(same_rgb(text_record(hud.canvas, c.label).color, c.ink)) << c.name;
     EXPECT_NEAR(track_fill().rect.w, c.fill * (pill().w - 24.0f), 1e-3f) << c.name;
   }
 }
