@@ -25,7 +25,8 @@ struct GameScene {
 
 constexpr int FIGHT_LIGHTS = 16;
 
-// Picks the first card of every opening draft, as a player hurrying into the stage would.
+// Picks the first card of every open draft, as a player hurrying on would: the opening drafts,
+// and those a supply crate caught mid-fight opens, which would otherwise pause the field.
 inline void pick_drafts(Flight& game) {
   for (int guard = 0; game.mode == GameMode::Upgrade && guard < 64; ++guard) game.choose_upgrade(0);
 }
@@ -97,6 +98,7 @@ inline void set_up_stage_one(Flight& game) {
 }
 inline void keep_stage_one_busy(Flight& game, int frame) {
   hold_stage_open(game, 30.0);
+  pick_drafts(game);
   while (int(game.enemies.size()) < game.enemy_population_cap())
     game.spawn_enemy(HostileKind(game.rng.randi_range(0, 2)), -40.0);
   sweep_ship(game, frame);
@@ -126,6 +128,7 @@ inline void keep_boss_fight_busy(Flight& game, int frame) {
   // The bounty cruiser's kill opens a draft, which would freeze the fight behind its cards.
   pick_drafts(game);
   hold_stage_open(game, BOSS_ARRIVAL + 20.0);
+  pick_drafts(game);
   if (EnemyRecord* boss = boss_of(game)) {
     boss->hp = boss->max_hp = 1e9;
     // The game stands every attack down while the core is exposed, so the core is held risen and
