@@ -48,22 +48,40 @@ float shadow_factor(vec3 view_position, vec3 normal) {
 }
 #endif
 
-vec3 light_contribution(vec3 n, vec3 v, vec3 l, vec3 radiance, vec3 albedo, float metallic, float roughness) {
-  float n_dot_l = max(dot(n, l), 0.0);
-  if (n_dot_l <= 0.0) return vec3(0.0);
-  vec3 h = normalize(l + v);
+// What the lighting needs of the surface alone, worked out once per pixel rather than per light.
+struct SurfaceLighting {
+  vec3 n, v, f0;
+  vec3 diffuse;  // albedo share that scatters, over pi
+  float a2, k, view_term;
+};
+
+SurfaceLighting surface_lighting(vec3 n, vec3 v, vec3 albedo, float metallic, float roughness) {
+  SurfaceLighting s;
+  s.n = n;
+  s.v = v;
+  s.f0 = mix(vec3(0.04), albedo, metallic);
+  s.diffuse = (1.0 - metallic) * albedo / 3.14159;
   float a = max(roughness * roughness, 0.02);
-  float a2 = a * a;
-  float n_dot_h = max(dot(n, h), 0.0);
-  float denominator = n_dot_h * n_dot_h * (a2 - 1.0) + 1.0;
-  float distribution = a2 / (3.14159 * denominator * denominator);
-  vec3 f0 = mix(vec3(0.04), albedo, metallic);
-  vec3 fresnel = f0 + (1.0 - f0) * pow(1.0 - max(dot(h, v), 0.0), 5.0);
-  float k = (roughness + 1.0) * (roughness + 1.0) / 8.0;
-  float n_dot_v = max(dot(n, v), 0.001);
-  float visibility = 1.0 / ((n_dot_l * (1.0 - k) + k) * (n_dot_v * (1.0 - k) + k) * 4.0);
+  s.a2 = a * a;
+  s.k = (roughness + 1.0) * (roughness + 1.0) / 8.0;
+  s.view_term = (max(dot(n, v), 0.001) * (1.0 - s.k) + s.k) * 4.0;
+  return s;
+}
+
+// No early return for light from behind: software GL runs masked-off code anyway, and n_dot_l
+// of 0 already makes the sum 0.
+vec3 light_contribution(SurfaceLighting s, vec3 l, vec3 radiance) {
+  float n_dot_l = max(dot(s.n, l), 0.0);
+  vec3 h = normalize(l + s.v);
+  float n_dot_h = max(dot(s.n, h), 0.0);
+  float denominator = n_dot_h * n_dot_h * (s.a2 - 1.0) + 1.0;
+  float distribution = s.a2 / (3.14159 * denominator * denominator);
+  float grazing = 1.0 - max(dot(h, s.v), 0.0);
+  float grazing2 = grazing * grazing;
+  vec3 fresnel = s.f0 + (1.0 - s.f0) * (grazing2 * grazing2 * grazing);
+  float visibility = 1.0 / ((n_dot_l * (1.0 - s.k) + s.k) * s.view_term);
   vec3 specular = fresnel * distribution * visibility;
-  vec3 diffuse = (1.0 - fresnel) * (1.0 - metallic) * albedo / 3.14159;
+  vec3 diffuse = (1.0 - fresnel) * s.diffuse;
   return (diffuse + specular) * radiance * n_dot_l;
 }
 
@@ -102,12 +120,17 @@ void main() {
   float metallic = clamp(METALLIC, 0.0, 1.0);
   float roughness = clamp(ROUGHNESS, 0.04, 1.0);
   vec3 color = u_ambient * ALBEDO * (1.0 - 0.5 * metallic) + EMISSION;
+  SurfaceLighting surface = surface_lighting(n, VIEW, ALBEDO, metallic, roughness);
+  // Looked up once, outside the loop: software GL runs both sides of a branch, so a lookup
+  // inside it would be paid for every directional light.
+  float shadow = 1.0;
+#ifdef RECEIVES_SHADOW
+  shadow = shadow_factor(v_view_position, n);
+#endif
   for (int i = 0; i < u_directional_count; ++i) {
     vec3 radiance = u_directional_color[i];
-#ifdef RECEIVES_SHADOW
-    if (i == u_shadow_light) radiance *= shadow_factor(v_view_position, n);
-#endif
-    color += light_contribution(n, VIEW, u_directional_direction[i], radiance, ALBEDO, metallic, roughness);
+    if (i == u_shadow_light) radiance *= shadow;
+    color += light_contribution(surface, u_directional_direction[i], radiance);
   }
   for (int i = 0; i < u_omni_count; ++i) {
     vec3 to_light = u_omni_position_range[i].xyz - v_view_position;
@@ -116,7 +139,7 @@ void main() {
     if (distance >= range) continue;
     float falloff = pow(1.0 - distance / range, u_omni_color_attenuation[i].w);
     vec3 radiance = u_omni_color_attenuation[i].rgb * falloff;
-    color += light_contribution(n, VIEW, to_light / max(distance, 1e-4), radiance, ALBEDO, metallic, roughness);
+    color += light_contribution(surface, to_light / max(distance, 1e-4), radiance);
   }
 #endif
   if (u_fog.a > 0.0) {
