@@ -8,6 +8,7 @@
 #include "audio/space_feedback.h"
 #include "combat/enemy_tactics.h"
 #include "flight/flight.h"
+#include "progression/story_data.h"
 #include "scenes/player_ship_rig.h"
 #include "scenes/vfx/boss_arena_vfx.h"
 #include "scenes/vfx/laser_impact.h"
@@ -22,22 +23,15 @@ int grade_order(const std::string& grade) {
   return 0;
 }
 
-struct StageWinStory {
-  std::vector<std::pair<const char*, bool>> logs;  // id, with the new-log notice
-  const char* radio_line;
-};
-
-const StageWinStory& stage_win_story(int stage) {
-  static const std::array<StageWinStory, MAX_STAGE> STAGE_WIN_STORIES = {{
-      {{{"log_04", false}, {"log_06", true}},
-       "VAZAZ-9：木星前哨已肃清，残骸黑匣子的时间戳指向三年前，土星环航道已准备就绪。"},
-      {{{"log_05", false}, {"log_07", false}, {"log_08", true}},
-       "VAZAZ-9：土星环异常记录已隔离，下一目标天王星极区，注意强电磁干扰。"},
-      {{{"log_09", true}}, "VAZAZ-9：三年前地球的最终指令已解密，绝密锁定解除，最后一站海王星风暴之眼。"},
-      {{{"log_10", true}, {"log_11", false}},
-       "VAZAZ-9：海王星首领已沉寂，欢迎进入无尽周期「∞ 无尽澜钺周期 · 永恒守望」。"},
+// The tapes a won stage unlocks: id, with the new-log notice.
+const std::vector<std::pair<const char*, bool>>& stage_win_logs(int stage) {
+  static const std::array<std::vector<std::pair<const char*, bool>>, MAX_STAGE> STAGE_WIN_LOGS = {{
+      {{"log_04", false}, {"log_06", true}},
+      {{"log_05", false}, {"log_07", false}, {"log_08", true}},
+      {{"log_09", true}},
+      {{"log_10", true}, {"log_11", false}},
   }};
-  return STAGE_WIN_STORIES[size_t(std::clamp(stage, 1, MAX_STAGE) - 1)];
+  return STAGE_WIN_LOGS[size_t(std::clamp(stage, 1, MAX_STAGE) - 1)];
 }
 
 }  // namespace
@@ -91,16 +85,14 @@ void Flight::finish(bool won) {
       best_stage_ranks[slot] = last_sortie_rank.grade;
     }
     _award_sortie_chips(true);
-    const StageWinStory& story = stage_win_story(won_stage);
-    for (const auto& [log_id, toast] : story.logs) unlock_story_log(log_id, toast);
-    last_story_reaction = story.radio_line;
+    for (const auto& [log_id, toast] : stage_win_logs(won_stage)) unlock_story_log(log_id, toast);
+    last_story_reaction = std::string(STORY_DATA.SORTIE_REACTIONS.stage_won[size_t(won_stage - 1)]);
     if (all_stages_s_rank()) unlock_story_log("log_12", true);
     _begin_clear_animation();
   } else {
     const ChipBreakdownRecord award = _award_sortie_chips(false);
     char line[256];
-    std::snprintf(line, sizeof line, "VAZAZ-9：第 %02d 关航程中断，已回收 +%d ODC 写入科研工坊。新机身已准备就绪。",
-                  stage, award.total_odc);
+    std::snprintf(line, sizeof line, std::string(STORY_DATA.SORTIE_REACTIONS.lost).c_str(), stage, award.total_odc);
     last_story_reaction = line;
     enter_hangar(true);
   }

@@ -1,5 +1,6 @@
 // Every text the story tells, in one place: the channels, the two slide shows, the chapter
-// banners, the stage-clear decks, the radio, the archive tapes and the hangar reports.
+// banners, the stage-clear decks, the radio, the archive tapes, the hangar reports and the
+// ship computer's word after a sortie.
 //
 // The arc, for whoever writes the next line: the pilot wakes in the automated hangar beyond
 // Jupiter and flies out through the four silent ring defences. The wrecks carry the pilot's own
@@ -477,6 +478,16 @@ const HangarLinesDef StoryData::HANGAR_LINES = {
     }},
     .fresh = {.ch = "orion",
               .text = "VAZAZ-9：外环四道防线全部失联，推进器已预热，建议先飞第 00 关实弹校准或直奔木星。"},
+};
+
+const SortieReactionsDef StoryData::SORTIE_REACTIONS = {
+    .stage_won = {{
+        "VAZAZ-9：木星前哨已肃清，残骸黑匣子的时间戳指向三年前，土星环带航道已准备就绪。",
+        "VAZAZ-9：土星环带异常记录已隔离，下一目标天王星极域，注意强电磁干扰。",
+        "VAZAZ-9：三年前地球的最终指令已解密，绝密锁定解除，最后一站海王星风暴眼。",
+        "VAZAZ-9：海王星首领已沉寂，欢迎进入无尽周期「∞ 无尽澜钺周期 · 永恒守望」。",
+    }},
+    .lost = "VAZAZ-9：第 %02d 关航程中断，已回收 +%d ODC 写入科研工坊。新机身已准备就绪。",
 };
 
 namespace {

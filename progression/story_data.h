@@ -9,6 +9,7 @@
 //   COMMS             the in-flight radio messages, looked up by radio id
 //   ARCHIVE_LOGS      the twelve black-box tapes in archive order; ids are saved in the profile
 //   HANGAR_LINES      the ship computer's one-line status reports on the hangar home screen
+//   SORTIE_REACTIONS  what it says in the hangar after a sortie, won by stage or lost
 // It never changes state and keeps no cache: each query reads the progress fields afresh.
 #pragma once
 
@@ -96,6 +97,13 @@ struct HangarLinesDef {
 };
 
 inline constexpr int STORY_STAGE_COUNT = 4;
+
+// The ship computer's word on the sortie just ended, shown in the hangar until the next one.
+struct SortieReactionsDef {
+  std::array<std::string_view, STORY_STAGE_COUNT> stage_won;  // by the stage won, 1..4
+  std::string_view lost;                                      // "%02d" the stage, "%d" the chips brought back
+};
+
 inline constexpr int CLEAR_DIALOGUE_TURNS = 5;
 inline constexpr int ARCHIVE_LOG_COUNT = 12;
 inline constexpr std::string_view FALLBACK_CHANNEL = "orion";
@@ -110,6 +118,7 @@ struct StoryData {
   static const std::array<RadioLineDef, 25> COMMS;
   static const std::array<ArchiveLogDef, ARCHIVE_LOG_COUNT> ARCHIVE_LOGS;
   static const HangarLinesDef HANGAR_LINES;
+  static const SortieReactionsDef SORTIE_REACTIONS;
 
   // Lookups. A missing or empty channel id reads as "orion"; a missing radio or tape id is null.
   static const ChannelDef& channel(std::string_view id);

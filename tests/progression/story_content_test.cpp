@@ -78,6 +78,14 @@ std::vector<TextCase> story_texts() {
   for (size_t i = 0; i < hangar.stage_cleared.size(); ++i) {
     add("hangar stage " + std::to_string(i + 1), hangar.stage_cleared[i].text, 37, 48, true);
   }
+  // The word after a sortie takes the same hangar card.
+  const SortieReactionsDef& reactions = StoryData::SORTIE_REACTIONS;
+  for (size_t i = 0; i < reactions.stage_won.size(); ++i) {
+    add("stage " + std::to_string(i + 1) + " won", reactions.stage_won[i], 37, 48, true);
+  }
+  char lost[256];
+  std::snprintf(lost, sizeof lost, std::string(reactions.lost).c_str(), 3, 47);
+  add("sortie lost", lost, 37, 48, true);
   return texts;
 }
 
@@ -143,6 +151,9 @@ TEST(StoryContent, TablesHoldEveryIdOnceAndEveryReferenceResolves) {
     EXPECT_TRUE(has_channel(line->ch)) << line->text;
     EXPECT_TRUE(line->text.starts_with("VAZAZ-9：")) << line->text;
   }
+  const SortieReactionsDef& reactions = StoryData::SORTIE_REACTIONS;
+  for (std::string_view line : reactions.stage_won) EXPECT_TRUE(line.starts_with("VAZAZ-9：")) << line;
+  EXPECT_TRUE(reactions.lost.starts_with("VAZAZ-9：")) << reactions.lost;
 }
 
 TEST(StoryContent, ClearDecksFollowTheirSpeakersAndEndOnTheChoice) {
