@@ -132,7 +132,9 @@ TEST(SetPiecesRender, RolesMinesBountySwarmCratesAndTrailsShow) {
   ASSERT_FALSE(game.swarm_dive_lines.empty()) << "the swarm should be locking";
   const std::vector<uint8_t> bounty = capture(game, "set_pieces_bounty.png");
   for (const EnemyRecord& enemy : game.enemies) {
-    if (enemy.is_bounty) EXPECT_GT(lit_at(bounty, enemy.position, 20), 200) << "the bounty cruiser";
+    if (enemy.is_bounty) {
+      EXPECT_GT(lit_at(bounty, enemy.position, 20), 200) << "the bounty cruiser";
+    }
   }
 }
 
