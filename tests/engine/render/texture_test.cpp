@@ -37,6 +37,10 @@ TEST(Texture, DecodesOnlyPngAndJpegWithinTheSizeLimit) {
   const std::vector<uint8_t> rgb(4 * 4 * 3, 200);
   const std::string pnm16 = std::string("P5\n2 2\n65535\n") + std::string(8, '\x7f');
   const std::string huge_pnm = "P5\n60000 60000\n255\n";
+  // A data chunk claiming 1.4 GB before the end chunk: the decoder would grow its buffer to it.
+  std::vector<uint8_t> long_chunk(TINY_PNG, TINY_PNG + sizeof(TINY_PNG) - 12);
+  long_chunk.insert(long_chunk.end(), {0x51, 0xec, 0x80, 0xdc, 'I', 'D', 'A', 'T', 0x78, 0x5e, 0x63, 0x64});
+  long_chunk.insert(long_chunk.end(), TINY_PNG + sizeof(TINY_PNG) - 12, TINY_PNG + sizeof(TINY_PNG));
   const struct {
     const char* name;
     std::vector<uint8_t> bytes;
@@ -53,6 +57,7 @@ TEST(Texture, DecodesOnlyPngAndJpegWithinTheSizeLimit) {
       {"16-bit pnm", std::vector<uint8_t>(pnm16.begin(), pnm16.end()), false},
       {"pnm header of a huge picture", std::vector<uint8_t>(huge_pnm.begin(), huge_pnm.end()), false},
       {"png signature alone", std::vector<uint8_t>(TINY_PNG, TINY_PNG + 8), false},
+      {"png chunk longer than the file", long_chunk, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
