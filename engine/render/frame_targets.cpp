@@ -9,15 +9,21 @@ namespace {
 
 constexpr int GLOW_LEVELS = 4;  // from a quarter of the 3D size down; lean for software GL
 
-ColorTarget make_color_target(int width, int height) {
-  ColorTarget target{0, 0, std::max(1, width), std::max(1, height)};
-  glGenTextures(1, &target.texture);
-  glBindTexture(GL_TEXTURE_2D, target.texture);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA16F, target.width, target.height, 0, GL_RGBA, GL_HALF_FLOAT, nullptr);
+unsigned make_hdr_texture(int width, int height) {
+  unsigned texture = 0;
+  glGenTextures(1, &texture);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA16F, width, height, 0, GL_RGBA, GL_HALF_FLOAT, nullptr);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  return texture;
+}
+
+ColorTarget make_color_target(int width, int height) {
+  ColorTarget target{0, 0, std::max(1, width), std::max(1, height)};
+  target.texture = make_hdr_texture(target.width, target.height);
   glGenFramebuffers(1, &target.framebuffer);
   glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.texture, 0);
@@ -40,10 +46,9 @@ FrameTargets::~FrameTargets() {
 
 void FrameTargets::release() {
   if (scene_framebuffer_) glDeleteFramebuffers(1, &scene_framebuffer_);
-  if (scene_color_) glDeleteRenderbuffers(1, &scene_color_);
+  if (scene_color_) glDeleteTextures(1, &scene_color_);
   if (scene_depth_) glDeleteRenderbuffers(1, &scene_depth_);
   scene_framebuffer_ = scene_color_ = scene_depth_ = 0;
-  release_color_target(resolved_);
   release_color_target(screen_copy_);
   for (auto& level : glow_levels_) release_color_target(level);
   glow_levels_.clear();
@@ -63,10 +68,15 @@ void FrameTargets::ensure(int width, int height, int samples) {
 
   glGenFramebuffers(1, &scene_framebuffer_);
   glBindFramebuffer(GL_FRAMEBUFFER, scene_framebuffer_);
-  glGenRenderbuffers(1, &scene_color_);
-  glBindRenderbuffer(GL_RENDERBUFFER, scene_color_);
-  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA16F, width, height);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, scene_color_);
+  if (samples > 0) {
+    glGenTextures(1, &scene_color_);
+    glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, scene_color_);
+    glTexImage2DMultisample(GL_TEXTURE_2D_MULTISAMPLE, samples, GL_RGBA16F, width, height, GL_TRUE);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D_MULTISAMPLE, scene_color_, 0);
+  } else {
+    scene_color_ = make_hdr_texture(width, height);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, scene_color_, 0);
+  }
   glGenRenderbuffers(1, &scene_depth_);
   glBindRenderbuffer(GL_RENDERBUFFER, scene_depth_);
   glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, width, height);
@@ -78,7 +88,7 @@ void FrameTargets::ensure(int width, int height, int samples) {
     return;
   }
 
-  resolved_ = make_color_target(width, height);
+  drawn_samples_ = samples;
   screen_copy_ = make_color_target(width, height);
   int level_width = width / 4, level_height = height / 4;
   for (int i = 0; i < GLOW_LEVELS; ++i) {

@@ -61,7 +61,7 @@ std::unique_ptr<GlProgram> GlProgram::build(const std::string& vertex_source, co
     GLint size = 0;
     GLenum type = 0;
     glGetActiveUniform(program->id_, GLuint(i), sizeof(name) - 1, nullptr, &size, &type, name);
-    if (type != GL_SAMPLER_2D && type != GL_SAMPLER_2D_SHADOW) continue;
+    if (type != GL_SAMPLER_2D && type != GL_SAMPLER_2D_SHADOW && type != GL_SAMPLER_2D_MULTISAMPLE) continue;
     glUniform1i(glGetUniformLocation(program->id_, name), unit);
     program->samplers_.push_back({name, unit});
     ++unit;

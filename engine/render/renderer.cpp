@@ -105,6 +105,19 @@ bool reaches_shadow_map(const DrawItem& item, const glm::mat4& world_to_shadow_m
          center.y - extent.y < 1.0f && center.z - extent.z < 1.0f;
 }
 
+// The HDR picture the post-process reads: the drawn target itself, multisampled or not, or its
+// resolved copy when it is multisampled and not read 1:1.
+struct Picture {
+  unsigned framebuffer = 0, texture = 0;
+  int width = 0, height = 0;
+  int samples = 0;  // > 0: a GL_TEXTURE_2D_MULTISAMPLE, read sample by sample
+};
+
+void bind_picture(const GlProgram& program, const char* sampler, const Picture& picture) {
+  glActiveTexture(GLenum(GL_TEXTURE0 + program.sampler_unit(sampler)));
+  glBindTexture(picture.samples > 0 ? GL_TEXTURE_2D_MULTISAMPLE : GL_TEXTURE_2D, picture.texture);
+}
+
 }  // namespace
 
 struct Renderer::Impl {
@@ -130,8 +143,9 @@ struct Renderer::Impl {
   void set_item_lights(const GlProgram& program, const DrawItem& item, const FrameView& frame);
   void draw_item(const DrawItem& item, const FrameView& frame, SurfacePass pass);
   void draw_shadows(const DrawList& list, const CameraNode& camera, float aspect, FrameView& frame);
-  void draw_glow(const Environment& environment);
-  void tone_map(const Environment& environment, int width, int height);
+  Picture resolve_picture(int width, int height);
+  void draw_glow(const Environment& environment, const Picture& picture);
+  void tone_map(const Environment& environment, const Picture& picture, int width, int height);
 };
 
 Renderer::Renderer(RenderSettings settings) : impl_(std::make_unique<Impl>()) {
@@ -326,30 +340,42 @@ void Renderer::Impl::draw_shadows(const DrawList& list, const CameraNode& camera
   }
 }
 
-void Renderer::Impl::draw_glow(const Environment& environment) {
+Picture Renderer::Impl::resolve_picture(int width, int height) {
+  const Picture drawn{targets.scene_framebuffer(), targets.scene_texture(), targets.width(), targets.height(),
+                      targets.samples()};
+  if (drawn.samples == 0 || (drawn.width == width && drawn.height == height)) return drawn;
+  // Scaled up to the window, the picture is filtered: resolve it into a texture that can be.
+  const ColorTarget& copy = targets.screen_copy();
+  targets.resolve_into(copy);
+  return {copy.framebuffer, copy.texture, copy.width, copy.height, 0};
+}
+
+void Renderer::Impl::draw_glow(const Environment& environment, const Picture& picture) {
+  const GlProgram* first = programs.fullscreen("bloom_down.frag", picture.samples);
   const GlProgram* down = programs.fullscreen("bloom_down.frag");
   const GlProgram* up = programs.fullscreen("bloom_up.frag");
   const auto& levels = targets.glow_levels();
-  if (!down || !up || levels.empty()) return;
+  if (!first || !down || !up || levels.empty()) return;
   glBindVertexArray(empty_vao);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glDisable(GL_BLEND);
-  down->use();
-  down->set("u_threshold", environment.glow_threshold);
-  down->set("u_bloom", environment.glow_bloom);
-  const ColorTarget* source = &targets.resolved();
   for (size_t i = 0; i < levels.size(); ++i) {
+    const GlProgram& step = i == 0 ? *first : *down;
+    step.use();
+    step.set("u_threshold", environment.glow_threshold);
+    step.set("u_bloom", environment.glow_bloom);
     glBindFramebuffer(GL_FRAMEBUFFER, levels[i].framebuffer);
     glViewport(0, 0, levels[i].width, levels[i].height);
-    down->set("u_first", i == 0 ? 1 : 0);
+    step.set("u_first", i == 0 ? 1 : 0);
+    const Picture source =
+        i == 0 ? picture : Picture{0, levels[i - 1].texture, levels[i - 1].width, levels[i - 1].height};
     // The first step reads the full picture 4x larger: sample between its texels.
-    down->set("u_texel", glm::vec2(1.0f / float(source->width), 1.0f / float(source->height)) * (i == 0 ? 1.5f : 1.0f));
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, source->texture);
+    step.set("u_texel", glm::vec2(1.0f / float(source.width), 1.0f / float(source.height)) * (i == 0 ? 1.5f : 1.0f));
+    bind_picture(step, "u_source", source);
     glDrawArrays(GL_TRIANGLES, 0, 3);
-    source = &levels[i];
   }
+  glActiveTexture(GL_TEXTURE0);
   up->use();
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE);
@@ -363,15 +389,15 @@ void Renderer::Impl::draw_glow(const Environment& environment) {
   glDisable(GL_BLEND);
 }
 
-void Renderer::Impl::tone_map(const Environment& environment, int width, int height) {
+void Renderer::Impl::tone_map(const Environment& environment, const Picture& picture, int width, int height) {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, width, height);
-  const GlProgram* program = programs.fullscreen("tonemap.frag");
+  const GlProgram* program = programs.fullscreen("tonemap.frag", picture.samples);
   if (!program) {
     // Without its shader the picture is shown untoned rather than lost.
-    const ColorTarget& picture = targets.resolved();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, picture.framebuffer);
-    glBlitFramebuffer(0, 0, picture.width, picture.height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBlitFramebuffer(0, 0, picture.width, picture.height, 0, 0, width, height, GL_COLOR_BUFFER_BIT,
+                      picture.samples > 0 ? GL_NEAREST : GL_LINEAR);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     return;
   }
@@ -384,8 +410,7 @@ void Renderer::Impl::tone_map(const Environment& environment, int width, int hei
   program->set("u_mode", int(environment.tone_mapping));
   program->set("u_exposure", environment.exposure);
   program->set("u_white", environment.white);
-  glActiveTexture(GLenum(GL_TEXTURE0 + program->sampler_unit("u_scene")));
-  glBindTexture(GL_TEXTURE_2D, targets.resolved().texture);
+  bind_picture(*program, "u_scene", picture);
   const auto& levels = targets.glow_levels();
   glActiveTexture(GLenum(GL_TEXTURE0 + program->sampler_unit("u_glow")));
   glBindTexture(GL_TEXTURE_2D, levels.empty() ? white_texture : levels[0].texture);
@@ -473,11 +498,11 @@ void Renderer::draw(const Node& root, const CameraNode& camera, int width, int h
   r.begin_pass(RenderPass::Resolve);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
-  r.targets.resolve_into(r.targets.resolved());
+  const Picture picture = r.resolve_picture(width, height);
   r.begin_pass(RenderPass::Glow);
-  if (list.environment.glow_enabled) r.draw_glow(list.environment);
+  if (list.environment.glow_enabled) r.draw_glow(list.environment, picture);
   r.begin_pass(RenderPass::ToneMap);
-  r.tone_map(list.environment, width, height);
+  r.tone_map(list.environment, picture, width, height);
 
   // Leave plain state for the 2D canvas that draws on top.
   glBindVertexArray(0);

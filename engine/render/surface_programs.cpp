@@ -119,18 +119,21 @@ const GlProgram* SurfacePrograms::program_for(const Material& material, SurfaceP
   return build(*standard_, state.unshaded, pass);
 }
 
-const GlProgram* SurfacePrograms::fullscreen(const std::string& fragment_file) {
-  const auto found = fullscreen_programs_.find(fragment_file);
+const GlProgram* SurfacePrograms::fullscreen(const std::string& fragment_file, int samples) {
+  const std::string defines = samples > 0 ? "#define MULTISAMPLE " + std::to_string(samples) + "\n" : "";
+  const std::string key = fragment_file + defines;
+  const auto found = fullscreen_programs_.find(key);
   if (found != fullscreen_programs_.end()) return found->second.get();
   std::string fragment, error;
   std::unique_ptr<GlProgram> program;
   if (read_engine_shader(fragment_file, fragment))
-    program = GlProgram::build("#version 330 core\n" + fullscreen_vertex_, "#version 330 core\n" + fragment, error);
+    program =
+        GlProgram::build("#version 330 core\n" + fullscreen_vertex_, "#version 330 core\n" + defines + fragment, error);
   else
     error = "missing";
   if (!program) errors_.push_back(fragment_file + ": " + error);
   const GlProgram* result = program.get();
-  fullscreen_programs_.emplace(fragment_file, std::move(program));
+  fullscreen_programs_.emplace(key, std::move(program));
   return result;
 }
 

@@ -27,8 +27,9 @@ class SurfacePrograms {
   // Messages of every shader that failed, in order.
   const std::vector<std::string>& errors() const { return errors_; }
 
-  // Shared full-screen programs of the post-process chain.
-  const GlProgram* fullscreen(const std::string& fragment_file);
+  // Shared full-screen programs of the post-process chain; `samples` > 0 defines MULTISAMPLE as
+  // that count, for the variant that reads a multisampled picture.
+  const GlProgram* fullscreen(const std::string& fragment_file, int samples = 0);
 
  private:
   const GlProgram* build(const Shader& shader, bool unshaded, SurfacePass pass);

@@ -1,6 +1,13 @@
 // HDR picture plus glow, tone mapped and encoded for the screen.
+// With MULTISAMPLE (the sample count) it reads the multisampled picture 1:1 and averages each
+// pixel's samples itself, which costs software GL less than resolving the picture in a pass of
+// its own first.
 in vec2 v_uv;
+#ifdef MULTISAMPLE
+uniform sampler2DMS u_scene;
+#else
 uniform sampler2D u_scene;
+#endif
 uniform sampler2D u_glow;
 uniform float u_glow_intensity;  // 0 when glow is off
 uniform int u_mode;  // 0 linear, 1 Reinhard, 2 filmic, 3 ACES
@@ -16,7 +23,13 @@ vec3 filmic_curve(vec3 x) {
 vec3 aces(vec3 x) { return clamp((x * (2.51 * x + 0.03)) / (x * (2.43 * x + 0.59) + 0.14), 0.0, 1.0); }
 
 void main() {
+#ifdef MULTISAMPLE
+  vec3 color = vec3(0.0);
+  for (int i = 0; i < MULTISAMPLE; ++i) color += texelFetch(u_scene, ivec2(gl_FragCoord.xy), i).rgb;
+  color /= float(MULTISAMPLE);
+#else
   vec3 color = texture(u_scene, v_uv).rgb;
+#endif
   if (u_glow_intensity > 0.0) color += texture(u_glow, v_uv).rgb * u_glow_intensity;
   color *= u_exposure;
   float white = max(u_white, 1e-3);
