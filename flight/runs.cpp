@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "engine/store/store.h"
 #include "flight/flight.h"
 #include "world/colour.h"
 
@@ -172,8 +173,11 @@ void Flight::start_or_retry() {
       _begin_stage(true);
       if (stage_checkpoint && stage_checkpoint->cleared) {
         mode = GameMode::Won;
-        // After the last stage the way on is the endless mode; there is no stage 5.
+        // After the last stage the way on is the endless mode; there is no stage 5. The won
+        // campaign leaves nothing to resume, as the last stage's clear would have left.
         if (campaign_complete()) {
+          if (persist_results) engine::delete_store(run_save_path);
+          saved_stage = 0;
           continue_into_endless();
         } else {
           next_stage();

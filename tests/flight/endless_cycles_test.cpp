@@ -365,6 +365,9 @@ TEST_F(EndlessCyclesTest, AResumedLastStageClearContinuesIntoEndlessNeverAFifthS
   EXPECT_EQ(game.stage, 1);
   EXPECT_EQ(game.endless_cycle, 1);
   EXPECT_EQ(game.mode, GameMode::Play);
+  // The won campaign is not offered for resuming again.
+  EXPECT_EQ(game.saved_stage, 0);
+  EXPECT_FALSE(std::filesystem::exists(game.run_save_path));
 }
 
 }  // namespace
