@@ -9,27 +9,12 @@
 
 #include "flight/flight.h"
 #include "tests/support/offscreen_flight.h"
-#include "tests/support/window_capture.h"
+#include "tests/support/window_play.h"
 #include "ui/hud.h"
 
 namespace {
 
 constexpr int WIDTH = 1440, HEIGHT = 900;
-
-void send_key(engine::App& app, Flight& game, int32_t keycode, bool pressed) {
-  engine::InputEvent event;
-  event.type = engine::InputEvent::Type::Key;
-  event.keycode = keycode;
-  event.pressed = pressed;
-  game.handle_input(app.input().inject(event));
-}
-
-// Draws a few frames and writes the picture; true when it is written and not a dark field.
-bool capture(engine::App& app, Flight& game, const std::string& png) {
-  for (int frame = 0; frame < 10; ++frame) app.run_frame(game, 1.0 / 60.0);
-  game.draw(WIDTH, HEIGHT);
-  return write_window_png(png, WIDTH, HEIGHT);
-}
 
 TEST(TutorialRender, EveryStepShowsItsCardAndSpotlight) {
   engine::PlatformFlags flags;
@@ -46,23 +31,23 @@ TEST(TutorialRender, EveryStepShowsItsCardAndSpotlight) {
   send_key(app, game, SDLK_ESCAPE, true);
   send_key(app, game, SDLK_ESCAPE, false);
   ASSERT_TRUE(game.tutorial_mode);
-  EXPECT_TRUE(capture(app, game, "tutorial_step0_briefing.png"));
+  EXPECT_TRUE(capture(app, game, "tutorial_step0_briefing.png", WIDTH, HEIGHT));
   game.advance_tutorial_step();
-  EXPECT_TRUE(capture(app, game, "tutorial_step0_drill.png"));
+  EXPECT_TRUE(capture(app, game, "tutorial_step0_drill.png", WIDTH, HEIGHT));
   for (int step = 1; step <= 6; ++step) {
     if (step == 2) {
       game.choose_upgrade(0);  // the step-1 draft's pick sets up step 2
     } else {
       game._setup_tutorial_step(step);
     }
-    EXPECT_TRUE(capture(app, game, "tutorial_step" + std::to_string(step) + ".png")) << step;
+    EXPECT_TRUE(capture(app, game, "tutorial_step" + std::to_string(step) + ".png", WIDTH, HEIGHT)) << step;
   }
 
   game.start_tutorial(true);
   game._setup_tutorial_step(2);
   send_key(app, game, SDLK_TAB, true);
   for (int frame = 0; frame < 20; ++frame) app.run_frame(game, 1.0 / 60.0);
-  EXPECT_TRUE(capture(app, game, "tutorial_skip_hold.png"));  // half a second held
+  EXPECT_TRUE(capture(app, game, "tutorial_skip_hold.png", WIDTH, HEIGHT));  // half a second held
   for (int frame = 0; frame < 30; ++frame) app.run_frame(game, 1.0 / 60.0);
   send_key(app, game, SDLK_TAB, false);
   EXPECT_FALSE(game.tutorial_mode);
