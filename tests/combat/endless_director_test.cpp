@@ -2,7 +2,9 @@
 // mothership or twins come, how formations are paced, and the silence once the boss is out.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <vector>
 
 #include "tests/combat/combat_fixture.h"
 
@@ -21,6 +23,8 @@ struct CycleEvents {
 };
 
 struct EndlessDirectorTest : CombatTest {
+  std::vector<int> swarm_drones;  // the size of each swarm sent by `run_minute`
+
   void begin_cycle(int cycle) {
     game->endless_mode = true;
     game->boss_max = 440.0;
@@ -30,6 +34,8 @@ struct EndlessDirectorTest : CombatTest {
   // Ticks one minute of cycle time. The first bounty cruiser stays alive until `bounty_dies_at`.
   CycleEvents run_minute(double bounty_dies_at = 0.0) {
     CycleEvents seen;
+    std::set<int> swarms;
+    swarm_drones.clear();
     const auto mark = [this](double& at, bool happened) {
       if (happened && at == kNever) at = game->endless_cycle_clock;
     };
@@ -40,6 +46,8 @@ struct EndlessDirectorTest : CombatTest {
       mark(seen.first_bounty, game->endless_elite_spawned);
       mark(seen.second_bounty, game->endless_bounty_second_spawned);
       mark(seen.boss, game->endless_boss_spawned);
+      for (const auto& [id, squad] : game->active_squads)
+        if (squad.is_swarm && swarms.insert(id).second) swarm_drones.push_back(squad.total);
       // The cruiser stand-in of this fixture: alive from its spawn until the chosen moment.
       game->bounty_active = game->endless_elite_spawned && !game->endless_bounty_second_spawned &&
                             game->endless_cycle_clock < bounty_dies_at;
@@ -69,14 +77,15 @@ TEST_F(EndlessDirectorTest, ACycleSendsItsSwarmsCruisersAndBossOnSchedule) {
     int cycle;
     double bounty_dies_at;
     CycleEvents expected;
+    int drones;  // in each of the two swarms
   };
   const Case cases[] = {
-      {"cycle 1, one cruiser", 1, 0.0, {10.0, 32.0, 26.0, kNever, 50.0}},
-      {"cycle 2, twin bounty", 2, 0.0, {10.0, 32.0, 26.0, 38.0, 50.0}},
-      {"cycle 2, the first cruiser lives to 45 s", 2, 45.0, {10.0, 32.0, 26.0, 45.0, 50.0}},
-      {"cycle 2, the first cruiser outlives the boss's arrival", 2, 99.0, {10.0, 32.0, 26.0, kNever, 50.0}},
-      {"cycle 3, a second cruiser in every late cycle", 3, 0.0, {10.0, 32.0, 26.0, 38.0, 50.0}},
-      {"cycle 4, swarm surge", 4, 0.0, {10.0, 24.0, 26.0, 38.0, 50.0}},
+      {"cycle 1, one cruiser", 1, 0.0, {10.0, 32.0, 26.0, kNever, 50.0}, 8},
+      {"cycle 2, twin bounty", 2, 0.0, {10.0, 32.0, 26.0, 38.0, 50.0}, 8},
+      {"cycle 2, the first cruiser lives to 45 s", 2, 45.0, {10.0, 32.0, 26.0, 45.0, 50.0}, 8},
+      {"cycle 2, the first cruiser outlives the boss's arrival", 2, 99.0, {10.0, 32.0, 26.0, kNever, 50.0}, 8},
+      {"cycle 3, a second cruiser in every late cycle", 3, 0.0, {10.0, 32.0, 26.0, 38.0, 50.0}, 8},
+      {"cycle 4, swarm surge", 4, 0.0, {10.0, 24.0, 26.0, 38.0, 50.0}, 10},
   };
   for (const Case& c : cases) {
     SetUp();
@@ -87,6 +96,7 @@ TEST_F(EndlessDirectorTest, ACycleSendsItsSwarmsCruisersAndBossOnSchedule) {
     expect_at(seen.first_bounty, c.expected.first_bounty, std::string(c.name) + ": first cruiser");
     expect_at(seen.second_bounty, c.expected.second_bounty, std::string(c.name) + ": second cruiser");
     expect_at(seen.boss, c.expected.boss, std::string(c.name) + ": boss");
+    EXPECT_EQ(swarm_drones, std::vector<int>(2, c.drones)) << c.name;
     EXPECT_EQ(bosses().size(), c.cycle >= 3 ? 2u : 1u) << c.name;
   }
 }
