@@ -1,7 +1,10 @@
 // Near misses through the real updates: a hostile round passing just outside the hull grazes (the
 // break gauge fills and the whoosh plays) unless the ship is dashing through it; a hostile that
 // crosses the ship's line plays the fly-by.
+#include <algorithm>
+#include <cmath>
 #include <memory>
+#include <vector>
 
 #include "audio/space_feedback.h"
 #include "tests/combat/combat_fixture.h"
@@ -15,6 +18,17 @@ struct NearMissTest : CombatTest {
     flags.display_name = "headless";
     CombatTest::SetUp();
     game->space_feedback = std::make_unique<SpaceFeedback>(&game->audio_mixer());
+  }
+
+  // Mixes the next quarter second as the speakers would get it and gives its loudest sample: a
+  // voice that starts but is silent or muted shows here.
+  float loudest_next_quarter_second() {
+    engine::Mixer& mixer = game->audio_mixer();
+    std::vector<float> stereo(size_t(mixer.mix_rate() / 4) * 2);
+    EXPECT_TRUE(mixer.render(stereo));
+    float loudest = 0.0f;
+    for (float sample : stereo) loudest = std::max(loudest, std::fabs(sample));
+    return loudest;
   }
 };
 
@@ -42,6 +56,12 @@ TEST_F(NearMissTest, ARoundJustOutsideTheHullGrazesUnlessTheShipDashesThroughIt)
     EXPECT_EQ(game->break_gauge, c.grazes ? 9.0 : 0.0) << c.name;
     EXPECT_EQ(game->space_feedback->graze_time > 0.0, c.grazes) << c.name;
     EXPECT_EQ(game->space_feedback->voice.playing(), c.grazes) << c.name;
+    const float loudest = loudest_next_quarter_second();
+    if (c.grazes) {
+      EXPECT_GT(loudest, 0.01f) << c.name;
+    } else {
+      EXPECT_EQ(loudest, 0.0f) << c.name;
+    }
   }
 }
 
@@ -56,6 +76,7 @@ TEST_F(NearMissTest, AHostileCrossingTheShipsLinePlaysTheFlyBy) {
   game->_update_enemies(STEP);
   ASSERT_GE(game->enemies.back().position.z, ship.z);
   EXPECT_TRUE(game->space_feedback->flyby_voice.playing());
+  EXPECT_GT(loudest_next_quarter_second(), 0.01f);
   EXPECT_NEAR(game->space_feedback->flyby_voice.volume_db(), -15.0 - 10.0 * 5.0 / 14.0, 0.05);
 }
 
