@@ -63,6 +63,9 @@ class Flight : public engine::FrameClient,
   // Display (flight/display.cpp): with a GL context current, makes the renderers; without one
   // the frame still runs and the overlay still builds its draw list.
   void attach_display();
+  // Builds what the scene can draw, hidden parts and every game shader included, so no frame
+  // stalls on a shader compile or an upload; run at start-up and at each stage start.
+  void prepare_display();
 
   // Start-up (flight/start_up.cpp): builds the game once, then starts a run or opens the
   // hangar. Runs before the first frame.

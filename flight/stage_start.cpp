@@ -157,6 +157,8 @@ void Flight::_begin_stage(bool carry) {
     camera->look_at(CAMERA_FOCUS);
   }
 
+  prepare_display();
+
   char title[192];
   std::snprintf(title, sizeof title, "第 %d 关 / %s", stage, stage_title().c_str());
   announce(title);

@@ -94,6 +94,7 @@ void Flight::start_up() {
     if (engine::Node* decor = enemies.back().node.get()) decor->visible = false;
   }
 
+  prepare_display();
   if (platform().autotest) {
     start();
     return;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/render/draw_list.h"
 #include "engine/render/frame_targets.h"
@@ -60,6 +61,15 @@ void apply_draw_state(const DrawState& state, bool depth_only) {
   }
 }
 
+// Plain state for the 2D canvas that draws on top.
+void leave_plain_state() {
+  glBindVertexArray(0);
+  glUseProgram(0);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_BLEND);
+}
+
 // A light-space box around the part of the view that shadows cover, snapped to whole texels so
 // shadows do not shimmer as the camera moves.
 glm::mat4 shadow_view_projection(const CameraNode& camera, float aspect, glm::vec3 light_direction, float distance,
@@ -105,6 +115,20 @@ bool reaches_shadow_map(const DrawItem& item, const glm::mat4& world_to_shadow_m
          center.y - extent.y < 1.0f && center.z - extent.z < 1.0f;
 }
 
+// Calls `use(sampler name, texture)` for each texture a material samples.
+template <class Use>
+void each_texture(const Material& material, Use use) {
+  if (const auto* standard = dynamic_cast<const StandardMaterial*>(&material)) {
+    if (standard->albedo_texture) use("albedo_texture", *standard->albedo_texture);
+    if (standard->metallic_texture) use("metallic_texture", *standard->metallic_texture);
+    if (standard->roughness_texture) use("roughness_texture", *standard->roughness_texture);
+  } else if (const auto* custom = dynamic_cast<const ShaderMaterial*>(&material)) {
+    for (const auto& [name, value] : custom->params())
+      if (const auto* texture = std::get_if<std::shared_ptr<Texture>>(&value); texture && *texture)
+        use(name, **texture);
+  }
+}
+
 // The HDR picture the post-process reads: the drawn target itself, multisampled or not, or its
 // resolved copy when it is multisampled and not read 1:1.
 struct Picture {
@@ -142,6 +166,7 @@ struct Renderer::Impl {
   void set_material_uniforms(const GlProgram& program, const Material& material, const FrameView& frame);
   void set_item_lights(const GlProgram& program, const DrawItem& item, const FrameView& frame);
   void draw_item(const DrawItem& item, const FrameView& frame, SurfacePass pass);
+  void scene_size(int width, int height, int& scene_width, int& scene_height) const;
   void draw_shadows(const DrawList& list, const CameraNode& camera, float aspect, FrameView& frame);
   Picture resolve_picture(int width, int height);
   void draw_glow(const Environment& environment, const Picture& picture);
@@ -167,12 +192,75 @@ void Renderer::advance(double frame_delta) { impl_->time += frame_delta; }
 
 bool Renderer::prepare(const Material& material) {
   if (!impl_->ok) return false;
+  const bool shadows = impl_->settings.shadows;
   const bool color = impl_->programs.program_for(material, SurfacePass::Color) != nullptr &&
-                     impl_->programs.program_for(material, SurfacePass::ShadowedColor) != nullptr;
-  const bool depth =
-      material.draw_state().blended || impl_->programs.program_for(material, SurfacePass::DepthOnly) != nullptr;
+                     (!shadows || impl_->programs.program_for(material, SurfacePass::ShadowedColor) != nullptr);
+  const bool depth = !shadows || material.draw_state().blended ||
+                     impl_->programs.program_for(material, SurfacePass::DepthOnly) != nullptr;
+  each_texture(material, [](const std::string&, const Texture& texture) { texture.gl_id(); });
   return color && depth;
 }
+
+void Renderer::Impl::scene_size(int width, int height, int& scene_width, int& scene_height) const {
+  const float scale = std::clamp(settings.resolution_scale, 0.1f, 1.0f);
+  scene_width = std::max(1, int(std::lround(float(std::max(1, width)) * scale)));
+  scene_height = std::max(1, int(std::lround(float(std::max(1, height)) * scale)));
+}
+
+bool Renderer::prepare(const Node& root, int width, int height) {
+  if (!impl_->ok) return false;
+  Impl& r = *impl_;
+  int scene_width = 0, scene_height = 0;
+  r.scene_size(width, height, scene_width, scene_height);
+  r.targets.ensure(scene_width, scene_height, r.settings.msaa_samples);
+  r.targets.ensure_shadow_map(r.settings.shadows ? r.settings.shadow_map_size : 16);
+  const size_t errors_before = r.programs.errors().size();
+  bool built = true;
+  std::unordered_set<uint64_t> prepared;
+  const auto material = [&](const std::shared_ptr<Material>& used) {
+    if (used && prepared.insert(used->id()).second) built = prepare(*used) && built;
+  };
+  // Surfaces without a material draw with the standard one, lit; effects spawned later often
+  // use it unshaded.
+  StandardMaterial lit, unshaded;
+  unshaded.shading = Shading::Unshaded;
+  built = prepare(lit) && prepare(unshaded) && built;
+  const auto visit = [&](const auto& self, const Node& node) -> void {
+    if (const auto* instance = node.as<MeshInstanceNode>(); instance && instance->mesh) {
+      r.meshes.surfaces(instance->mesh);
+      for (size_t surface = 0; surface < instance->surface_count(); ++surface)
+        material(instance->active_material(surface));
+      material(instance->overlay);
+    } else if (const auto* multimesh = node.as<MultiMeshNode>(); multimesh && multimesh->mesh) {
+      r.meshes.surfaces(multimesh->mesh);
+      r.meshes.instances(*multimesh);
+      for (size_t surface = 0; surface < multimesh->mesh->surface_count(); ++surface)
+        material(multimesh->material_override ? multimesh->material_override
+                                              : multimesh->mesh->surface_material(surface));
+    } else if (const auto* emitter = node.as<ParticleEmitterNode>()) {
+      const auto& mesh = emitter->settings.mesh;
+      if (mesh) r.meshes.surfaces(mesh);
+      material(emitter->settings.material ? emitter->settings.material
+                                          : mesh && mesh->surface_count() > 0 ? mesh->surface_material(0) : nullptr);
+    }
+    for (const auto& child : node.children()) self(self, *child);
+  };
+  visit(visit, root);
+
+  // The copies and the post-process, into a single pixel.
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(0, 0, 1, 1);
+  r.targets.resolve_into(r.targets.screen_copy());
+  const Picture picture = r.resolve_picture(width, height);
+  Environment environment;
+  environment.glow_enabled = true;
+  r.draw_glow(environment, picture);
+  r.tone_map(environment, picture, width, height);
+  glDisable(GL_SCISSOR_TEST);
+  leave_plain_state();
+  return built && r.programs.errors().size() == errors_before;
+}
+
 void Renderer::set_pass_observer(std::function<void(RenderPass)> observer) {
   impl_->pass_observer = std::move(observer);
 }
@@ -220,15 +308,9 @@ void Renderer::Impl::set_material_uniforms(const GlProgram& program, const Mater
                                                        : glm::vec3(0.0f));
     program.set("alpha_scissor",
                 standard->transparency == Transparency::AlphaScissor ? standard->alpha_scissor_threshold : 0.0f);
-    if (standard->albedo_texture) textures["albedo_texture"] = standard->albedo_texture->gl_id();
-    if (standard->metallic_texture) textures["metallic_texture"] = standard->metallic_texture->gl_id();
-    if (standard->roughness_texture) textures["roughness_texture"] = standard->roughness_texture->gl_id();
   } else if (const auto* custom = dynamic_cast<const ShaderMaterial*>(&material)) {
     for (const auto& [name, value] : custom->params()) {
-      if (const auto* texture = std::get_if<std::shared_ptr<Texture>>(&value)) {
-        if (*texture) textures[name] = (*texture)->gl_id();
-        continue;
-      }
+      if (std::holds_alternative<std::shared_ptr<Texture>>(value)) continue;
       const int location = program.location(name);
       if (location < 0) continue;
       const std::string& uniform = name;  // clang before 16 cannot capture a structured binding
@@ -240,6 +322,7 @@ void Renderer::Impl::set_material_uniforms(const GlProgram& program, const Mater
           value);
     }
   }
+  each_texture(material, [&textures](const std::string& name, const Texture& texture) { textures[name] = texture.gl_id(); });
   for (const auto& sampler : program.samplers()) {
     unsigned id = white_texture;
     if (sampler.name == "SCREEN_TEXTURE")
@@ -431,9 +514,8 @@ void Renderer::draw(const Node& root, const CameraNode& camera, int width, int h
     return;
   }
   ++r.frame_serial;
-  const float scale = std::clamp(r.settings.resolution_scale, 0.1f, 1.0f);
-  const int scene_width = std::max(1, int(std::lround(float(width) * scale)));
-  const int scene_height = std::max(1, int(std::lround(float(height) * scale)));
+  int scene_width = 0, scene_height = 0;
+  r.scene_size(width, height, scene_width, scene_height);
   r.targets.ensure(scene_width, scene_height, r.settings.msaa_samples);
   const float aspect = float(width) / float(height);
 
@@ -504,12 +586,7 @@ void Renderer::draw(const Node& root, const CameraNode& camera, int width, int h
   r.begin_pass(RenderPass::ToneMap);
   r.tone_map(list.environment, picture, width, height);
 
-  // Leave plain state for the 2D canvas that draws on top.
-  glBindVertexArray(0);
-  glUseProgram(0);
-  glDisable(GL_DEPTH_TEST);
-  glDisable(GL_CULL_FACE);
-  glDisable(GL_BLEND);
+  leave_plain_state();
   r.meshes.collect_garbage();
   r.begin_pass(RenderPass::Done);
 }

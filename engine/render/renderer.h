@@ -3,7 +3,8 @@
 // far to near, then additive ones; then glow and tone mapping into the window. It never builds
 // or changes the scene, never opens a window and reads no clock.
 //   Renderer(settings)  with the GL context current (engine/app's App); check ok()
-//   prepare             compiles a material's programs ahead of its first draw
+//   prepare             builds a material's or a whole tree's programs, GL buffers and textures
+//                       ahead of their first draw
 //   advance             the shader clock (TIME), on frame time
 //   draw                one frame; leaves the default framebuffer bound for the 2D canvas
 //   stats, shader_errors
@@ -53,9 +54,13 @@ class Renderer {
   const RenderSettings& settings() const;
   void set_settings(const RenderSettings& settings);
 
-  // Builds the programs a material draws with, so its first frame does not stall on compiling;
-  // false when they fail (the message joins shader_errors).
+  // Builds the programs a material draws with and uploads its textures, so its first frame does
+  // not stall on compiling; false when they fail (the message joins shader_errors).
   bool prepare(const Material& material);
+  // Sizes the frame's targets for a window of that size in pixels, prepares every material
+  // under `root`, hidden nodes' too, uploads their meshes and instance sets, and runs the
+  // post-process once into a single pixel; false when a program fails.
+  bool prepare(const Node& root, int width, int height);
 
   void advance(double frame_delta);
   // Draws what `camera` sees of the tree under `root` into a window of that size in pixels.

@@ -11,6 +11,7 @@
 
 #include "engine/app/app.h"
 #include "engine/app/paths.h"
+#include "engine/mesh/primitives.h"
 #include "engine/render/renderer.h"
 #include "engine/render/shader_library.h"
 #include "tests/engine/render/offscreen_shader_copy.h"
@@ -129,6 +130,34 @@ TEST_F(RenderShowcase, EveryFeatureShowsOnDesktopAndWebSettings) {
       render({.msaa_samples = 0, .resolution_scale = 0.72f, .shadows = false}, "render_showcase_web.png", *show);
   const glm::vec3 web_box = web.mean_near(pixel_of(*show, {-6, 1.0f, -2.0f}), 3);
   EXPECT_GT(web_box.r, web_box.b + 0.05f) << "the scaled 3D picture fills the window";
+}
+
+// Preparing a tree builds what it can draw, hidden parts included, and leaves no trace on the
+// picture the next frame draws.
+TEST_F(RenderShowcase, PreparingATreeKeepsThePictureAndReachesHiddenNodes) {
+  auto show = showcase::build(load_shader("shaders/showcase_rings"));
+  for (int frame = 0; frame < 20; ++frame) show->step(1.0 / 60.0);
+  Renderer unprepared;
+  unprepared.draw(show->scene.root(), *show->camera, WIDTH, HEIGHT);
+  const std::vector<uint8_t> drawn = read_window(WIDTH, HEIGHT);
+
+  auto hidden = std::make_shared<MeshInstanceNode>("HiddenBroken", make_box());
+  hidden->visible = false;
+  hidden->material_override =
+      std::make_shared<ShaderMaterial>(Shader::from_source("broken_effect", "void fragment() { ALBEDO = nope; }"));
+  Node* broken = show->scene.root().add_child(hidden);
+  Renderer prepared;
+  EXPECT_FALSE(prepared.prepare(show->scene.root(), WIDTH, HEIGHT));
+  ASSERT_FALSE(prepared.shader_errors().empty());
+  for (const auto& error : prepared.shader_errors()) EXPECT_NE(error.find("broken_effect"), std::string::npos) << error;
+  broken->free_now();
+
+  Renderer clean;
+  EXPECT_TRUE(clean.prepare(show->scene.root(), WIDTH, HEIGHT));
+  for (const auto& error : clean.shader_errors()) ADD_FAILURE() << error;
+  clean.draw(show->scene.root(), *show->camera, WIDTH, HEIGHT);
+  EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+  EXPECT_TRUE(read_window(WIDTH, HEIGHT) == drawn) << "a prepared renderer draws the same picture";
 }
 
 // Every effect shader shipped in shaders/ compiles against the renderer's templates.
