@@ -37,7 +37,19 @@ void Image::paint(const std::function<glm::vec4(glm::vec2)>& shade) {
 }
 
 void Image::cover(glm::vec4 color, const std::function<float(glm::vec2)>& coverage) {
-  paint([&](glm::vec2 p) { return glm::vec4(glm::vec3(color), color.a * std::clamp(coverage(p), 0.0f, 1.0f)); });
+  cover(color, coverage, {0, 0}, {width_ - 1, height_ - 1});
+}
+
+void Image::cover(glm::vec4 color, const std::function<float(glm::vec2)>& coverage, glm::ivec2 first,
+                  glm::ivec2 last) {
+  first = glm::max(first, glm::ivec2(0));
+  last = glm::min(last, glm::ivec2(width_ - 1, height_ - 1));
+  for (int y = first.y; y <= last.y; ++y) {
+    for (int x = first.x; x <= last.x; ++x) {
+      const float weight = std::clamp(coverage({float(x) + 0.5f, float(y) + 0.5f}), 0.0f, 1.0f);
+      at(x, y) = over(glm::vec4(glm::vec3(color), color.a * weight), at(x, y));
+    }
+  }
 }
 
 bool Image::write_png(const std::filesystem::path& path) const {

@@ -22,6 +22,9 @@ class Image {
   void paint(const std::function<glm::vec4(glm::vec2)>& shade);
   // Lays colour over every pixel, weighted by coverage(pixel centre) in 0 to 1.
   void cover(glm::vec4 color, const std::function<float(glm::vec2)>& coverage);
+  // The same over the pixels from `first` to `last` (both included, clamped to the picture) only:
+  // a small shape on a big picture need not be asked about every pixel.
+  void cover(glm::vec4 color, const std::function<float(glm::vec2)>& coverage, glm::ivec2 first, glm::ivec2 last);
 
   // Both return false when the file cannot be written; folders are created as needed.
   bool write_png(const std::filesystem::path& path) const;

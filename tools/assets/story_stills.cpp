@@ -50,8 +50,11 @@ void scatter_stars(Image& image, const Vista& look) {
     const glm::vec2 at(float(rng.randf_range(0, kWidth)), float(rng.randf_range(0, kHeight)));
     const float size = float(rng.randf_range(0.4, 1.0)) * (rng.randf_range(0, 1) > 0.97 ? 2.2f : 1.0f);
     const float brightness = float(rng.randf_range(0.35, 1.0));
+    // The soft edge ends half a pixel outside the disc; two pixels of margin keep all of it.
+    const glm::ivec2 reach(int(std::ceil(size)) + 2);
     image.cover(glm::vec4(glm::vec3(0.9f, 0.93f, 1.0f) * brightness, 1.0f),
-                [&](glm::vec2 p) { return fill(circle_distance(p, at, size)); });
+                [&](glm::vec2 p) { return fill(circle_distance(p, at, size)); }, glm::ivec2(at) - reach,
+                glm::ivec2(at) + reach);
   }
 }
 
