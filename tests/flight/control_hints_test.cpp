@@ -14,7 +14,8 @@ class ControlHintsTest : public FlightTest {
     return game;
   }
   bool saved_flag(const char* key) {
-    const engine::StoreValue* value = read_profile().get("hints", key);
+    const engine::StoreFile profile = read_profile();
+    const engine::StoreValue* value = profile.get("hints", key);
     return value && value->as_bool() && *value->as_bool();
   }
 };

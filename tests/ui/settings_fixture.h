@@ -79,7 +79,8 @@ class SettingsConsoleTest : public FlightTest {
   // The setting as the profile file holds it now; none when the file lacks it.
   std::optional<engine::StoreValue> saved(const std::string& section, const std::string& name) const {
     if (!std::filesystem::exists(profile_file())) return std::nullopt;
-    const engine::StoreValue* value = read_profile().get(section, name);
+    const engine::StoreFile profile = read_profile();
+    const engine::StoreValue* value = profile.get(section, name);
     return value ? std::optional(*value) : std::nullopt;
   }
 };
