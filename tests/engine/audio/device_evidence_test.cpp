@@ -86,6 +86,22 @@ double offline_rms_db(const BusSetup& setup) {
   return db(render.rms(8820, 22050));
 }
 
+// Seconds of 44.1 kHz stereo float audio the disk device has written to the file so far.
+double device_seconds(const std::filesystem::path& raw) {
+  std::error_code error;
+  const std::uintmax_t bytes = std::filesystem::file_size(raw, error);
+  return error ? 0.0 : double(bytes) / (44100.0 * 2 * sizeof(float));
+}
+
+// Waits until the device has written `seconds` of audio. The device thread writes in real time but
+// runs late on a busy machine, so a fixed sleep could measure a file too short; 10 s is the limit.
+void wait_for_device_audio(const std::filesystem::path& raw, double seconds) {
+  const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (device_seconds(raw) < seconds && std::chrono::steady_clock::now() < give_up) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+}
+
 class DiskDevice : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -111,7 +127,7 @@ TEST_F(DiskDevice, ToneLevelsThroughEachBusAsSoxMeasuresThem) {
           mixer.create_player({.stream = looping_tone(), .volume_db = -6.0f, .bus = setup.bus});
       player.play();
       EXPECT_TRUE(player.playing());  // at once, before the device has mixed anything
-      std::this_thread::sleep_for(std::chrono::milliseconds(700));
+      wait_for_device_audio(raw, 0.7);
       mixer.update(0.7);
       EXPECT_TRUE(player.playing());
     }
@@ -127,21 +143,24 @@ TEST_F(DiskDevice, ToneLevelsThroughEachBusAsSoxMeasuresThem) {
 }
 
 TEST_F(DiskDevice, PlayersEndAndPauseOnTheDeviceClock) {
-  setenv("SDL_DISKAUDIOFILE", std::filesystem::absolute("audio_evidence_clock.raw").c_str(), 1);
+  const std::filesystem::path raw = std::filesystem::absolute("audio_evidence_clock.raw");
+  std::filesystem::remove(raw);
+  setenv("SDL_DISKAUDIOFILE", raw.c_str(), 1);
   engine::Mixer mixer({.open_device = true, .device_buffer_frames = 512});
   if (!mixer.has_device()) GTEST_SKIP() << "SDL's disk audio driver is not available";
   engine::AudioPlayer short_clip = mixer.create_player({.stream = audio_test::sine(440, 0.15)});
   engine::AudioPlayer long_clip = mixer.create_player({.stream = audio_test::sine(440, 5.0)});
   short_clip.play();
   long_clip.play();
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  wait_for_device_audio(raw, 0.3);
   mixer.update(0.3);
   EXPECT_FALSE(short_clip.playing());
   EXPECT_GT(long_clip.position(), 0.1);
   long_clip.set_paused(true);
-  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  // A tenth of a second of device time for the pause to land, then two more in which it must hold.
+  wait_for_device_audio(raw, device_seconds(raw) + 0.1);
   const double paused_at = long_clip.position();
-  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  wait_for_device_audio(raw, device_seconds(raw) + 0.2);
   EXPECT_DOUBLE_EQ(long_clip.position(), paused_at);
   EXPECT_TRUE(long_clip.playing());
   std::vector<float> out(64, 1.0f);
