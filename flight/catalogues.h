@@ -150,7 +150,7 @@ inline constexpr std::array<SynergyDef, 8> SYNERGIES = {{
 }};
 
 // One bar of a fighter's stat sheet in the hangar.
-struct FighterSpec {
+struct FighterStat {
   std::string_view label;
   double fill;  // 0..1
   std::string_view value;
@@ -168,7 +168,7 @@ struct FighterDef {
   std::string_view sig_line2;
   std::string_view sig_short;
   std::string_view model;  // model name under assets/
-  std::array<FighterSpec, 3> specs;
+  std::array<FighterStat, 3> stats;
   int max_hp;
   int start_defense;
   int start_bombs;
@@ -201,7 +201,7 @@ inline constexpr std::array<FighterDef, FIGHTER_COUNT> FIGHTERS = {{
      .sig_line2 = "达 10/20/35/50 连击自动触发 2.5s 金色超频过载",
      .sig_short = "连击越打越快 · 里程碑自动 2.5s 超频过载",
      .model = "falcon_interceptor",
-     .specs = {{{"机动", 0.92, "92"}, {"火力", 0.88, "88"}, {"护甲", 0.8, "80"}}},
+     .stats = {{{"机动", 0.92, "92"}, {"火力", 0.88, "88"}, {"护甲", 0.8, "80"}}},
      .max_hp = 100,
      .start_defense = 0,
      .start_bombs = 3,
@@ -223,7 +223,7 @@ inline constexpr std::array<FighterDef, FIGHTER_COUNT> FIGHTERS = {{
      .sig_line2 = "受击自动触发反应装甲震散 6.5m 弹幕 · 导弹装填 +15%",
      .sig_short = "琥珀穿甲溅射炮 · 受击反应装甲清弹幕",
      .model = "vanguard_assault",
-     .specs = {{{"机动", 0.74, "74"}, {"火力", 0.96, "96"}, {"护甲", 0.96, "96"}}},
+     .stats = {{{"机动", 0.74, "74"}, {"火力", 0.96, "96"}, {"护甲", 0.96, "96"}}},
      .max_hp = 140,
      .start_defense = 1,
      .start_bombs = 4,
@@ -245,7 +245,7 @@ inline constexpr std::array<FighterDef, FIGHTER_COUNT> FIGHTERS = {{
      .sig_line2 = "自带可再生磁盾零伤偏转攻击（8s 或 3 次擦弹充能）",
      .sig_short = "主炮 9.5m 微电弧连锁 · 8s/3擦弹再生磁盾",
      .model = "aegis_escort",
-     .specs = {{{"机动", 0.96, "96"}, {"火力", 0.86, "86"}, {"护甲", 0.84, "84"}}},
+     .stats = {{{"机动", 0.96, "96"}, {"火力", 0.86, "86"}, {"护甲", 0.84, "84"}}},
      .max_hp = 100,
      .start_defense = 0,
      .start_bombs = 3,

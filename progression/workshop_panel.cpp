@@ -230,25 +230,26 @@ class WorkshopPainter {
     fitted_left(canvas_, CeramicUI::font_regular, protocol.short_pitch, text_x, card.y + 66, text_right - text_x,
                 11.0f, ui::INK_MUTED);
 
-    const Rect2 spec{card.x + 12, card.y + 84, card.w - 24, 46};
-    canvas_.rect(spec, ui::faded(ui::PORCELAIN, 0.85f));
-    canvas_.rect_outline(spec, ui::faded(ui::PUTTY, 0.9f), 1.0f);
-    canvas_.line({spec.x + 8, spec.y + 23}, {spec.x + spec.w - 8, spec.y + 23}, ui::faded(ui::PUTTY, 0.9f), 1.0f);
-    const float line_w = spec.w - 16;
+    const Rect2 level_box{card.x + 12, card.y + 84, card.w - 24, 46};
+    canvas_.rect(level_box, ui::faded(ui::PORCELAIN, 0.85f));
+    canvas_.rect_outline(level_box, ui::faded(ui::PUTTY, 0.9f), 1.0f);
+    canvas_.line({level_box.x + 8, level_box.y + 23}, {level_box.x + level_box.w - 8, level_box.y + 23},
+                 ui::faded(ui::PUTTY, 0.9f), 1.0f);
+    const float line_w = level_box.w - 16;
     if (level == 0) {
-      fitted_left(canvas_, CeramicUI::font_semi, "当前：未改装（初始）", spec.x + 8, spec.y + 12, line_w, 11.0f,
-                  NOT_BOUGHT);
+      fitted_left(canvas_, CeramicUI::font_semi, "当前：未改装（初始）", level_box.x + 8, level_box.y + 12, line_w,
+                  11.0f, NOT_BOUGHT);
     } else {
       fitted_left(canvas_, CeramicUI::font_semi,
-                  ui::format_text("当前：%s", {protocol.levels_compact[size_t(level - 1)]}), spec.x + 8, spec.y + 12,
-                  line_w, 11.0f, ui::INK_SUB);
+                  ui::format_text("当前：%s", {protocol.levels_compact[size_t(level - 1)]}), level_box.x + 8,
+                  level_box.y + 12, line_w, 11.0f, ui::INK_SUB);
     }
     if (maxed) {
-      fitted_left(canvas_, CeramicUI::font_semi, "★ 已达最高科研规格", spec.x + 8, spec.y + 34, line_w, 11.0f,
+      fitted_left(canvas_, CeramicUI::font_semi, "★ 已达最高科研规格", level_box.x + 8, level_box.y + 34, line_w, 11.0f,
                   MAXED_GREEN);
     } else {
       fitted_left(canvas_, CeramicUI::font_semi, ui::format_text("下级：%s", {protocol.levels_compact[size_t(level)]}),
-                  spec.x + 8, spec.y + 34, line_w, 11.0f, ui::INK);
+                  level_box.x + 8, level_box.y + 34, line_w, 11.0f, ui::INK);
     }
     paint_protocol_key(i, level);
   }
@@ -325,25 +326,25 @@ class WorkshopPainter {
 
   void paint_mastery_tab() {
     for (int i = 0; i < FIGHTER_COUNT; ++i) paint_mastery_pill(i);
-    const MasterySpecDef& spec = W::MASTERY_SPECS[size_t(fighter_)];
+    const MasterySpecDef& mastery = W::MASTERY_SPECS[size_t(fighter_)];
     const int level = game_.fighter_mastery_level(fighter_);
     const Rect2 display{74, 282, 680, 426};
     CeramicUI::draw_obsidian_plaque(canvas_, display);
     CeramicUI::draw_led(canvas_, {display.x + 20, display.y + 22}, true, 12.0f);
-    CeramicUI::draw_left_vc(canvas_, CeramicUI::font_bold, ui::format_text("%s  //  %s", {spec.code, spec.title}),
+    CeramicUI::draw_left_vc(canvas_, CeramicUI::font_bold, ui::format_text("%s  //  %s", {mastery.code, mastery.title}),
                             display.x + 34, display.y + 22, 15.0f, ON_DARK);
     CeramicUI::draw_right_vc(canvas_, CeramicUI::font_num, ui::format_text("MASTERY LV.%d / 3", {level}),
                              display.x + display.w - 18, display.y + 22, 13.0f, CHIP_GOLD);
     canvas_.line({display.x + 16, display.y + 40}, {display.x + display.w - 16, display.y + 40},
                  ui::faded(ui::PALE_GREY, 0.18f), 1.0f);
-    paint_mastery_spec_column(spec, level, display);
-    paint_mastery_path(spec, level, display);
+    paint_mastery_metrics_column(mastery, level, display);
+    paint_mastery_path(mastery, level, display);
     fitted_left(canvas_, CeramicUI::font_regular, "右侧 3D 机库实时同步当前机型  ·  拖拽可 360° 检视  ·  按 [X] 拆解 19 部件",
                 display.x + 18, display.y + display.h - 16, display.w - 36, 11.0f, ui::STEEL_GREY);
-    paint_mastery_key(spec, level);
+    paint_mastery_key(mastery, level);
   }
 
-  void paint_mastery_spec_column(const MasterySpecDef& spec, int level, const Rect2& display) {
+  void paint_mastery_metrics_column(const MasterySpecDef& mastery, int level, const Rect2& display) {
     const Rect2 frame{display.x + 18, display.y + 52, 290, 170};
     canvas_.rect(frame, ui::faded(ui::NEAR_BLACK, 0.6f));
     canvas_.rect_outline(frame, ui::faded(ui::PALE_GREY, 0.2f), 1.0f);
@@ -362,7 +363,7 @@ class WorkshopPainter {
                             11.0f, ui::STEEL_GREY);
     const size_t at = size_t(std::clamp(level, 1, META_MAX_LEVEL) - 1);
     float y = frame.y + frame.h + 42;
-    for (const MasteryMetricDef& metric : spec.metrics) {
+    for (const MasteryMetricDef& metric : mastery.metrics) {
       const double fill = metric.fills[at];
       Color value_colour = ui::SLATE_GREY;
       if (fill >= 0.95) value_colour = MAXED_GOLD;
@@ -379,7 +380,7 @@ class WorkshopPainter {
     }
   }
 
-  void paint_mastery_path(const MasterySpecDef& spec, int level, const Rect2& display) {
+  void paint_mastery_path(const MasterySpecDef& mastery, int level, const Rect2& display) {
     constexpr float BUS_X_OFFSET = 334.0f;
     const float bus_x = display.x + BUS_X_OFFSET;
     const float box_x = bus_x + 18;
@@ -388,7 +389,7 @@ class WorkshopPainter {
     constexpr float BOX_STEP = 118.0f;
     const float top = display.y + 52;
     const std::string_view titles[] = {"LV.1  基础构型（默认解锁）", "LV.2  战术进阶改装", "LV.3  王牌终极质变"};
-    const std::string_view texts[] = {spec.lv1, spec.lv2, spec.lv3};
+    const std::string_view texts[] = {mastery.lv1, mastery.lv2, mastery.lv3};
     const Color dim = ui::faded(ui::STEEL_GREY, 0.5f);
     const auto node_y = [&](int n) { return top + BOX_STEP * float(n - 1) + 20; };
     for (int k = 1; k < META_MAX_LEVEL; ++k) {
@@ -446,14 +447,14 @@ class WorkshopPainter {
                 gold_second ? ui::WHEAT : ui::PALE_GREY);
   }
 
-  void paint_mastery_key(const MasterySpecDef& spec, int level) {
+  void paint_mastery_key(const MasterySpecDef& mastery, int level) {
     const Rect2 key = W::MASTERY_BUY_RECT;
     const float middle = key.y + key.h * 0.5f;
     if (level >= META_MAX_LEVEL) {
       canvas_.nine_slice(CeramicUI::style_well, key);
       CeramicUI::draw_centered(canvas_, CeramicUI::font_bold,
-                               ui::format_text("★  %s 专属机制已达终极质变 Lv.3", {spec.code}), middle_of(key), 14.0f,
-                               MAXED_GREEN);
+                               ui::format_text("★  %s 专属机制已达终极质变 Lv.3", {mastery.code}), middle_of(key),
+                               14.0f, MAXED_GREEN);
       return;
     }
     const int cost = W::MASTERY_COSTS[size_t(std::max(0, level))];
@@ -461,7 +462,7 @@ class WorkshopPainter {
       canvas_.nine_slice(CeramicUI::style_key_dark, key);
       CeramicUI::draw_led(canvas_, {key.x + 20, middle}, true, 13.0f);
       CeramicUI::draw_left_vc(canvas_, CeramicUI::font_bold,
-                              ui::format_text("升级 %s 至专精 Lv.%d", {spec.code, level + 1}), key.x + 38, middle,
+                              ui::format_text("升级 %s 至专精 Lv.%d", {mastery.code, level + 1}), key.x + 38, middle,
                               15.0f, ON_DARK);
       CeramicUI::draw_right_vc(canvas_, CeramicUI::font_num, ui::format_text("%d ODC  →", {cost}), key.x + key.w - 18,
                                middle, 15.0f, CHIP_GOLD);

@@ -108,13 +108,13 @@ inline constexpr engine::Color PURE_WHITE = engine::rgb_hex(0xffffff);   // hove
 inline constexpr engine::Color LINEN{0.9f, 0.89f, 0.85f, 0.78f};         // panel corner ticks
 inline constexpr engine::Color SOOT{0.05f, 0.055f, 0.07f, 0.85f};        // seam on a dark shell
 inline constexpr engine::Color SLATE_SHEEN{0.45f, 0.48f, 0.54f, 0.35f};  // light of a seam on a dark shell
-inline constexpr engine::Color CHARCOAL = engine::rgb_hex(0x282c32);     // lit segments of a spec bar
+inline constexpr engine::Color CHARCOAL = engine::rgb_hex(0x282c32);     // lit segments of a stat bar
 inline constexpr engine::Color INKWELL{0.036f, 0.044f, 0.054f, 1.0f};    // fill of a part label box
 inline constexpr engine::Color GRANITE = engine::rgb_hex(0x68707a);      // B and C grade seals
 inline constexpr engine::Color LICHEN_GREY = engine::rgb_hex(0x687482);  // dot of an idle inspect key
 inline constexpr engine::Color ASH_BEIGE{0.76f, 0.76f, 0.72f, 1.0f};     // frame of a part label box
 inline constexpr engine::Color FROST_GREY = engine::rgb_hex(0xc8cfd6);   // B and C seals on a selected key
-inline constexpr engine::Color STONE = engine::rgb_hex(0xd4d1c9);        // unlit segments of a spec bar
+inline constexpr engine::Color STONE = engine::rgb_hex(0xd4d1c9);        // unlit segments of a stat bar
 inline constexpr engine::Color OFF_WHITE{0.9f, 0.89f, 0.84f, 1.0f};      // anchor dot and bar of a part label
 inline constexpr engine::Color BISQUE{0.92f, 0.91f, 0.87f, 1.0f};        // leader lines of the part labels
 inline constexpr engine::Color SEASHELL = engine::rgb_hex(0xf0ede4);     // dot of a hovered inspect key

@@ -1,5 +1,5 @@
 // The sortie-prep console: a tall deck on the left with the header, the selected fighter's name,
-// subtitle, slots, spec bars and signature plaque, the five sector keys, the launch key and, with
+// subtitle, slots, stat bars and signature plaque, the five sector keys, the launch key and, with
 // a saved campaign, the save key. Every control sits on the shared hit rectangles, which the
 // pointer handler and the focus frame read too; the open space to the right shows the showcase.
 #include <algorithm>
@@ -27,8 +27,8 @@ constexpr float FOOTER_INSET = 36.0f;
 constexpr std::array<std::string_view, 3> LIVERY_TAGS = {"标准涂装", "轨道曜黑", "澜钺金印"};
 // The sector keys are narrow: two characters of each stage's name.
 constexpr std::array<std::string_view, MAX_STAGE> SECTOR_KEY_NAMES = {"木星", "土星", "天王", "海王"};
-constexpr int SPEC_SEGMENTS = 12;
-constexpr float SPEC_BAR_W = 132.0f, SPEC_SEGMENT_GAP = 2.2f;
+constexpr int STAT_SEGMENTS = 12;
+constexpr float STAT_BAR_W = 132.0f, STAT_SEGMENT_GAP = 2.2f;
 
 glm::vec2 middle_of(const Rect2& rect) { return rect.position() + rect.size() * 0.5f; }
 
@@ -58,7 +58,7 @@ class PrepPainter {
     paint_header();
     paint_fighter_block();
     paint_slots();
-    paint_spec_bars();
+    paint_stat_bars();
     paint_plaque();
     paint_sector_header();
     for (int i = 0; i < MAX_STAGE; ++i) paint_stage_key(i);
@@ -141,19 +141,19 @@ class PrepPainter {
     }
   }
 
-  void paint_spec_bars() {
-    const float segment_w = (SPEC_BAR_W - SPEC_SEGMENT_GAP * float(SPEC_SEGMENTS - 1)) / float(SPEC_SEGMENTS);
-    for (size_t column = 0; column < fighter_.specs.size(); ++column) {
-      const FighterSpec& spec = fighter_.specs[column];
+  void paint_stat_bars() {
+    const float segment_w = (STAT_BAR_W - STAT_SEGMENT_GAP * float(STAT_SEGMENTS - 1)) / float(STAT_SEGMENTS);
+    for (size_t column = 0; column < fighter_.stats.size(); ++column) {
+      const FighterStat& stat = fighter_.stats[column];
       const float left = at(38.0f + 140.0f * float(column));
-      canvas_.text(CeramicUI::font_semi, spec.label, {left, down(228.0f)}, 12.0f, ui::INK_SUB);
-      CeramicUI::draw_right_vc(canvas_, CeramicUI::font_num, spec.value, left + SPEC_BAR_W, down(224.0f), 12.0f,
+      canvas_.text(CeramicUI::font_semi, stat.label, {left, down(228.0f)}, 12.0f, ui::INK_SUB);
+      CeramicUI::draw_right_vc(canvas_, CeramicUI::font_num, stat.value, left + STAT_BAR_W, down(224.0f), 12.0f,
                                ui::INK);
-      const int lit = std::clamp(int(std::lround(spec.fill * SPEC_SEGMENTS)), 0, SPEC_SEGMENTS);
-      for (int i = 0; i < SPEC_SEGMENTS; ++i) {
+      const int lit = std::clamp(int(std::lround(stat.fill * STAT_SEGMENTS)), 0, STAT_SEGMENTS);
+      for (int i = 0; i < STAT_SEGMENTS; ++i) {
         engine::Color colour = i < lit ? ui::CHARCOAL : ui::STONE;
         if (i == lit - 1) colour = ui::VERMILION;
-        canvas_.rect({left + float(i) * (segment_w + SPEC_SEGMENT_GAP), down(235.0f), segment_w, 8.0f}, colour);
+        canvas_.rect({left + float(i) * (segment_w + STAT_SEGMENT_GAP), down(235.0f), segment_w, 8.0f}, colour);
       }
     }
   }
@@ -168,10 +168,10 @@ class PrepPainter {
                  {text_x, plaque.y + 20.0f}, 12.0f, ui::INK);
     hud_.right_text(ui::format_text("LV.%d", {mastery_}), plaque.x + plaque.w - 12.0f, plaque.y + 20.0f, 12.0f,
                     mastery_colour(mastery_));
-    const MasterySpecDef& spec = MetaWorkshop::MASTERY_SPECS[size_t(slot_)];
+    const MasterySpecDef& mastery = MetaWorkshop::MASTERY_SPECS[size_t(slot_)];
     std::string first(fighter_.sig_line1), second(fighter_.sig_line2);
-    if (mastery_ >= 2) first = ui::format_text("Lv.2 · %s", {spec.lv2});
-    if (mastery_ >= 3) second = ui::format_text("Lv.3 · %s", {spec.lv3});
+    if (mastery_ >= 2) first = ui::format_text("Lv.2 · %s", {mastery.lv2});
+    if (mastery_ >= 3) second = ui::format_text("Lv.3 · %s", {mastery.lv3});
     hud_.fitted_text_f(CeramicUI::font_regular, first, {text_x, plaque.y + 41.0f}, 398.0f, 11.0f, ui::INK_SUB, 9.0f);
     hud_.fitted_text_f(CeramicUI::font_regular, second, {text_x, plaque.y + 59.0f}, 398.0f, 10.0f,
                        mastery_ >= 3 ? ui::VERMILION : ui::INK_MUTED, 9.0f);

@@ -34,8 +34,8 @@ TEST(Catalogues, FightersKeepTheirSavedOrder) {
   EXPECT_EQ(FIGHTERS[size_t(Fighter::Vanguard)].model, "vanguard_assault");
   EXPECT_EQ(FIGHTERS[size_t(Fighter::Aegis)].model, "aegis_escort");
   for (const FighterDef& fighter : FIGHTERS) {
-    EXPECT_EQ(fighter.specs[0].label, "机动");
-    EXPECT_EQ(fighter.specs[1].label, "火力");
-    EXPECT_EQ(fighter.specs[2].label, "护甲");
+    EXPECT_EQ(fighter.stats[0].label, "机动");
+    EXPECT_EQ(fighter.stats[1].label, "火力");
+    EXPECT_EQ(fighter.stats[2].label, "护甲");
   }
 }

@@ -1,5 +1,5 @@
 // The sortie-prep console over a table of profile states, devices and selections: the texts it
-// reads back, the save key's two faces, the spec bars' segments and the pad's focus frame.
+// reads back, the save key's two faces, the stat bars' segments and the pad's focus frame.
 #include <algorithm>
 #include <string>
 #include <vector>
