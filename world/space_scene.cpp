@@ -43,13 +43,15 @@ constexpr const char* SHELL_HALO = "f4b87c";
 constexpr float SHELL_INTENSITY = 0.95f;
 
 const char* const NEAR_STAR_SHADER = R"(
-render_mode unshaded;
+render_mode unshaded, billboard;
 uniform float travel = 0.0;
 
 void vertex() {
   float own_z = INSTANCE_CUSTOM.x;
   float wrapped_z = mod(own_z + travel + 240.0, 310.0) - 240.0;
-  VERTEX = VERTEX * INSTANCE_CUSTOM.y + vec3(0.0, 0.0, wrapped_z - own_z);
+  VERTEX *= INSTANCE_CUSTOM.y;
+  // The disc faces the camera, so the scroll along the field's z is added in view space.
+  MODELVIEW_MATRIX[3].xyz += mat3(VIEW_MATRIX * MODEL_MATRIX) * vec3(0.0, 0.0, wrapped_z - own_z);
 }
 
 void fragment() {
@@ -156,11 +158,13 @@ void Flight::_build_space() {
   camera->far_plane = 5000.0f;
   cam = engine::Handle<engine::CameraNode>(camera);
 
+  // A star is an unshaded ball, which looks exactly like a disc of its radius facing the camera:
+  // the disc costs a few triangles where a ball costs dozens, thousands of times a frame.
   auto dome_material = std::make_shared<engine::StandardMaterial>();
   dome_material->shading = engine::Shading::Unshaded;
   dome_material->vertex_color_as_albedo = true;
-  auto dome = star_layer("CelestialStarDome",
-                         engine::make_sphere({.radius = 1.0f, .height = 2.0f, .radial_segments = 8, .rings = 4}),
+  dome_material->billboard = engine::BillboardMode::Enabled;
+  auto dome = star_layer("CelestialStarDome", engine::make_disc({.radius = 1.0f, .segments = 8}),
                          celestial_dome_stars(touch ? DOME_STARS_TOUCH : DOME_STARS), true);
   dome->material_override = dome_material;
   dome->culling_box = engine::Aabb{.position = glm::vec3(-3600.0f), .size = glm::vec3(7200.0f)};
@@ -200,7 +204,7 @@ void Flight::_build_space() {
   star_material =
       std::make_shared<engine::ShaderMaterial>(engine::Shader::from_source("near_star_field", NEAR_STAR_SHADER));
   star_material->set_param("travel", 0.0f);
-  auto near_field = star_layer("NearStarField", shared_sphere,
+  auto near_field = star_layer("NearStarField", engine::make_disc({.radius = 1.0f, .segments = 20}),
                                near_field_stars(touch ? NEAR_STARS_TOUCH : NEAR_STARS, visual_rng), false);
   near_field->material_override = star_material;
   near_field->culling_box = engine::Aabb{.position = {-180.0f, -90.0f, -260.0f}, .size = {360.0f, 170.0f, 350.0f}};

@@ -56,6 +56,22 @@ std::shared_ptr<Mesh> make_quad(const QuadShape& shape) {
   return writer.finish();
 }
 
+std::shared_ptr<Mesh> make_disc(const DiscShape& shape) {
+  GridWriter writer;
+  const int segments = std::max(3, shape.segments);
+  const glm::vec3 normal(0.0f, 0.0f, 1.0f);
+  const uint32_t center = writer.vertex({}, normal, {0.5f, 0.5f});
+  for (int i = 0; i < segments; ++i) {
+    const float angle = float(i) / float(segments) * TAU;
+    const glm::vec2 out(std::cos(angle), std::sin(angle));
+    writer.vertex(glm::vec3(out * shape.radius, 0.0f), normal, {0.5f + 0.5f * out.x, 0.5f - 0.5f * out.y});
+  }
+  for (int i = 0; i < segments; ++i)
+    writer.surface.indices.insert(writer.surface.indices.end(),
+                                  {center, center + 1 + uint32_t(i), center + 1 + uint32_t((i + 1) % segments)});
+  return writer.finish();
+}
+
 std::shared_ptr<Mesh> make_plane(const PlaneShape& shape) {
   GridWriter writer;
   add_face(writer, {}, {shape.size.x * 0.5f, 0, 0}, {0, 0, -shape.size.y * 0.5f});

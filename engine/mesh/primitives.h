@@ -13,6 +13,10 @@ namespace engine {
 struct QuadShape {
   glm::vec2 size{1.0f, 1.0f};  // in the x-y plane, facing +z
 };
+struct DiscShape {
+  float radius = 0.5f;  // in the x-y plane, facing +z
+  int segments = 32;
+};
 struct PlaneShape {
   glm::vec2 size{2.0f, 2.0f};  // in the x-z plane, facing +y
 };
@@ -44,6 +48,7 @@ struct TorusShape {
 };
 
 std::shared_ptr<Mesh> make_quad(const QuadShape& shape = {});
+std::shared_ptr<Mesh> make_disc(const DiscShape& shape = {});
 std::shared_ptr<Mesh> make_plane(const PlaneShape& shape = {});
 std::shared_ptr<Mesh> make_box(const BoxShape& shape = {});
 std::shared_ptr<Mesh> make_cylinder(const CylinderShape& shape = {});

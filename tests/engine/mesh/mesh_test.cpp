@@ -34,6 +34,7 @@ TEST(Primitives, BoundsMatchTheirParameters) {
        },
        {-1, -1.5f, 0},
        {2, 3, 0}},
+      {"disc", [] { return engine::make_disc({.radius = 2, .segments = 4}); }, {-2, -2, 0}, {4, 4, 0}},
       {"plane",
        [] {
          return engine::make_plane({.size = {4, 6}});
@@ -78,7 +79,7 @@ TEST(Primitives, BoundsMatchTheirParameters) {
 // keeps the outside; a flipped face shows up as a triangle whose winding disagrees with its normals.
 TEST(Primitives, TrianglesFaceTheirNormals) {
   const std::pair<std::string, std::shared_ptr<Mesh>> meshes[] = {
-      {"quad", engine::make_quad()},     {"plane", engine::make_plane()},
+      {"quad", engine::make_quad()},     {"disc", engine::make_disc()},   {"plane", engine::make_plane()},
       {"box", engine::make_box()},       {"cylinder", engine::make_cylinder({.radial_segments = 12})},
       {"sphere", engine::make_sphere()}, {"prism", engine::make_prism({.size = {1, 2, 3}})},
       {"torus", engine::make_torus()},
