@@ -170,7 +170,9 @@ void Flight::_build_space() {
   dome->culling_box = engine::Aabb{.position = glm::vec3(-3600.0f), .size = glm::vec3(7200.0f)};
   root.add_child(std::move(dome));
 
-  const auto planet_mesh = engine::make_sphere({.radius = 1.0f, .height = 2.0f, .radial_segments = 128, .rings = 64});
+  // At its largest a planet spans a few hundred pixels, where 64 segments already draw a round
+  // limb; finer triangles only make software GL shade many pixels twice.
+  const auto planet_mesh = engine::make_sphere({.radius = 1.0f, .height = 2.0f, .radial_segments = 64, .rings = 32});
   auto planet = sphere(BACKDROP_POSITION, glm::vec3(BACKDROP_RADIUS), FlightArt::planet_material());
   planet->name = "BackdropPlanet";
   planet->mesh = planet_mesh;
