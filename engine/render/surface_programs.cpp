@@ -1,6 +1,7 @@
 #include "engine/render/surface_programs.h"
 
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "engine/app/paths.h"
@@ -58,6 +59,18 @@ std::string without_function(const std::string& body, const std::string& name) {
   return out;
 }
 
+// The standard shader's optional parts, as bits of a variant and the `#define`s that turn them on.
+constexpr const char* STANDARD_PART_DEFINES[] = {"ALBEDO_MAP", "METALLIC_MAP", "ROUGHNESS_MAP", "ALPHA_SCISSOR"};
+
+unsigned standard_parts(const StandardMaterial& material) {
+  const bool used[] = {material.albedo_texture != nullptr, material.metallic_texture != nullptr,
+                       material.roughness_texture != nullptr, material.transparency == Transparency::AlphaScissor};
+  unsigned parts = 0;
+  for (unsigned bit = 0; bit < std::size(used); ++bit)
+    if (used[bit]) parts |= 1u << bit;
+  return parts;
+}
+
 }  // namespace
 
 bool SurfacePrograms::load() {
@@ -78,16 +91,18 @@ bool SurfacePrograms::load() {
   return true;
 }
 
-std::string SurfacePrograms::expand(const std::string& stage_template, const Shader& shader, bool unshaded,
-                                    SurfacePass pass) const {
+std::string SurfacePrograms::expand(const std::string& stage_template, const Shader& shader,
+                                    const Variant& variant) const {
   const bool vertex_stage = &stage_template == &vertex_template_;
   const std::string& body = shader.body();
   std::string header = "#version 330 core\n";
+  for (unsigned bit = 0; bit < std::size(STANDARD_PART_DEFINES); ++bit)
+    if (variant.standard_parts & (1u << bit)) header += std::string("#define ") + STANDARD_PART_DEFINES[bit] + "\n";
   if (body.find("void vertex(") != std::string::npos) header += "#define USER_VERTEX\n";
   if (body.find("void fragment(") != std::string::npos) header += "#define USER_FRAGMENT\n";
-  if (unshaded) header += "#define UNSHADED\n";
-  if (pass == SurfacePass::ShadowedColor) header += "#define RECEIVES_SHADOW\n";
-  if (pass == SurfacePass::DepthOnly) header += "#define DEPTH_ONLY\n";
+  if (variant.unshaded) header += "#define UNSHADED\n";
+  if (variant.pass == SurfacePass::ShadowedColor) header += "#define RECEIVES_SHADOW\n";
+  if (variant.pass == SurfacePass::DepthOnly) header += "#define DEPTH_ONLY\n";
   std::string source = header + stage_template;
   replace_all(source, "#include \"common.glsl\"", common_);
   // #line keeps the compiler's line numbers those of the material's own file.
@@ -96,16 +111,15 @@ std::string SurfacePrograms::expand(const std::string& stage_template, const Sha
   return source;
 }
 
-const GlProgram* SurfacePrograms::build(const Shader& shader, bool unshaded, SurfacePass pass) {
-  const auto key = std::make_tuple(shader.id(), unshaded, pass);
-  const auto found = programs_.find(key);
+const GlProgram* SurfacePrograms::build(const Shader& shader, const Variant& variant) {
+  const auto found = programs_.find(variant);
   if (found != programs_.end()) return found->second.get();
   std::string error;
-  auto program = GlProgram::build(expand(vertex_template_, shader, unshaded, pass),
-                                  expand(fragment_template_, shader, unshaded, pass), error);
+  auto program = GlProgram::build(expand(vertex_template_, shader, variant),
+                                  expand(fragment_template_, shader, variant), error);
   if (!program) errors_.push_back(shader.name() + ": " + error);
   const GlProgram* result = program.get();
-  programs_.emplace(key, std::move(program));
+  programs_.emplace(variant, std::move(program));
   return result;
 }
 
@@ -114,9 +128,10 @@ const GlProgram* SurfacePrograms::program_for(const Material& material, SurfaceP
   if (state.unshaded && pass == SurfacePass::ShadowedColor) pass = SurfacePass::Color;  // no lighting, no shadow
   if (const auto* custom = dynamic_cast<const ShaderMaterial*>(&material)) {
     if (!custom->shader()) return nullptr;
-    return build(*custom->shader(), state.unshaded, pass);
+    return build(*custom->shader(), {custom->shader()->id(), state.unshaded, pass, 0});
   }
-  return build(*standard_, state.unshaded, pass);
+  const auto* standard = dynamic_cast<const StandardMaterial*>(&material);
+  return build(*standard_, {standard_->id(), state.unshaded, pass, standard ? standard_parts(*standard) : 0});
 }
 
 const GlProgram* SurfacePrograms::fullscreen(const std::string& fragment_file, int samples) {

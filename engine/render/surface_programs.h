@@ -5,7 +5,6 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "engine/mesh/material.h"
@@ -32,12 +31,21 @@ class SurfacePrograms {
   const GlProgram* fullscreen(const std::string& fragment_file, int samples = 0);
 
  private:
-  const GlProgram* build(const Shader& shader, bool unshaded, SurfacePass pass);
-  std::string expand(const std::string& stage_template, const Shader& shader, bool unshaded, SurfacePass pass) const;
+  // What a program is built for: the shader, its lighting and pass, and for the standard
+  // material which of its optional parts (StandardPart bits) it uses.
+  struct Variant {
+    uint64_t shader_id;
+    bool unshaded;
+    SurfacePass pass;
+    unsigned standard_parts;
+    auto operator<=>(const Variant&) const = default;
+  };
+  const GlProgram* build(const Shader& shader, const Variant& variant);
+  std::string expand(const std::string& stage_template, const Shader& shader, const Variant& variant) const;
 
   std::string vertex_template_, fragment_template_, common_, fullscreen_vertex_;
   std::shared_ptr<const Shader> standard_;
-  std::map<std::tuple<uint64_t, bool, SurfacePass>, std::unique_ptr<GlProgram>> programs_;
+  std::map<Variant, std::unique_ptr<GlProgram>> programs_;
   std::map<std::string, std::unique_ptr<GlProgram>> fullscreen_programs_;
   std::vector<std::string> errors_;
 };

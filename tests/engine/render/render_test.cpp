@@ -8,6 +8,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <glm/gtx/string_cast.hpp>
 
 #include "engine/app/app.h"
 #include "engine/app/paths.h"
@@ -158,6 +160,90 @@ TEST_F(RenderShowcase, PreparingATreeKeepsThePictureAndReachesHiddenNodes) {
   clean.draw(show->scene.root(), *show->camera, WIDTH, HEIGHT);
   EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
   EXPECT_TRUE(read_window(WIDTH, HEIGHT) == drawn) << "a prepared renderer draws the same picture";
+}
+
+// A standard material samples only the maps it has and may cut only when it cuts by alpha; each
+// map still changes the picture as the value it stands for would.
+TEST_F(RenderShowcase, StandardMaterialsUseEachMapTheyHaveAndCutOnlyByAlphaScissor) {
+  const auto flat_texture = [](glm::u8vec4 texel) {
+    std::vector<uint8_t> pixels;
+    for (int i = 0; i < 4; ++i) pixels.insert(pixels.end(), {texel.r, texel.g, texel.b, texel.a});
+    return Texture::from_pixels(2, 2, std::move(pixels));
+  };
+  const auto material = [](float metallic, float roughness) { return showcase::lit({0.8f, 0.3f, 0.2f}, metallic, roughness); };
+  // The colour at the middle of a quad that fills the view, lit head-on; no quad for no material.
+  const auto centre_of = [](std::shared_ptr<StandardMaterial> surface) {
+    Scene scene;
+    auto* camera = scene.root().add_child(std::make_shared<CameraNode>("Camera"));
+    camera->position = {0.0f, 0.0f, 3.0f};
+    camera->look_at({0.0f, 0.0f, 0.0f});
+    scene.root().add_child(std::make_shared<DirectionalLightNode>("Key"));
+    if (surface) {
+      auto quad = std::make_shared<MeshInstanceNode>("Quad", make_quad({.size = {4.0f, 4.0f}}));
+      quad->material_override = std::move(surface);
+      scene.root().add_child(std::move(quad));
+    }
+    Renderer renderer({.shadows = false});
+    renderer.draw(scene.root(), *camera, WIDTH, HEIGHT);
+    return Picture{read_window(WIDTH, HEIGHT)}.mean_near({WIDTH / 2, HEIGHT / 2}, 2);
+  };
+  struct Case {
+    const char* name;
+    std::function<std::shared_ptr<StandardMaterial>()> with_map, like;
+    bool same;
+  };
+  const Case cases[] = {
+      {"an albedo map tints like an albedo colour",
+       [&] {
+         auto m = showcase::lit({1.0f, 1.0f, 1.0f}, 0.2f, 0.5f);
+         m->albedo_texture = flat_texture({204, 77, 51, 255});
+         return m;
+       },
+       [&] { return material(0.2f, 0.5f); }, true},
+      {"a black metallic map makes a metal dielectric",
+       [&] {
+         auto m = material(1.0f, 0.5f);
+         m->metallic_texture = flat_texture({255, 255, 0, 255});
+         return m;
+       },
+       [&] { return material(0.0f, 0.5f); }, true},
+      {"the metal without its map stays metal", [&] { return material(1.0f, 0.5f); },
+       [&] { return material(0.0f, 0.5f); }, false},
+      {"a roughness map scales the roughness",
+       [&] {
+         auto m = material(0.2f, 1.0f);
+         m->roughness_texture = flat_texture({255, 51, 255, 255});
+         return m;
+       },
+       [&] { return material(0.2f, 0.2f); }, true},
+      {"the rough surface without its map stays rough", [&] { return material(0.2f, 1.0f); },
+       [&] { return material(0.2f, 0.2f); }, false},
+      {"alpha scissor cuts a clear texel",
+       [&] {
+         auto m = material(0.2f, 0.5f);
+         m->albedo_texture = flat_texture({255, 255, 255, 0});
+         m->transparency = Transparency::AlphaScissor;
+         return m;
+       },
+       [] { return std::shared_ptr<StandardMaterial>(); }, true},
+      {"an opaque material keeps a clear texel",
+       [&] {
+         auto m = material(0.2f, 0.5f);
+         m->albedo_texture = flat_texture({255, 255, 255, 0});
+         return m;
+       },
+       [&] { return material(0.2f, 0.5f); }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const glm::vec3 with_map = centre_of(c.with_map());
+    const glm::vec3 expected = centre_of(c.like());
+    const float difference = glm::length(with_map - expected);
+    if (c.same)
+      EXPECT_LT(difference, 0.02f) << glm::to_string(with_map) << " vs " << glm::to_string(expected);
+    else
+      EXPECT_GT(difference, 0.05f) << glm::to_string(with_map) << " vs " << glm::to_string(expected);
+  }
 }
 
 // Every effect shader shipped in shaders/ compiles against the renderer's templates.
