@@ -2,7 +2,6 @@
 // the core bay and unit at the core point, built at the spawn and animated on every boss step.
 #include "combat/boss.h"
 #include "combat/combat_tables.h"
-#include "engine/app/wall_clock.h"
 #include "flight/flight.h"
 #include "scenes/vfx/boss_core_rig.h"
 #include "scenes/vfx/boss_turret_rig.h"
@@ -33,7 +32,7 @@ void _build_core_fitting(Flight&, EnemyRecord& boss, glm::vec3 core_point) {
 void _update_turret_rig(Flight& game, EnemyRecord& boss, BossTurretRecord& turret, glm::vec3 ship, double charge,
                         double delta) {
   if (const engine::Node* body = boss.node.get())
-    BossTurretRig::update_turret(turret, *body, ship, charge, delta, engine::wall_clock_msec(), game.visual_rng);
+    BossTurretRig::update_turret(turret, *body, ship, charge, delta, uint64_t(game.frame_clock * 1e3), game.visual_rng);
 }
 
 void _trigger_turret_recoil(Flight&, BossTurretRecord& turret) { BossTurretRig::trigger_recoil(turret); }
@@ -42,8 +41,9 @@ void _set_turret_crater_active(Flight&, BossTurretRecord& turret, bool active) {
   BossTurretRig::set_crater_active(turret.crater_data, active);
 }
 
-void _update_core_rig(Flight&, EnemyRecord& boss, bool exposed, double exposure, double delta) {
-  BossCoreRig::update_core(boss.core_bay_data, boss.core_data, exposed, exposure, delta, engine::wall_clock_msec());
+void _update_core_rig(Flight& game, EnemyRecord& boss, bool exposed, double exposure, double delta) {
+  BossCoreRig::update_core(boss.core_bay_data, boss.core_data, exposed, exposure, delta,
+                           uint64_t(game.frame_clock * 1e3));
 }
 
 }  // namespace combat

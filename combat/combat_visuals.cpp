@@ -136,7 +136,7 @@ void _spawn_particle(Flight& game, ParticleShape shape, glm::vec3 pos, glm::vec3
 }
 
 void _trigger_muzzle_flash(Flight& game, bool overdrive) {
-  if (game.ship) game.ship->trigger_muzzle_flash(overdrive);
+  if (game.ship) game.ship->trigger_muzzle_flash(game.visual_rng, overdrive);
 }
 
 }  // namespace combat

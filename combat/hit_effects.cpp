@@ -121,7 +121,7 @@ void Flight::destroy_effect(glm::vec3 pos, bool heavy, bool force_compact, bool 
       compact = force_compact || live >= (mobile_controls ? 2 : (emp_chain ? 5 : 3));
     }
     if (spawn) {
-      auto burst = std::make_shared<ExplosionBurst>();
+      auto burst = std::make_shared<ExplosionBurst>(visual_rng.randi());
       burst->position = pos;
       burst->configure(heavy, mobile_controls, heavy, compact);
       root->add_child(std::move(burst));

@@ -62,8 +62,11 @@ struct FlightCoreState : FlightCoreStageStart, FlightCoreCheckpoint {
   // that effects never shift the game's sequence.
   engine::Rng visual_rng{0};
 
-  // Clocks, seconds. `clock` is simulation time and never resets.
+  // Clocks, seconds. `clock` is simulation time and never resets; `frame_clock` is frame time
+  // since start-up, running through pause, hit-stop and slow motion, for looks that keep their
+  // own pace (and replay alike when the frames do).
   double clock = 0.0;
+  double frame_clock = 0.0;
   double stage_started_at = 0.0;
 
   int stage_start_score = 0;

@@ -132,6 +132,7 @@ double Flight::perfect_slowmo_strength() const { return slowmo_strength(perfect_
 void Flight::process(double frame_delta) {
   const double dt = std::isfinite(frame_delta) ? std::max(frame_delta, 0.0) : 0.0;
   // Self-timed effects and timed frees run on frame time through every gate below.
+  frame_clock += dt;
   scene.advance(dt);
   if (renderer) renderer->advance(dt);
 

@@ -95,6 +95,6 @@ void PlayerShipRig::update_thrusters(double thrust, double clock) {
   if (afterburner_light) afterburner_light->energy = float(0.45 + 0.3 * thrust + 0.05 * std::sin(24.0 * clock));
 }
 
-void PlayerShipRig::trigger_muzzle_flash(bool overdrive) {
-  for (MuzzleFlash* flash : muzzles) flash->trigger(overdrive);
+void PlayerShipRig::trigger_muzzle_flash(engine::Rng& looks, bool overdrive) {
+  for (MuzzleFlash* flash : muzzles) flash->trigger(looks, overdrive);
 }

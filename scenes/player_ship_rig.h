@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/mesh/material.h"
+#include "engine/rng/rng.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world_nodes.h"
 #include "scenes/livery_paint.h"
@@ -29,8 +30,8 @@ class PlayerShipRig : public engine::Node {
   void apply_livery(int livery);
   // Every simulation sub-step: thrust 0..1 and the simulation clock in seconds.
   void update_thrusters(double thrust, double clock);
-  // At the end of every cannon volley.
-  void trigger_muzzle_flash(bool overdrive = false);
+  // At the end of every cannon volley; the flashes draw their looks from `looks`.
+  void trigger_muzzle_flash(engine::Rng& looks, bool overdrive = false);
 
   engine::Node* hull() const { return find_child("HullModel"); }
 

@@ -66,7 +66,7 @@ void place_doors(CoreBayRecord& bay, float eased) {
   }
 }
 
-void animate_core(CoreUnitRecord& core, float eased, double exposure_left, double delta, uint64_t wall_ms) {
+void animate_core(CoreUnitRecord& core, float eased, double exposure_left, double delta, uint64_t frame_ms) {
   if (engine::Node* lift = core.lift_root.get()) {
     lift->position.y = lerp(-0.22f, 0.14f, eased);
     lift->scale = glm::vec3(lerp(0.55f, 1.0f, eased));
@@ -83,7 +83,7 @@ void animate_core(CoreUnitRecord& core, float eased, double exposure_left, doubl
   }
   if (core.plasma_mat) core.plasma_mat->set_param("urgency", float(urgency));
   if (engine::OmniLightNode* light = core.light.get())
-    light->energy = float((10.5 + 1.5 * std::sin(0.015 * double(wall_ms))) * eased);
+    light->energy = float((10.5 + 1.5 * std::sin(0.015 * double(frame_ms))) * eased);
 }
 
 }  // namespace
@@ -162,7 +162,7 @@ CoreUnitRecord BossCoreRig::build_core_unit(engine::Node& boss_node, glm::vec3 c
 }
 
 void BossCoreRig::update_core(CoreBayRecord& bay, CoreUnitRecord& core, bool exposed, double exposure_left,
-                              double delta, uint64_t wall_ms) {
+                              double delta, uint64_t frame_ms) {
   const double goal = exposed ? 1.0 : 0.0;
   const double step = DOOR_SPEED * delta;
   bay.open_t = std::clamp(goal, bay.open_t - step, bay.open_t + step);
@@ -172,5 +172,5 @@ void BossCoreRig::update_core(CoreBayRecord& bay, CoreUnitRecord& core, bool exp
   if (engine::Node* seams = bay.seams.get()) seams->visible = bay.open_t < SEAMS_SHOWN_BELOW;
 
   engine::Node* root = core.root.get();
-  if (root && root->visible) animate_core(core, eased, exposure_left, delta, wall_ms);
+  if (root && root->visible) animate_core(core, eased, exposure_left, delta, frame_ms);
 }

@@ -16,8 +16,8 @@ class BossCoreRig {
   // Both build under `boss_node` at `core_pos` (boss frame); the core unit starts hidden.
   static CoreBayRecord build_core_bay(engine::Node& boss_node, glm::vec3 core_pos);
   static CoreUnitRecord build_core_unit(engine::Node& boss_node, glm::vec3 core_pos);
-  // One simulation step. `exposure_left` is the seconds of exposure still to run; `wall_ms` makes
-  // the core light flicker in real time.
+  // One simulation step. `exposure_left` is the seconds of exposure still to run; `frame_ms` (frame
+  // time) makes the core light flicker.
   static void update_core(CoreBayRecord& bay, CoreUnitRecord& core, bool exposed, double exposure_left, double delta,
-                          uint64_t wall_ms);
+                          uint64_t frame_ms);
 };

@@ -120,7 +120,7 @@ void aim_recoil_and_glow(BossTurretRecord& turret, engine::Node& mount, const en
   turret.charge_mat->emission_energy = 6.5f * level;
 }
 
-void animate_live_crater(CraterRecord& crater, double delta, uint64_t wall_ms, engine::Rng& rng) {
+void animate_live_crater(CraterRecord& crater, double delta, uint64_t frame_ms, engine::Rng& rng) {
   set_heat(crater, std::max(CRATER_HEAT_FLOOR, crater.heat - CRATER_COOLING * delta));
   crater.arc_timer -= delta;
   crater.arc_flash = std::max(0.0, crater.arc_flash - delta);
@@ -137,8 +137,8 @@ void animate_live_crater(CraterRecord& crater, double delta, uint64_t wall_ms, e
       arc->scale = {1.15f, 1.15f, float(rng.randf_range(0.85, 1.45))};
     }
   }
-  // The first arc also flickers at 12 Hz in real time, lit 65 % of each period.
-  const double flicker = 0.012 * double(wall_ms);
+  // The first arc also flickers at 12 Hz of frame time, lit 65 % of each period.
+  const double flicker = 0.012 * double(frame_ms);
   const bool first_lit = flicker - std::floor(flicker) < 0.65;
   for (size_t i = 0; i < crater.arc_nodes.size(); ++i)
     if (engine::Node* arc = crater.arc_nodes[i].get()) arc->visible = crater.arc_flash > 0.0 || (i == 0 && first_lit);
@@ -232,8 +232,8 @@ void BossTurretRig::set_crater_active(CraterRecord& crater, bool active) {
 void BossTurretRig::trigger_recoil(BossTurretRecord& turret) { turret.recoil = 1.0; }
 
 void BossTurretRig::update_turret(BossTurretRecord& turret, const engine::Node& boss_node, glm::vec3 player_world_pos,
-                                  double charge_ratio, double delta, uint64_t wall_ms, engine::Rng& rng) {
+                                  double charge_ratio, double delta, uint64_t frame_ms, engine::Rng& rng) {
   engine::Node* mount = turret.node.get();
   if (mount && mount->visible) aim_recoil_and_glow(turret, *mount, boss_node, player_world_pos, charge_ratio, delta);
-  if (turret.crater_data.active_damage) animate_live_crater(turret.crater_data, delta, wall_ms, rng);
+  if (turret.crater_data.active_damage) animate_live_crater(turret.crater_data, delta, frame_ms, rng);
 }

@@ -24,7 +24,7 @@ class BossTurretRig {
   static void set_crater_active(CraterRecord& crater, bool active);
   static void trigger_recoil(BossTurretRecord& turret);
   // One simulation step: aim, recoil and glow of a shown mount, and the live crater's heat and
-  // arcs. `wall_ms` drives the first arc's real-time flicker; `rng` places the arc flashes.
+  // arcs. `frame_ms` (frame time) drives the first arc's flicker; `rng` places the arc flashes.
   static void update_turret(BossTurretRecord& turret, const engine::Node& boss_node, glm::vec3 player_world_pos,
-                            double charge_ratio, double delta, uint64_t wall_ms, engine::Rng& rng);
+                            double charge_ratio, double delta, uint64_t frame_ms, engine::Rng& rng);
 };

@@ -16,14 +16,10 @@ namespace {
 constexpr double kTau = 2.0 * std::numbers::pi;
 constexpr std::array<double, ExplosionBurst::COOKOFF_COUNT> kCookoffTimes{0.0, 0.06, 0.13, 0.2, 0.29};
 
-// The looks' own generator: explosions never touch the game's.
-engine::Rng& look_rng() {
-  static engine::Rng rng;
-  return rng;
+float uniform(engine::Rng& rng, double lo, double hi) { return float(rng.randf_range(lo, hi)); }
+glm::vec3 random_orientation(engine::Rng& rng) {
+  return {uniform(rng, 0.0, kTau), uniform(rng, 0.0, kTau), uniform(rng, 0.0, kTau)};
 }
-
-float uniform(double lo, double hi) { return float(look_rng().randf_range(lo, hi)); }
-glm::vec3 random_orientation() { return {uniform(0.0, kTau), uniform(0.0, kTau), uniform(0.0, kTau)}; }
 double clamp01(double x) { return std::clamp(x, 0.0, 1.0); }
 double lerp(double a, double b, double x) { return a + (b - a) * x; }
 
@@ -48,14 +44,16 @@ std::shared_ptr<engine::ShaderMaterial> flare_material(glm::vec3 core_tint, glm:
   return material;
 }
 
-std::shared_ptr<engine::ShaderMaterial> fireball_material(float hdr_boost, float displacement, float seed_range) {
+std::shared_ptr<engine::ShaderMaterial> fireball_material(float hdr_boost, float displacement, float seed_range,
+                                                          engine::Rng& rng) {
   auto material = game_shader_material("shaders/explosion_pyroclastic");
   material->set_param("noise_tex", explosion_shared().noise_tex);
   material->set_param("progress", 0.0f);
   material->set_param("hdr_boost", hdr_boost);
   material->set_param("displacement", displacement);
-  material->set_param("seed_offset", glm::vec3(uniform(-seed_range, seed_range), uniform(-seed_range, seed_range),
-                                               uniform(-seed_range, seed_range)));
+  material->set_param("seed_offset",
+                      glm::vec3(uniform(rng, -seed_range, seed_range), uniform(rng, -seed_range, seed_range),
+                                uniform(rng, -seed_range, seed_range)));
   return material;
 }
 
@@ -103,7 +101,9 @@ struct Spray {
 
 }  // namespace
 
-ExplosionBurst::ExplosionBurst() : engine::Node("ExplosionBurst") { add_to_group(GROUP); }
+ExplosionBurst::ExplosionBurst(uint64_t look_seed) : engine::Node("ExplosionBurst"), looks_(look_seed) {
+  add_to_group(GROUP);
+}
 
 void ExplosionBurst::configure(bool is_heavy, bool is_mobile, bool cascade, bool is_compact) {
   heavy = is_heavy;
@@ -139,9 +139,9 @@ void ExplosionBurst::build_layers() {
                        : glm::vec3((compact ? 1.7f : 2.4f) * bs, (compact ? 1.7f : 2.4f) * bs, 1.0f);
   flare_mesh = engine::Handle<engine::MeshInstanceNode>(flare);
 
-  core_mat = fireball_material(heavy ? 8.2f : compact ? 4.8f : 6.2f, heavy ? 0.48f : 0.4f, 4.0);
+  core_mat = fireball_material(heavy ? 8.2f : compact ? 4.8f : 6.2f, heavy ? 0.48f : 0.4f, 4.0, looks_);
   engine::MeshInstanceNode* core = add_mesh(*this, "Fireball", shared.fireball_sphere, core_mat);
-  core->rotation = random_orientation();
+  core->rotation = random_orientation(looks_);
   core->scale = glm::vec3(0.68f * bs);
   core_mesh = engine::Handle<engine::MeshInstanceNode>(core);
 
@@ -258,13 +258,13 @@ void ExplosionBurst::build_emitters() {
 
 void ExplosionBurst::schedule_cookoff() {
   for (int k = 0; k < COOKOFF_COUNT; ++k) {
-    const double a = kTau * k / COOKOFF_COUNT + uniform(-0.3, 0.3);
+    const double a = kTau * k / COOKOFF_COUNT + uniform(looks_, -0.3, 0.3);
     const float c = float(std::cos(a)), s = float(std::sin(a));
     CookoffEventRecord event;
     event.at = kCookoffTimes[size_t(k)];
-    event.dir = glm::normalize(glm::vec3(c, uniform(0.05, 0.38), s));
+    event.dir = glm::normalize(glm::vec3(c, uniform(looks_, 0.05, 0.38), s));
     // An ellipse wider across x than along z.
-    event.offset = {c * uniform(3.0, 5.6), uniform(0.15, 0.85), s * uniform(1.6, 3.2)};
+    event.offset = {c * uniform(looks_, 3.0, 5.6), uniform(looks_, 0.15, 0.85), s * uniform(looks_, 1.6, 3.2)};
     event.blue = k % 2 == 0;
     cookoff_events.push_back(event);
   }
@@ -290,11 +290,11 @@ void ExplosionBurst::_spawn_cookoff_breach(glm::vec3 offset, glm::vec3 dir, bool
   const glm::vec3 side = glm::normalize(glm::cross(dir, reference));
   const glm::vec3 third = glm::normalize(glm::cross(side, dir));
   jet->set_basis(glm::mat3(side, dir, third));
-  place(jet, SubFxKind::Jet, jet_mat, uniform(0.22, 0.36));
+  place(jet, SubFxKind::Jet, jet_mat, uniform(looks_, 0.22, 0.36));
 
-  auto breach_core_mat = fireball_material(6.4f, 0.48f, 5.0);
+  auto breach_core_mat = fireball_material(6.4f, 0.48f, 5.0, looks_);
   engine::MeshInstanceNode* core = add_mesh(*this, "BreachFireball", shared.fireball_sphere, breach_core_mat);
-  core->rotation = random_orientation();
+  core->rotation = random_orientation(looks_);
   place(core, SubFxKind::Core, breach_core_mat, 0.48);
 
   if (!mobile_mode) {

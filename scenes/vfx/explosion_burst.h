@@ -7,11 +7,13 @@
 // is up. The destruction effect reads `age` and `heavy` for its budgets.
 #pragma once
 
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <memory>
 #include <vector>
 
 #include "engine/mesh/material.h"
+#include "engine/rng/rng.h"
 #include "engine/scene/particles.h"
 #include "engine/scene/visual_nodes.h"
 #include "engine/scene/world_nodes.h"
@@ -41,7 +43,9 @@ class ExplosionBurst : public engine::Node {
   static constexpr const char* GROUP = "explosion_burst_vfx";
   static constexpr int COOKOFF_COUNT = 5;
 
-  ExplosionBurst();
+  // The seed fixes the burst's looks (fireball turn and noise, cook-off layout), so the game hands
+  // each burst one from its looks' generator and a fixed-seed run blows up alike every time.
+  explicit ExplosionBurst(uint64_t look_seed);
   // Before the burst enters the scene: heavy overrides compact and always
   // cascades.
   void configure(bool is_heavy, bool is_mobile, bool cascade = false, bool is_compact = false);
@@ -75,4 +79,6 @@ class ExplosionBurst : public engine::Node {
   void _spawn_cookoff_breach(glm::vec3 offset, glm::vec3 dir, bool blue);
   void update_layers(double frame_delta);
   void update_sub_fx(double frame_delta);
+
+  engine::Rng looks_;
 };

@@ -55,18 +55,18 @@ MuzzleFlash::MuzzleFlash(std::string node_name) : Node(std::move(node_name)) {
   visible = false;
 }
 
-void MuzzleFlash::trigger(bool overdrive) {
+void MuzzleFlash::trigger(engine::Rng& looks, bool overdrive) {
   const FlashLook& look = overdrive ? OVERDRIVE_LOOK : NORMAL_LOOK;
   flash_timer = FLASH_DURATION;
   visible = true;
-  rotation.z = float(rng_.randf_range(0.0, 2.0 * std::numbers::pi));
+  rotation.z = float(looks.randf_range(0.0, 2.0 * std::numbers::pi));
   flash_mat->set_param("tint", look.tint);
   flash_mat->set_param("intensity", look.intensity);
   if (auto* light = flash_light.get()) {
     light->color = hex_rgb(look.light_color);
     light->energy = look.light_energy;
   }
-  scale = glm::vec3(overdrive ? 0.52f : float(rng_.randf_range(0.36, 0.46)));
+  scale = glm::vec3(overdrive ? 0.52f : float(looks.randf_range(0.36, 0.46)));
 }
 
 void MuzzleFlash::on_frame(double frame_delta) {

@@ -15,15 +15,13 @@ class MuzzleFlash : public engine::Node {
 
   explicit MuzzleFlash(std::string node_name = "MuzzleFlash");
 
-  // Starts (or restarts) one flash at full; the overdrive look is warmer and larger.
-  void trigger(bool overdrive = false);
+  // Starts (or restarts) one flash at full, its turn and size drawn from `looks`; the overdrive
+  // look is warmer and larger.
+  void trigger(engine::Rng& looks, bool overdrive = false);
   void on_frame(double frame_delta) override;
 
   engine::Handle<engine::MeshInstanceNode> flash_mesh;
   std::shared_ptr<engine::ShaderMaterial> flash_mat;
   engine::Handle<engine::OmniLightNode> flash_light;
   double flash_timer = 0.0;  // seconds of flash left; 0 when idle
-
- private:
-  engine::Rng rng_;
 };

@@ -1,9 +1,15 @@
 // Effects draw from their own generator, so sparks, pitch jitter and camera shake never shift the
-// game's seeded sequence: the same seed plays the same fight whatever the effects did.
+// game's seeded sequence: the same seed plays the same fight whatever the effects did, and shows
+// it alike on every run.
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
+#include "combat/boss.h"
+#include "engine/scene/world_nodes.h"
+#include "flight/catalogues.h"
 #include "flight_fixture.h"
 
 namespace {
@@ -76,6 +82,62 @@ TEST_F(VisualRandomnessTest, TheSameSeedPlaysTheSameFightWithOrWithoutEffects) {
   ASSERT_EQ(noisy.scenery.size(), quiet.scenery.size());
   for (size_t i = 0; i < quiet.scenery.size(); ++i)
     EXPECT_EQ(noisy.scenery[i]->position, quiet.scenery[i]->position) << i;
+}
+
+// What a node shows that an effect may pick at random or set by a clock: its place, turn, size,
+// whether it shows, and a lamp's energy; one entry per node, depth first.
+struct NodeLook {
+  std::string name;
+  glm::vec3 position, rotation, scale;
+  bool visible;
+  float energy;
+  bool operator==(const NodeLook&) const = default;
+};
+
+void collect_looks(const engine::Node& node, std::vector<NodeLook>& looks) {
+  const auto* lamp = node.as<engine::OmniLightNode>();
+  looks.push_back({node.name, node.position, node.rotation, node.scale, node.visible, lamp ? lamp->energy : 0.0f});
+  for (const auto& child : node.children()) collect_looks(*child, looks);
+}
+
+// The last boss brought in at once with its turrets shot away, so its craters arc and its core
+// glows, while the cannon fires its muzzle flashes and blasts, heavy ones cascading, go off.
+std::vector<NodeLook> fixed_seed_boss_fight(engine::Input& input) {
+  Flight game(engine::PlatformFlags{}, input);
+  game.use_fixed_seed(7);
+  game.start_up();
+  game.persist_results = false;
+  game.start_at_stage(MAX_STAGE);
+  for (int guard = 0; game.mode == GameMode::Upgrade && guard < 16; ++guard) game.choose_upgrade(0);
+  game.attack_type = AttackType::Bullets;
+  game.stage_started_at = game.run_time - BOSS_ARRIVAL;
+  bool turrets_down = false;
+  for (int frame = 0; frame < 150; ++frame) {
+    game.invulnerable = 1e9;
+    game.upgrade_xp = 0.0;
+    game.next_upgrade_at = game.run_time + 1e6;
+    for (EnemyRecord& enemy : game.enemies)
+      if (enemy.kind == HostileKind::Boss && !turrets_down) {
+        for (BossTurretRecord& turret : enemy.turrets) combat::_hit_turret(game, enemy, turret, 1e6);
+        turrets_down = true;
+      }
+    if (frame % 20 == 0) game.destroy_effect(BLAST_AT, frame % 40 == 0);
+    game.process(FRAME);
+  }
+  EXPECT_TRUE(turrets_down);
+  EXPECT_GT(game.boss_exposure, 0.0);
+  std::vector<NodeLook> looks;
+  collect_looks(game.scene.root(), looks);
+  return looks;
+}
+
+TEST_F(VisualRandomnessTest, TheSameSeedShowsTheSameFight) {
+  // One run after the other, so a generator shared between runs or a look set by the wall clock
+  // shows as a difference.
+  const std::vector<NodeLook> first = fixed_seed_boss_fight(input_);
+  const std::vector<NodeLook> second = fixed_seed_boss_fight(input_);
+  ASSERT_EQ(first.size(), second.size());
+  for (size_t i = 0; i < first.size(); ++i) ASSERT_EQ(first[i], second[i]) << i << " " << first[i].name;
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ namespace {
 
 struct ExplosionBurstTest : EffectSceneTest {
   engine::Handle<ExplosionBurst> burst(bool heavy, bool mobile, bool cascade, bool compact) {
-    auto made = std::make_shared<ExplosionBurst>();
+    auto made = std::make_shared<ExplosionBurst>(1);
     made->configure(heavy, mobile, cascade, compact);
     return add(std::move(made));
   }
@@ -33,7 +33,7 @@ TEST_F(ExplosionBurstTest, ConfigurePicksTheVariant) {
       {false, false, false, false, false, false, 1.12, 0.92},  // normal
   };
   for (const Case& c : cases) {
-    ExplosionBurst made;
+    ExplosionBurst made(1);
     made.configure(c.heavy, false, c.cascade, c.compact);
     EXPECT_EQ(made.heavy, c.want_heavy);
     EXPECT_EQ(made.compact, c.want_compact);
@@ -41,7 +41,7 @@ TEST_F(ExplosionBurstTest, ConfigurePicksTheVariant) {
     EXPECT_DOUBLE_EQ(made.base_scale, c.scale);
     EXPECT_DOUBLE_EQ(made.duration, c.duration);
   }
-  ExplosionBurst unconfigured;
+  ExplosionBurst unconfigured(1);
   EXPECT_DOUBLE_EQ(unconfigured.duration, 1.25);
   EXPECT_DOUBLE_EQ(unconfigured.base_scale, 1.0);
 }

@@ -126,8 +126,9 @@ TEST(PlayerShipRig, ExhaustMeshesAreNeverRepainted) {
 
 TEST(MuzzleFlash, FadesOnFrameTimeAndRestartsAtFull) {
   MuzzleFlash flash;
+  engine::Rng looks(1);
   EXPECT_FALSE(flash.visible);
-  flash.trigger(false);
+  flash.trigger(looks, false);
   EXPECT_TRUE(flash.visible);
   EXPECT_GE(flash.scale.x, 0.36f);
   EXPECT_LE(flash.scale.x, 0.46f);
@@ -135,7 +136,7 @@ TEST(MuzzleFlash, FadesOnFrameTimeAndRestartsAtFull) {
   EXPECT_NEAR(float_param(*flash.flash_mat, "intensity"), 0.75, 1e-4);
   EXPECT_NEAR(flash.flash_light->energy, 0.55 * 0.25, 1e-4);
 
-  flash.trigger(true);  // a second trigger restarts from full with the overdrive look
+  flash.trigger(looks, true);  // a second trigger restarts from full with the overdrive look
   EXPECT_DOUBLE_EQ(flash.flash_timer, MuzzleFlash::FLASH_DURATION);
   EXPECT_FLOAT_EQ(flash.scale.x, 0.52f);
   EXPECT_EQ(flash.flash_light->color, hex_rgb("ffe0a8"));

@@ -25,7 +25,7 @@ TEST(SpaceSceneRender, StageOneShowsThePlanetStarsAndFighter) {
     game.start_up();
     ASSERT_EQ(game.mode, GameMode::Play);
     for (int frame = 0; frame < 30; ++frame) app->run_frame(game, 1.0 / 60.0);
-    game.ship->trigger_muzzle_flash(false);
+    game.ship->trigger_muzzle_flash(game.visual_rng, false);
     game.ship->update_thrusters(1.0, game.clock);
     game.draw(WIDTH, HEIGHT);
     for (const std::string& error : game.renderer->shader_errors()) ADD_FAILURE() << error;
