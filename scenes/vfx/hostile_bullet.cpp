@@ -44,7 +44,7 @@ HostileBullet::HostileBullet() : engine::MeshInstanceNode("HostileBullet") { cas
 
 const HostileBullet::Looks& HostileBullet::shared_looks() {
   static const Looks looks{
-      .orb_mesh = engine::make_sphere({.radius = 0.24f, .height = 0.48f, .radial_segments = 14, .rings = 8}),
+      .orb_mesh = engine::make_disc({.radius = 0.24f, .segments = 14}),
       .halo_mesh = engine::make_quad({.size = {0.86f, 0.86f}}),
       .lance_mesh =
           crossed_strips_mesh({.start_z = -0.78f, .end_z = 0.78f, .start_half_width = 0.16f, .end_half_width = 0.16f}),
