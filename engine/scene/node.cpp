@@ -23,6 +23,7 @@ void Node::attach(std::shared_ptr<Node> child) {
   if (!child || child.get() == this || child->is_ancestor_of(*this)) return;  // no cycles
   if (child->parent_) child->detach();
   child->parent_ = this;
+  child->index_in_parent_ = children_.size();
   children_.push_back(std::move(child));
 }
 
@@ -35,22 +36,38 @@ void Node::reparent(Node& new_parent) {
 
 std::shared_ptr<Node> Node::detach() {
   if (!parent_) return weak_from_this().lock();
-  auto& siblings = parent_->children_;
-  const auto found = std::find_if(siblings.begin(), siblings.end(), [this](const auto& c) { return c.get() == this; });
-  std::shared_ptr<Node> self = *found;
-  siblings.erase(found);
+  Node& parent = *parent_;
+  std::shared_ptr<Node> self = std::move(parent.children_[index_in_parent_]);
+  if (index_in_parent_ + 1 == parent.children_.size()) {
+    parent.children_.pop_back();
+  } else {
+    ++parent.gaps_;
+  }
   parent_ = nullptr;
   return self;
 }
 
+void Node::close_gaps() const {
+  if (gaps_ == 0) return;
+  size_t kept = 0;
+  for (size_t slot = 0; slot < children_.size(); ++slot) {
+    if (!children_[slot]) continue;
+    children_[slot]->index_in_parent_ = kept;
+    if (slot != kept) children_[kept] = std::move(children_[slot]);
+    ++kept;
+  }
+  children_.resize(kept);
+  gaps_ = 0;
+}
+
 Node* Node::find_child(const std::string& child_name) const {
-  for (const auto& child : children_)
+  for (const auto& child : children())
     if (child->name == child_name) return child.get();
   return nullptr;
 }
 
 Node* Node::find_descendant(const std::string& descendant_name) const {
-  for (const auto& child : children_) {
+  for (const auto& child : children()) {
     if (child->name == descendant_name) return child.get();
     if (Node* found = child->find_descendant(descendant_name)) return found;
   }
@@ -145,7 +162,7 @@ void Node::free_after(double seconds) { free_countdown_ = std::max(0.0, seconds)
 
 void Node::mark_freed() {
   freed_ = true;
-  for (const auto& child : children_) child->mark_freed();
+  for (const auto& child : children()) child->mark_freed();
 }
 
 }  // namespace engine

@@ -63,9 +63,15 @@ class Node : public std::enable_shared_from_this<Node> {
 
   // Tree
   Node* parent() const { return parent_; }
-  const std::vector<std::shared_ptr<Node>>& children() const { return children_; }
-  size_t child_count() const { return children_.size(); }
-  Node* child(size_t index) const { return index < children_.size() ? children_[index].get() : nullptr; }
+  const std::vector<std::shared_ptr<Node>>& children() const {
+    close_gaps();
+    return children_;
+  }
+  size_t child_count() const { return children_.size() - gaps_; }
+  Node* child(size_t index) const {
+    close_gaps();
+    return index < children_.size() ? children_[index].get() : nullptr;
+  }
   // Takes the child from any former parent; the local transform is kept. Returns the child.
   template <class T>
   T* add_child(std::shared_ptr<T> child) {
@@ -146,11 +152,17 @@ class Node : public std::enable_shared_from_this<Node> {
   friend class Scene;
   void attach(std::shared_ptr<Node> child);
   void mark_freed();
+  void close_gaps() const;
 
   NodeKind kind_ = NodeKind::Plain;
   uint64_t id_;
   Node* parent_ = nullptr;
-  std::vector<std::shared_ptr<Node>> children_;
+  // A detached child leaves an empty slot, closed up in order before the list is next read, so
+  // freeing one of a few thousand siblings (every round is a child of the root) costs neither a
+  // search nor a shift. `index_in_parent_` is this node's slot in its parent's list.
+  mutable std::vector<std::shared_ptr<Node>> children_;
+  mutable size_t gaps_ = 0;
+  size_t index_in_parent_ = 0;
   std::unordered_map<std::string, MetaValue> meta_;
   std::set<std::string> groups_;
   double free_countdown_ = -1.0;

@@ -41,6 +41,38 @@ TEST(Tree, ReparentKeepsTheLocalTransformAndRefusesCycles) {
   EXPECT_EQ(second->parent(), &scene.root());
 }
 
+std::string child_names(const Node& parent) {
+  std::string names;
+  for (const auto& child : parent.children()) names += child->name;
+  return names;
+}
+
+// Removal leaves a slot that is closed up later: every reader must see the survivors in their
+// order, and a node moved by the closing must still be removable from its new slot.
+TEST(Tree, RemovingChildrenKeepsTheOrderOfTheRest) {
+  engine::Scene scene;
+  Node& root = scene.root();
+  std::vector<Node*> nodes;
+  for (const char* name : {"A", "B", "C", "D", "E", "F"}) nodes.push_back(root.add_child(named(name)));
+  auto* elsewhere = root.add_child(named("X"));
+  nodes[1]->free_now();                 // B, from the middle
+  nodes[3]->free_now();                 // D
+  EXPECT_EQ(root.child_count(), 5u) << "counted before the list is closed up";
+  nodes[0]->reparent(*elsewhere);       // A, the first
+  std::shared_ptr<Node> f = nodes[5]->detach();
+  EXPECT_EQ(f->parent(), nullptr);
+  EXPECT_EQ(root.child(0), nodes[2]);
+  EXPECT_EQ(child_names(root), "CEX");
+  root.add_child(named("G"));
+  nodes[4]->free_now();                 // E, moved to slot 1 when the list was closed up
+  EXPECT_EQ(root.find_child("E"), nullptr);
+  root.add_child(f);
+  EXPECT_EQ(child_names(root), "CXGF");
+  EXPECT_EQ(root.child_count(), 4u);
+  EXPECT_EQ(child_names(*elsewhere), "A");
+  EXPECT_EQ(nodes[0]->parent(), elsewhere);
+}
+
 TEST(Tree, VisibilityIsInherited) {
   engine::Scene scene;
   auto* parent = scene.root().add_child(named("parent"));
