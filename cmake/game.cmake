@@ -22,3 +22,7 @@ endif()
 add_executable(rovavedur ${CMAKE_SOURCE_DIR}/flight/main.cpp)
 target_link_libraries(rovavedur PRIVATE game)
 add_dependencies(rovavedur ${RUNTIME_DATA_TARGETS})
+
+# The smart-shot target search is written to run several hostiles at a time. Its square roots never
+# see a negative and nothing reads errno, so they need not set it: the check would keep the loop narrow.
+set_source_files_properties(${CMAKE_SOURCE_DIR}/combat/projectiles.cpp PROPERTIES COMPILE_OPTIONS -fno-math-errno)

@@ -47,7 +47,7 @@ bool _sweep_friendly_shot(Flight& game, size_t index, glm::vec3 from, glm::vec3 
                           const std::vector<ReachCircle>& circles) {
   double amount = game.combat_multiplier() * game.bullets[index].power;
   bool mine_hit = game.enemy_tactics && game.enemy_tactics->hit_mine_segment(from, to, amount);
-  if (mine_hit || game._hit_asteroid_segment(from, to, amount)) return true;
+  if (mine_hit || game._hit_asteroid_segment(from, to, amount, game.rock_targets)) return true;
 
   // Candidates from the grid, then any hostile appended since the grid was built, in list order.
   game.hostile_grid.query(from, to, game.sweep_candidates);
@@ -106,9 +106,13 @@ void Flight::_update_bullets(double delta) {
 
   std::vector<ReachCircle>& circles = reach_circles;
   circles.clear();
-  for (const EnemyRecord& enemy : enemies)
+  hostile_places.clear();
+  for (const EnemyRecord& enemy : enemies) {
     circles.push_back({enemy.position.x, enemy.position.z, enemy_hit_reach(enemy, combat::_visual_scale_now(enemy))});
+    hostile_places.add({enemy.position.x, enemy.position.z});
+  }
   hostile_grid.build(circles);
+  _gather_rock_targets(rock_targets);
 
   for (size_t i = bullets.size(); i-- > 0;) {
     if (i >= bullets.size()) continue;
@@ -125,7 +129,7 @@ void Flight::_update_bullets(double delta) {
     } else if (shot.returning) {
       combat::_guide_ricochet_round(*this, shot, delta);
     } else if (shot.guided) {
-      combat::_guide_cannon_round(*this, shot, delta, circles);
+      combat::_guide_cannon_round(*this, shot, delta, hostile_places);
     }
     shot.position += shot.vel * float(delta);
     glm::vec3 to = shot.position;

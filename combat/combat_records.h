@@ -272,3 +272,33 @@ struct ReachCircle {
   float z = 0.0f;
   float reach = 0.0f;
 };
+
+// A hazard rock a weapon may strike during one update: its frame and hit half-axes, worked out once.
+// Nothing in a weapon update moves a rock or brings one back, so they hold for the whole update; a
+// rock broken meanwhile is hidden, and passed over.
+struct RockTarget {
+  NodeHandle rock{};
+  glm::mat4 to_local{1.0f};
+  glm::vec3 radii{1.0f};
+};
+
+// The hostiles' places on the play plane for one projectile update, in `enemies` order, one column
+// per axis so that a round's target search runs over several hostiles at a time, and the box
+// around them all.
+struct HostilePlaces {
+  std::vector<float> x;
+  std::vector<float> z;
+  glm::vec2 low{0.0f};
+  glm::vec2 high{0.0f};
+
+  void clear() {
+    x.clear();
+    z.clear();
+  }
+  void add(glm::vec2 place) {
+    low = x.empty() ? place : glm::min(low, place);
+    high = x.empty() ? place : glm::max(high, place);
+    x.push_back(place.x);
+    z.push_back(place.y);
+  }
+};

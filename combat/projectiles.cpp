@@ -1,7 +1,9 @@
 // Shots and missiles of both sides: creation, the missile's lock and pursuit, and the smart-shot
 // curve of guided cannon rounds.
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "audio/combat_mix.h"
 #include "audio/space_feedback.h"
@@ -35,36 +37,77 @@ glm::vec3 turn_toward(glm::vec3 from, glm::vec3 to, float max_turn) {
   float turned = heading + step;
   return {std::sin(turned), 0.0f, std::cos(turned)};
 }
+// Whether no hostile can be in the forward cone of a round at `origin` flying along `heading`,
+// judged from the box around them all: the box is out of range, or wholly behind the round. Float
+// subtraction, multiplication and addition never reverse an order, so the box corner nearest (or
+// farthest ahead) bounds what the exact test works out for each hostile inside it.
+bool _field_out_of_cone(const HostilePlaces& hostiles, glm::vec2 origin, glm::vec2 heading) {
+  if (hostiles.x.empty()) return true;
+  float ahead_x = (heading.x >= 0.0f ? hostiles.high.x : hostiles.low.x) - origin.x;
+  float ahead_z = (heading.y >= 0.0f ? hostiles.high.y : hostiles.low.y) - origin.y;
+  if (heading.x * ahead_x + heading.y * ahead_z < 0.0f) return true;
+  float gap_x = std::max({hostiles.low.x - origin.x, origin.x - hostiles.high.x, 0.0f});
+  float gap_z = std::max({hostiles.low.y - origin.y, origin.y - hostiles.high.y, 0.0f});
+  return gap_x * gap_x + gap_z * gap_z > SMART_SHOT_RANGE * SMART_SHOT_RANGE;
+}
+
 }  // namespace
 
 namespace combat {
 
-// Steers toward the best-scored hostile in the forward cone. `hostiles` holds every hostile's
-// position in `enemies` order; the cheap cone and range tests run on it before a record is read.
-void _guide_cannon_round(Flight& game, BulletRecord& bullet, double delta, const std::vector<ReachCircle>& hostiles) {
+// Steers toward the best-scored hostile in the forward cone: the first in `enemies` order of those
+// with the lowest score. `hostiles` holds every hostile's place in that order. A block of scores
+// is worked out in one pass with no branch, which the compiler runs four hostiles at a time; only
+// the block's lowest is then looked up, and its record read. Every score in the cone is positive,
+// so the scores' bits order as the scores do, and the lowest is found as an integer.
+void _guide_cannon_round(Flight& game, BulletRecord& bullet, double delta, const HostilePlaces& hostiles) {
   float speed = glm::length(bullet.vel);
   if (speed < 1e-5f) return;
   glm::vec2 heading = glm::vec2{bullet.vel.x, bullet.vel.z} / speed;
   glm::vec2 origin{bullet.position.x, bullet.position.z};
+  if (_field_out_of_cone(hostiles, origin, heading)) return;  // most rounds have flown past the fight
   constexpr float MIN_ALIGNMENT = 0.25f;
-  bool found = false;
-  float best_score = 0.0f;
-  glm::vec2 best_direction{0.0f};
-  for (size_t i = 0; i < hostiles.size(); ++i) {
-    glm::vec2 offset = glm::vec2{hostiles[i].x, hostiles[i].z} - origin;
-    float distance_sq = glm::dot(offset, offset);
-    if (distance_sq < 0.0001f || distance_sq > SMART_SHOT_RANGE * SMART_SHOT_RANGE) continue;
-    float along = glm::dot(heading, offset);
-    if (along < 0.0f || along * along < MIN_ALIGNMENT * MIN_ALIGNMENT * distance_sq) continue;
-    float distance = std::sqrt(distance_sq);
-    float score = distance + 32.0f * (1.0f - along / distance);
-    if (found && score >= best_score) continue;
-    if (i >= game.enemies.size() || game.enemies[i].hp <= 0.0) continue;
-    found = true;
-    best_score = score;
-    best_direction = offset / distance;
+  constexpr int32_t OUT_OF_CONE = 0x7f800000;  // +infinity, above every score in the cone
+  constexpr size_t BLOCK = 64;
+  const size_t total = hostiles.x.size();
+  int32_t scores[BLOCK];
+  size_t best = total;
+  int32_t best_score = OUT_OF_CONE;
+  for (size_t begin = 0; begin < total; begin += BLOCK) {
+    const size_t count = std::min(BLOCK, total - begin);
+    const float* xs = hostiles.x.data() + begin;
+    const float* zs = hostiles.z.data() + begin;
+    int32_t lowest = OUT_OF_CONE;
+    for (size_t k = 0; k < count; ++k) {
+      float offset_x = xs[k] - origin.x, offset_z = zs[k] - origin.y;
+      float distance_sq = offset_x * offset_x + offset_z * offset_z;
+      float along = heading.x * offset_x + heading.y * offset_z;
+      float distance = std::sqrt(distance_sq);
+      float score = distance + 32.0f * (1.0f - along / distance);
+      // Masks, not branches: the tests and the choice below must not stop the pass being run wide.
+      int32_t in_cone = int32_t(distance_sq >= 0.0001f) & int32_t(distance_sq <= SMART_SHOT_RANGE * SMART_SHOT_RANGE) &
+                        int32_t(along >= 0.0f) & int32_t(along * along >= MIN_ALIGNMENT * MIN_ALIGNMENT * distance_sq);
+      int32_t keep = -in_cone;
+      scores[k] = (std::bit_cast<int32_t>(score) & keep) | (OUT_OF_CONE & ~keep);
+      lowest = std::min(lowest, scores[k]);
+    }
+    // The first hostile holding the block's lowest score takes it, unless it is already dead.
+    while (lowest < best_score) {
+      size_t k = 0;
+      while (scores[k] != lowest) ++k;
+      const size_t i = begin + k;
+      if (i < game.enemies.size() && game.enemies[i].hp > 0.0) {
+        best = i;
+        best_score = lowest;
+        break;
+      }
+      scores[k] = OUT_OF_CONE;
+      lowest = *std::min_element(scores, scores + count);
+    }
   }
-  if (!found) return;
+  if (best == total) return;
+  glm::vec2 offset = glm::vec2{hostiles.x[best], hostiles.z[best]} - origin;
+  glm::vec2 best_direction = offset / std::sqrt(glm::dot(offset, offset));
   float blend = float(engine::ease_factor(7.0, delta));
   glm::vec2 blended = glm::mix(heading, best_direction, blend);
   float length = glm::length(blended);

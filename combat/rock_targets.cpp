@@ -84,16 +84,29 @@ void throw_shards(Flight& game, glm::vec3 burst, HazardKind kind) {
 
 }  // namespace
 
+void Flight::_gather_rock_targets(std::vector<RockTarget>& out) const {
+  out.clear();
+  for (const engine::Handle<engine::Node>& handle : scenery) {
+    const engine::Node* rock = handle.get();
+    if (!rock || !rock->visible) continue;
+    out.push_back({.rock = handle, .to_local = glm::inverse(rock->global_transform()), .radii = _hazard_radii(*rock)});
+  }
+}
+
 bool Flight::_hit_asteroid_segment(glm::vec3 from, glm::vec3 to, double amount) {
+  std::vector<RockTarget> rocks;
+  _gather_rock_targets(rocks);
+  return _hit_asteroid_segment(from, to, amount, rocks);
+}
+
+bool Flight::_hit_asteroid_segment(glm::vec3 from, glm::vec3 to, double amount, const std::vector<RockTarget>& rocks) {
   engine::Node* nearest = nullptr;
   float nearest_distance_sq = 0.0f;
-  for (const engine::Handle<engine::Node>& handle : scenery) {
-    engine::Node* rock = handle.get();
+  for (const RockTarget& target : rocks) {
+    engine::Node* rock = target.rock.get();
     if (!rock || !rock->visible) continue;
-    const glm::mat4 to_local = glm::inverse(rock->global_transform());
-    const glm::vec3 radii = _hazard_radii(*rock);
-    const glm::vec3 a = glm::vec3(to_local * glm::vec4(from, 1.0f)) / radii;
-    const glm::vec3 b = glm::vec3(to_local * glm::vec4(to, 1.0f)) / radii;
+    const glm::vec3 a = glm::vec3(target.to_local * glm::vec4(from, 1.0f)) / target.radii;
+    const glm::vec3 b = glm::vec3(target.to_local * glm::vec4(to, 1.0f)) / target.radii;
     if (combat::segment_origin_distance_sq(a, b) > 1.0f) continue;
     const glm::vec3 span = b - a;
     const float fraction = std::clamp(-glm::dot(a, span) / std::max(glm::dot(span, span), 0.00001f), 0.0f, 1.0f);

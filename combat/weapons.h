@@ -17,7 +17,7 @@ double pickup_radius(const Flight& game);
 double warhead_bonus(int level);
 // The ship's speed with `level` stacks of the thruster card.
 double movement_speed_at(const Flight& game, int level);
-void _guide_cannon_round(Flight& game, BulletRecord& bullet, double delta, const std::vector<ReachCircle>& hostiles);
+void _guide_cannon_round(Flight& game, BulletRecord& bullet, double delta, const HostilePlaces& hostiles);
 void _spend_missile_guidance(BulletRecord& missile);
 void _record_damage(Flight& game, DamageSource source, double amount);
 

@@ -338,7 +338,10 @@ class Flight : public engine::FrameClient,
   // The ship against hazard rocks (combat/rock_contact.cpp) and rocks as targets
   // (combat/rock_targets.cpp).
   bool asteroid_hits_player(const engine::Node& rock) const;
+  // The segment strikes the first rock it reaches, of the visible ones in `scenery` order.
   bool _hit_asteroid_segment(glm::vec3 from, glm::vec3 to, double amount);
+  void _gather_rock_targets(std::vector<RockTarget>& out) const;
+  bool _hit_asteroid_segment(glm::vec3 from, glm::vec3 to, double amount, const std::vector<RockTarget>& rocks);
   void _damage_asteroid(engine::Node& rock, double amount);
   void _update_asteroid_collisions();
   // Hostile rounds whose squared distance from the ship on the play plane is below this.
