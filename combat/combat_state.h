@@ -29,8 +29,8 @@ struct CombatEntities {
   std::map<int, SquadRecord> active_squads;
   int squad_counter = 0;
   EnemyId enemy_id_counter = NO_ENEMY;  // the last id handed out; ids are never reused
-  // Scratch of the projectile update, kept to spare allocations: the hostiles' reach circles and
-  // places in list order, their grid, one round's candidates and the rocks in view.
+  // Scratch of the projectile and rock shard updates, kept to spare allocations: the hostiles'
+  // reach circles and places in list order, their grid, one round's candidates and the rocks in view.
   std::vector<ReachCircle> reach_circles;
   HostilePlaces hostile_places;
   std::vector<RockTarget> rock_targets;

@@ -179,18 +179,22 @@ void Flight::_show_overdrive_bolt(BulletRecord& bolt) {
 
 void Flight::_age_particles(double delta) {
   float shrink = float(std::pow(0.22, delta));
-  for (size_t i = particles.size(); i-- > 0;) {
+  // One pass that closes up behind the spent sparks, keeping the rest in order: erasing each spent
+  // one would shift the whole list again.
+  size_t kept = 0;
+  for (size_t i = 0; i < particles.size(); ++i) {
     ParticleRecord& spark = particles[i];
     spark.life -= delta;
-    engine::Node* node = spark.node.get();
     if (spark.life <= 0.0) {
       _free_node(spark.node);
-      particles.erase(particles.begin() + std::ptrdiff_t(i));
       continue;
     }
-    if (node) {
+    if (engine::Node* node = spark.node.get()) {
       node->position += spark.vel * float(delta);
       node->scale *= shrink;
     }
+    if (kept != i) particles[kept] = std::move(spark);
+    ++kept;
   }
+  particles.resize(kept);
 }

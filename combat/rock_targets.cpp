@@ -153,10 +153,13 @@ void Flight::_damage_asteroid(engine::Node& rock, double amount) {
 
 void Flight::_update_rock_fragments(double delta) {
   if (rock_fragments.empty()) return;
-  // Each hostile's reach, once per step: most shards pass far from most hostiles.
-  std::vector<float> reach;
-  reach.reserve(enemies.size());
-  for (const EnemyRecord& enemy : enemies) reach.push_back(enemy_hit_reach(enemy, combat::_visual_scale_now(enemy)));
+  // Each hostile's reach, once per step, and the grid over them: most shards pass far from every
+  // hostile. The grid answers in list order, so a shard strikes the hostile a full walk would.
+  std::vector<ReachCircle>& circles = reach_circles;
+  circles.clear();
+  for (const EnemyRecord& enemy : enemies)
+    circles.push_back({enemy.position.x, enemy.position.z, enemy_hit_reach(enemy, combat::_visual_scale_now(enemy))});
+  hostile_grid.build(circles);
   for (size_t i = rock_fragments.size(); i-- > 0;) {
     RockFragmentRecord& shard = rock_fragments[i];
     engine::Node* node = shard.node.get();
@@ -165,10 +168,16 @@ void Flight::_update_rock_fragments(double delta) {
       const glm::vec3 from = node->position;
       node->position += shard.vel * float(delta);
       node->rotation += shard.spin * float(delta);
-      // A shard strikes one hostile at most; the player's damage factor does not apply.
-      for (size_t e = 0; e < enemies.size(); ++e) {
+      // A shard strikes one hostile at most; the player's damage factor does not apply. A hostile
+      // appended since the grid was built has no circle and is tested with its reach now.
+      hostile_grid.query(from, node->position, sweep_candidates);
+      for (size_t e = circles.size(); e < enemies.size(); ++e) sweep_candidates.push_back(uint32_t(e));
+      for (uint32_t e : sweep_candidates) {
+        if (e >= enemies.size()) continue;
         EnemyRecord& enemy = enemies[e];
-        if (!combat::segment_within_flat(from, node->position, enemy.position, reach[e])) continue;
+        const float reach = e < circles.size() ? circles[e].reach
+                                               : enemy_hit_reach(enemy, combat::_visual_scale_now(enemy));
+        if (!combat::segment_within_flat(from, node->position, enemy.position, reach)) continue;
         if (_apply_segment_hit(enemy, from, node->position, SHARD_DAMAGE)) {
           shard.life = 0.0;
           break;
