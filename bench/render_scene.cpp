@@ -4,10 +4,11 @@
 // frame of the game (simulation, 3D picture, overlay) and a wait for the GPU. Beside the wall time
 // of a frame each reports `cpu_ms`, the process CPU time per frame (every thread, the software
 // rasterizer's included, so it holds up on a busy machine), `worst_ms`, `first_frame_ms` (the
-// scene's first frame, which builds what it draws), and for each part of the frame its wall and
-// CPU milliseconds (`opaque_ms`, `opaque_cpu`, ...), taken from extra frames that wait for the GPU
-// at every pass boundary. BM_StartUpToHangar times the game's start-up on an open window up to its
-// first hangar frame.
+// scene's first frame, which builds what it draws), and for each part of the frame its wall, CPU
+// and drawing-thread CPU milliseconds (`opaque_ms`, `opaque_cpu`, `opaque_main`, ...; software GL
+// validates, shades vertices and sets up triangles on the drawing thread), taken from extra frames
+// that wait for the GPU at every pass boundary. BM_StartUpToHangar times the game's start-up on an
+// open window up to its first hangar frame.
 //
 // The renderer's synthetic showcase (tests/support/render_showcase.h) runs too: desktop and web
 // settings, and 10x the particles and omni lights to see how the cost grows.
@@ -54,18 +55,23 @@ BenchWindow& bench_window() {
 }
 
 struct Stamp {
-  double wall = 0.0, cpu = 0.0;  // seconds
+  double wall = 0.0, cpu = 0.0, main = 0.0;  // seconds; cpu of every thread, main of this one
 
   static Stamp now() {
-    timespec cpu_time{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu_time);
+    const auto seconds = [](clockid_t clock) {
+      timespec time{};
+      clock_gettime(clock, &time);
+      return double(time.tv_sec) + double(time.tv_nsec) * 1e-9;
+    };
     const auto wall = std::chrono::steady_clock::now().time_since_epoch();
-    return {std::chrono::duration<double>(wall).count(), double(cpu_time.tv_sec) + double(cpu_time.tv_nsec) * 1e-9};
+    return {std::chrono::duration<double>(wall).count(), seconds(CLOCK_PROCESS_CPUTIME_ID),
+            seconds(CLOCK_THREAD_CPUTIME_ID)};
   }
-  Stamp operator-(const Stamp& earlier) const { return {wall - earlier.wall, cpu - earlier.cpu}; }
+  Stamp operator-(const Stamp& earlier) const { return {wall - earlier.wall, cpu - earlier.cpu, main - earlier.main}; }
   Stamp& operator+=(const Stamp& more) {
     wall += more.wall;
     cpu += more.cpu;
+    main += more.main;
     return *this;
   }
 };
@@ -97,6 +103,7 @@ class FrameSlices {
     for (size_t i = 0; i < SLICE_NAMES.size(); ++i) {
       state.counters[std::string(SLICE_NAMES[i]) + "_ms"] = totals_[i].wall * 1e3 / frames_;
       state.counters[std::string(SLICE_NAMES[i]) + "_cpu"] = totals_[i].cpu * 1e3 / frames_;
+      state.counters[std::string(SLICE_NAMES[i]) + "_main"] = totals_[i].main * 1e3 / frames_;
     }
   }
 
