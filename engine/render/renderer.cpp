@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "engine/render/draw_batches.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/frame_targets.h"
 #include "engine/render/gpu_meshes.h"
@@ -214,64 +215,6 @@ struct ProgramState {
   glm::mat4 node{1.0f};
 };
 
-// Items drawn by one call: one item, or single-mesh items with the same program, mesh, surface
-// and material, each an instance. Members are chained through Renderer::Impl::members.
-struct Batch {
-  const DrawItem* first = nullptr;
-  const GlProgram* program = nullptr;
-  const GpuSurface* surface = nullptr;
-  SurfacePass pass = SurfacePass::Color;
-  LightSet lights;  // lit colour passes: every member's
-  int count = 1, head = 0, tail = 0;
-  size_t first_instance = 0;  // in the batch stream, when count > 1
-};
-
-// Batches still open to any later item of the same key, for passes where the order of depth-tested,
-// depth-writing draws does not change the picture. Open addressing over batch indices; a new
-// generation closes them all at once.
-class OpenBatches {
- public:
-  void reset(size_t items) {
-    size_t size = 16;
-    while (size < items * 2) size *= 2;
-    if (slots_.size() != size) slots_.assign(size, {});
-    close_all();
-  }
-  void close_all() { ++generation_; }
-  // The slot of the open batch whose first item has this key, or the empty slot to fill.
-  int& find(const Batch& wanted, const std::vector<Batch>& batches) {
-    size_t at = hash(wanted) & (slots_.size() - 1);
-    for (;; at = (at + 1) & (slots_.size() - 1)) {
-      Slot& slot = slots_[at];
-      if (slot.generation != generation_) {
-        slot = {generation_, -1};
-        return slot.batch;
-      }
-      if (slot.batch < 0 || same_key(batches[size_t(slot.batch)], wanted)) return slot.batch;
-    }
-  }
-  static bool same_key(const Batch& a, const Batch& b) {
-    return a.first->source == DrawSource::Mesh && b.first->source == DrawSource::Mesh && a.program == b.program &&
-           a.first->mesh == b.first->mesh && a.first->surface == b.first->surface &&
-           a.first->material == b.first->material;
-  }
-
- private:
-  static size_t hash(const Batch& batch) {
-    size_t h = std::hash<const void*>()(batch.program);
-    for (const size_t part : {std::hash<const void*>()(batch.first->mesh.get()), batch.first->surface,
-                              std::hash<const void*>()(batch.first->material.get())})
-      h = (h ^ part) * 0x100000001b3ull;
-    return h ^ (h >> 29);
-  }
-  struct Slot {
-    uint64_t generation = 0;
-    int batch = -1;
-  };
-  std::vector<Slot> slots_;
-  uint64_t generation_ = 0;
-};
-
 // The HDR picture the post-process reads: the drawn target itself, multisampled or not, or its
 // resolved copy when it is multisampled and not read 1:1.
 struct Picture {
@@ -301,18 +244,8 @@ struct Renderer::Impl {
   std::unordered_map<const GlProgram*, ProgramState> program_states;
   std::function<void(RenderPass)> pass_observer;
 
-  // This frame's batches, their members and their instances; kept to reuse the storage.
-  struct Member {
-    const DrawItem* item;
-    int next;
-    int batch;
-    bool loose;  // may draw outside its bounds
-  };
-  std::vector<Batch> batches;
-  std::vector<Member> members;
-  std::vector<float> batch_instances;
+  DrawBatches batches;  // this frame's, kept to reuse the storage
   unsigned batch_buffer = 0;
-  OpenBatches open_batches;
   // GL state as the last draw left it; unknown after anything else drew.
   const GlProgram* current_program = nullptr;
   std::optional<GlState> current_state;
@@ -332,7 +265,6 @@ struct Renderer::Impl {
   void set_material_uniforms(const GlProgram& program, ProgramState& state, const Material& material);
   void set_lights(const GlProgram& program, ProgramState& state, const LightSet& lights, const FrameView& frame);
   void add_to_batches(const std::vector<const DrawItem*>& items, const FrameView& frame, SurfacePass pass);
-  bool may_move_into(int batch, const DrawItem& item, bool loose) const;
   void upload_batches();
   void draw_batch(const Batch& batch, const FrameView& frame);
   void draw_batches(size_t from, size_t to, const FrameView& frame);
@@ -542,49 +474,10 @@ void Renderer::Impl::set_lights(const GlProgram& program, ProgramState& state, c
   program.set_array_at(state.at.omni_color_attenuation, color_attenuation, lights.count);
 }
 
-// Whether a pass may draw the item earlier than the items sorted before it: a depth-tested draw
-// that writes depth and does not blend leaves the same picture in any order.
-bool draws_in_any_order(const DrawItem& item, SurfacePass pass) {
-  return item.state.depth_test && !item.state.blended && (item.state.depth_write || pass == SurfacePass::DepthOnly);
-}
-
-// Whether every pixel of an item lies inside its bounds: not for multi-instance nodes without a
-// box, particles and billboards (they turn and grow past them) or shaders that move vertices.
-bool stays_in_bounds(const DrawItem& item) {
-  if (!item.bounded || item.source == DrawSource::Particles || item.state.billboard != BillboardMode::Disabled)
-    return false;
-  if (item.material->kind() == MaterialKind::Standard) return true;
-  const auto& shader = static_cast<const ShaderMaterial&>(*item.material).shader();
-  return shader && shader->body().find("void vertex(") == std::string::npos;
-}
-
-// Drawn in any order, depth-tested surfaces still meet where their depths are equal (touching or
-// coplanar faces), and there the later one wins. Such a pixel lies inside both items' bounds, so
-// an item may be drawn with an earlier batch only when it overlaps none of the items drawn
-// between; past this many, it starts a batch of its own instead of being checked against them.
-constexpr size_t MAX_PASSED = 128;
-
-bool Renderer::Impl::may_move_into(int batch, const DrawItem& item, bool loose) const {
-  const size_t from = size_t(batches[size_t(batch)].head) + 1;
-  if (members.size() - from > MAX_PASSED) return false;
-  for (size_t i = from; i < members.size(); ++i) {
-    const Member& passed = members[i];
-    if (passed.batch <= batch) continue;  // drawn before the batch or in it
-    if (loose || passed.loose ||
-        glm::length(passed.item->center - item.center) <= passed.item->radius + item.radius + 0.01f)
-      return false;
-  }
-  return true;
-}
-
-// Adds one pass's items, in draw order, to the frame's batches. A single-mesh item joins a batch
-// of the same program, mesh, surface and material, with the same omni lights when lit: in the
-// opaque and shadow passes any open batch it may be moved into, elsewhere only the batch of the
-// item just before it, so blended and additive surfaces keep their far-to-near order.
+// Adds one pass's items, in draw order, to the frame's batches, with what each draws with.
 void Renderer::Impl::add_to_batches(const std::vector<const DrawItem*>& items, const FrameView& frame,
                                     SurfacePass pass) {
-  open_batches.reset(items.size());
-  int previous = -1;  // the batch the previous item went into
+  batches.begin_pass(items.size());
   for (const DrawItem* item : items) {
     Batch batch;
     batch.first = item;
@@ -596,62 +489,15 @@ void Renderer::Impl::add_to_batches(const std::vector<const DrawItem*>& items, c
     const auto& surfaces = meshes.surfaces(item->mesh);
     if (item->surface >= surfaces.size() || surfaces[item->surface].count == 0) continue;
     batch.surface = &surfaces[item->surface];
-    const bool lit = pass != SurfacePass::DepthOnly && !item->state.unshaded;
-    if (lit) batch.lights = lights_reaching(frame.list->omni_lights, item->center, item->radius);
-    const bool any_order = draws_in_any_order(*item, pass);
-    // Later items may not be drawn before one whose place in the order matters.
-    if (!any_order) open_batches.close_all();
-    int* open = nullptr;
-    int joined = -1;
-    if (item->source == DrawSource::Mesh) {
-      if (any_order) {
-        open = &open_batches.find(batch, batches);
-        joined = *open;
-      } else if (previous >= 0 && previous + 1 == int(batches.size()) &&
-                 OpenBatches::same_key(batches[size_t(previous)], batch)) {
-        joined = previous;
-      }
-    }
-    // Lit members must have the same lights. A union would be exact (the shader skips a light
-    // out of a pixel's reach), but software GL pays for every light of the loop on every pixel.
-    if (joined >= 0 && lit && !(batches[size_t(joined)].lights == batch.lights)) joined = -1;
-    // Depths alone make the shadow map, whichever face comes first; an item whose place matters
-    // is never passed, as it closes every batch.
-    const bool checked = any_order && pass != SurfacePass::DepthOnly;
-    const bool loose = checked && !stays_in_bounds(*item);
-    if (joined >= 0 && checked && !may_move_into(joined, *item, loose)) joined = -1;
-    const int member = int(members.size());
-    members.push_back({item, -1, -1, loose});
-    if (joined >= 0) {
-      Batch& into = batches[size_t(joined)];
-      members[size_t(into.tail)].next = member;
-      into.tail = member;
-      ++into.count;
-    } else {
-      batch.head = batch.tail = member;
-      joined = int(batches.size());
-      batches.push_back(batch);
-      if (open) *open = joined;
-    }
-    members[size_t(member)].batch = joined;
-    previous = joined;
+    if (pass != SurfacePass::DepthOnly && !item->state.unshaded)
+      batch.lights = lights_reaching(frame.list->omni_lights, item->center, item->radius);
+    batches.add(batch);
   }
 }
 
 void Renderer::Impl::upload_batches() {
-  batch_instances.clear();
-  for (Batch& batch : batches) {
-    if (batch.count == 1) continue;
-    batch.first_instance = batch_instances.size() / INSTANCE_FLOATS;
-    for (int at = batch.head; at >= 0; at = members[size_t(at)].next) {
-      const glm::mat4& model = members[size_t(at)].item->model;
-      const float* values = glm::value_ptr(model);
-      batch_instances.insert(batch_instances.end(), values, values + 16);
-      // Colour 1 and no custom data, as a single mesh draws with.
-      batch_instances.insert(batch_instances.end(), {1, 1, 1, 1, 0, 0, 0, 0});
-    }
-  }
-  if (!batch_instances.empty()) batch_buffer = meshes.stream(batch_instances, GpuMeshes::Stream::Batches);
+  const std::vector<float>& instances = batches.collect_instances();
+  if (!instances.empty()) batch_buffer = meshes.stream(instances, GpuMeshes::Stream::Batches);
 }
 
 void Renderer::Impl::draw_batch(const Batch& batch, const FrameView& frame) {
@@ -734,7 +580,6 @@ void Renderer::Impl::draw_shadows(const DrawList& list, const CameraNode& camera
     for (const DrawItem& item : list.items)
       if (item.cast_shadow && !item.state.blended) casters.push_back(&item);
     batches.clear();
-    members.clear();
     add_to_batches(casters, light_frame, SurfacePass::DepthOnly);
     upload_batches();
     forget_gl_state();
@@ -897,7 +742,6 @@ void Renderer::draw(const Node& root, const CameraNode& camera, int width, int h
   std::stable_sort(additive.begin(), additive.end(), far_to_near);
 
   r.batches.clear();
-  r.members.clear();
   r.add_to_batches(opaque, frame, SurfacePass::Color);
   const size_t blended_start = r.batches.size();
   r.add_to_batches(blended, frame, SurfacePass::Color);
