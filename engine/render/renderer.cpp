@@ -375,7 +375,9 @@ void Renderer::Impl::draw_item(const DrawItem& item, const FrameView& frame, Sur
     if (!item.state.unshaded) set_item_lights(*program, item, frame);
   }
   // Instances of a multi-instance node are placed in the node's frame.
-  program->set("u_node", item.source == DrawSource::MultiMesh ? item.model : glm::mat4(1.0f));
+  const glm::mat4 node = item.source == DrawSource::MultiMesh ? item.model : glm::mat4(1.0f);
+  program->set("u_node", node);
+  program->set("u_view_node", frame.view * node);
   glBindVertexArray(surface.vao);
   switch (item.source) {
     case DrawSource::Mesh: GpuMeshes::set_constant_instance(item.model, glm::vec4(1.0f), glm::vec4(0.0f)); break;

@@ -10,6 +10,7 @@ layout(location = 9) in vec4 a_instance_custom;
 
 uniform mat4 u_node;  // the multi-instance node's transform; identity otherwise
 uniform mat4 u_view;
+uniform mat4 u_view_node;  // u_view * u_node, made once per draw rather than per vertex
 uniform mat4 u_inv_view;
 uniform mat4 u_projection;
 uniform float u_time;
@@ -40,9 +41,11 @@ void main() {
   CAMERA_POSITION_WORLD = u_inv_view[3].xyz;
   TIME = u_time;
   VIEWPORT_SIZE = u_viewport_size;
-  MODELVIEW_MATRIX = u_view * MODEL_MATRIX;
+  MODELVIEW_MATRIX = u_view_node * a_model;
   if (u_billboard == 1) {
-    vec3 size = vec3(length(MODEL_MATRIX[0].xyz), length(MODEL_MATRIX[1].xyz), length(MODEL_MATRIX[2].xyz));
+    // The view turns and moves without scaling, so the node's scale is the model-view's.
+    vec3 size =
+        vec3(length(MODELVIEW_MATRIX[0].xyz), length(MODELVIEW_MATRIX[1].xyz), length(MODELVIEW_MATRIX[2].xyz));
     MODELVIEW_MATRIX = mat4(vec4(size.x, 0.0, 0.0, 0.0), vec4(0.0, size.y, 0.0, 0.0), vec4(0.0, 0.0, size.z, 0.0),
                             MODELVIEW_MATRIX[3]);
   }
