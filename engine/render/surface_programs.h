@@ -32,7 +32,7 @@ class SurfacePrograms {
 
  private:
   // What a program is built for: the shader, its lighting and pass, and for the standard
-  // material which of its optional parts (StandardPart bits) it uses.
+  // material which of its optional parts it uses, one bit per map or alpha cut.
   struct Variant {
     uint64_t shader_id;
     bool unshaded;
