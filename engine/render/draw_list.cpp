@@ -231,17 +231,31 @@ struct Collector {
 
 }  // namespace
 
-std::vector<size_t> nearest_lights(const std::vector<OmniLight>& lights, glm::vec3 center, float radius, size_t limit) {
-  std::vector<std::pair<float, size_t>> reaching;
+bool LightSet::operator==(const LightSet& other) const {
+  return count == other.count && std::equal(index.begin(), index.begin() + count, other.index.begin());
+}
+
+LightSet lights_reaching(const std::vector<OmniLight>& lights, glm::vec3 center, float radius) {
+  // The nearest kept so far, nearest first.
+  std::array<float, MAX_OMNI_PER_ITEM> distances;
+  LightSet set;
   for (size_t i = 0; i < lights.size(); ++i) {
     const float distance = glm::length(lights[i].position - center);
-    if (distance - radius <= lights[i].range) reaching.push_back({distance, i});
+    if (distance - radius > lights[i].range) continue;
+    if (set.count == MAX_OMNI_PER_ITEM) {
+      if (distance >= distances[MAX_OMNI_PER_ITEM - 1]) continue;
+      --set.count;
+    }
+    int at = set.count++;
+    for (; at > 0 && distances[size_t(at - 1)] > distance; --at) {
+      distances[size_t(at)] = distances[size_t(at - 1)];
+      set.index[size_t(at)] = set.index[size_t(at - 1)];
+    }
+    distances[size_t(at)] = distance;
+    set.index[size_t(at)] = uint32_t(i);
   }
-  const size_t kept = std::min(limit, reaching.size());
-  std::partial_sort(reaching.begin(), reaching.begin() + std::ptrdiff_t(kept), reaching.end());
-  std::vector<size_t> out(kept);
-  for (size_t i = 0; i < kept; ++i) out[i] = reaching[i].second;
-  return out;
+  std::sort(set.index.begin(), set.index.begin() + set.count);
+  return set;
 }
 
 glm::vec3 srgb_to_linear(glm::vec3 color) { return glm::pow(glm::max(color, glm::vec3(0.0f)), glm::vec3(2.2f)); }

@@ -2,6 +2,8 @@
 // visible surface with its material and transform, the lights and the environment. No GL here.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <memory>
 #include <vector>
@@ -54,8 +56,20 @@ struct DrawList {
 
 glm::vec3 srgb_to_linear(glm::vec3 color);
 
-// Indices of the lights whose reach touches the sphere, nearest first, at most `limit` of them.
-std::vector<size_t> nearest_lights(const std::vector<OmniLight>& lights, glm::vec3 center, float radius, size_t limit);
+// As many omni lights as the surface shader loops over for one draw.
+constexpr int MAX_OMNI_PER_ITEM = 16;
+
+// The omni lights a draw is lit by, as indices into DrawList::omni_lights in list order: items
+// whose sets are equal sum their lights in the same order and so may be drawn as one.
+struct LightSet {
+  std::array<uint32_t, MAX_OMNI_PER_ITEM> index{};
+  int count = 0;
+
+  bool operator==(const LightSet& other) const;
+};
+
+// The lights whose reach touches the sphere: the nearest MAX_OMNI_PER_ITEM of them.
+LightSet lights_reaching(const std::vector<OmniLight>& lights, glm::vec3 center, float radius);
 
 // Walks the visible tree under `root` as seen by `camera` with the given aspect ratio, culling
 // meshes outside the view.

@@ -89,25 +89,32 @@ int GlProgram::sampler_unit(const std::string& name) const {
   return -1;
 }
 
-void GlProgram::set(const std::string& name, float value) const { glUniform1f(location(name), value); }
-void GlProgram::set(const std::string& name, int value) const { glUniform1i(location(name), value); }
-void GlProgram::set(const std::string& name, glm::vec2 value) const {
-  glUniform2fv(location(name), 1, glm::value_ptr(value));
-}
-void GlProgram::set(const std::string& name, glm::vec3 value) const {
-  glUniform3fv(location(name), 1, glm::value_ptr(value));
-}
-void GlProgram::set(const std::string& name, glm::vec4 value) const {
-  glUniform4fv(location(name), 1, glm::value_ptr(value));
-}
-void GlProgram::set(const std::string& name, const glm::mat4& value) const {
-  glUniformMatrix4fv(location(name), 1, GL_FALSE, glm::value_ptr(value));
-}
+void GlProgram::set(const std::string& name, float value) const { set_at(location(name), value); }
+void GlProgram::set(const std::string& name, int value) const { set_at(location(name), value); }
+void GlProgram::set(const std::string& name, glm::vec2 value) const { set_at(location(name), value); }
+void GlProgram::set(const std::string& name, glm::vec3 value) const { set_at(location(name), value); }
+void GlProgram::set(const std::string& name, glm::vec4 value) const { set_at(location(name), value); }
+void GlProgram::set(const std::string& name, const glm::mat4& value) const { set_at(location(name), value); }
 void GlProgram::set_array(const std::string& name, const glm::vec3* values, int count) const {
-  if (count > 0) glUniform3fv(location(name), count, glm::value_ptr(values[0]));
+  set_array_at(location(name), values, count);
 }
 void GlProgram::set_array(const std::string& name, const glm::vec4* values, int count) const {
-  if (count > 0) glUniform4fv(location(name), count, glm::value_ptr(values[0]));
+  set_array_at(location(name), values, count);
+}
+
+void GlProgram::set_at(int location, float value) const { glUniform1f(location, value); }
+void GlProgram::set_at(int location, int value) const { glUniform1i(location, value); }
+void GlProgram::set_at(int location, glm::vec2 value) const { glUniform2fv(location, 1, glm::value_ptr(value)); }
+void GlProgram::set_at(int location, glm::vec3 value) const { glUniform3fv(location, 1, glm::value_ptr(value)); }
+void GlProgram::set_at(int location, glm::vec4 value) const { glUniform4fv(location, 1, glm::value_ptr(value)); }
+void GlProgram::set_at(int location, const glm::mat4& value) const {
+  glUniformMatrix4fv(location, 1, GL_FALSE, glm::value_ptr(value));
+}
+void GlProgram::set_array_at(int location, const glm::vec3* values, int count) const {
+  if (count > 0) glUniform3fv(location, count, glm::value_ptr(values[0]));
+}
+void GlProgram::set_array_at(int location, const glm::vec4* values, int count) const {
+  if (count > 0) glUniform4fv(location, count, glm::value_ptr(values[0]));
 }
 
 }  // namespace engine

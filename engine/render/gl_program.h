@@ -38,6 +38,15 @@ class GlProgram {
   void set(const std::string& name, const glm::mat4& value) const;
   void set_array(const std::string& name, const glm::vec3* values, int count) const;
   void set_array(const std::string& name, const glm::vec4* values, int count) const;
+  // The same at a location looked up before (-1 sets nothing), for uniforms set on every draw.
+  void set_at(int location, float value) const;
+  void set_at(int location, int value) const;
+  void set_at(int location, glm::vec2 value) const;
+  void set_at(int location, glm::vec3 value) const;
+  void set_at(int location, glm::vec4 value) const;
+  void set_at(int location, const glm::mat4& value) const;
+  void set_array_at(int location, const glm::vec3* values, int count) const;
+  void set_array_at(int location, const glm::vec4* values, int count) const;
 
  private:
   GlProgram() = default;

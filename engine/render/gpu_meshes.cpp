@@ -64,7 +64,8 @@ GpuSurface upload(const Surface& surface) {
 GpuMeshes::~GpuMeshes() {
   for (auto& [id, entry] : meshes_) release(entry.surfaces);
   for (auto& [id, entry] : instance_sets_) glDeleteBuffers(1, &entry.buffer);
-  if (stream_buffer_) glDeleteBuffers(1, &stream_buffer_);
+  for (const StreamBuffer& stream : streams_)
+    if (stream.buffer) glDeleteBuffers(1, &stream.buffer);
 }
 
 void GpuMeshes::release(std::vector<GpuSurface>& surfaces) {
@@ -101,15 +102,16 @@ unsigned GpuMeshes::instances(const MultiMeshNode& node) {
   return entry.buffer;
 }
 
-unsigned GpuMeshes::stream(const std::vector<float>& instance_floats) {
-  if (!stream_buffer_) glGenBuffers(1, &stream_buffer_);
-  glBindBuffer(GL_ARRAY_BUFFER, stream_buffer_);
+unsigned GpuMeshes::stream(const std::vector<float>& instance_floats, Stream kind) {
+  StreamBuffer& stream = streams_[kind == Stream::Particles ? 0 : 1];
+  if (!stream.buffer) glGenBuffers(1, &stream.buffer);
+  glBindBuffer(GL_ARRAY_BUFFER, stream.buffer);
   const size_t bytes = instance_floats.size() * sizeof(float);
   // Orphaning the old storage lets the driver keep drawing from it while we fill the new one.
-  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(std::max(bytes, stream_capacity_)), nullptr, GL_STREAM_DRAW);
-  stream_capacity_ = std::max(bytes, stream_capacity_);
+  stream.capacity = std::max(bytes, stream.capacity);
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(stream.capacity), nullptr, GL_STREAM_DRAW);
   glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), instance_floats.data());
-  return stream_buffer_;
+  return stream.buffer;
 }
 
 void GpuMeshes::collect_garbage() {
@@ -131,13 +133,15 @@ void GpuMeshes::collect_garbage() {
   }
 }
 
-void GpuMeshes::bind_instances(unsigned buffer) {
+void GpuMeshes::bind_instances(unsigned buffer, size_t first_instance) {
   glBindBuffer(GL_ARRAY_BUFFER, buffer);
   const GLsizei stride = INSTANCE_FLOATS * sizeof(float);
+  const size_t start = first_instance * size_t(stride);
   for (int i = 0; i < 6; ++i) {
     const GLuint location = GLuint(4 + i);
     glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(size_t(i) * 16));
+    glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(start + size_t(i) * 16));
     glVertexAttribDivisor(location, 1);
   }
 }

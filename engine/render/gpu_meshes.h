@@ -29,13 +29,15 @@ class GpuMeshes {
   const std::vector<GpuSurface>& surfaces(const std::shared_ptr<Mesh>& mesh);
   // An instance buffer for a multi-instance node, refreshed when its instances change.
   unsigned instances(const MultiMeshNode& node);
-  // A buffer refilled on every call, for per-frame instances such as particles.
-  unsigned stream(const std::vector<float>& instance_floats);
+  // Buffers refilled on every call, for per-frame instances: particles, and the renderer's runs
+  // of single meshes drawn as one call. Each kind has its own, so filling one keeps the other.
+  enum class Stream { Particles, Batches };
+  unsigned stream(const std::vector<float>& instance_floats, Stream kind = Stream::Particles);
   // Frees the copies of meshes and nodes that no longer exist; call once a frame.
   void collect_garbage();
 
   // Instance attributes from a buffer of INSTANCE_FLOATS per instance, or as constants for one.
-  static void bind_instances(unsigned buffer);
+  static void bind_instances(unsigned buffer, size_t first_instance = 0);
   static void set_constant_instance(const glm::mat4& model, glm::vec4 color, glm::vec4 custom);
   static void unbind_instances();
 
@@ -53,8 +55,11 @@ class GpuMeshes {
   static void release(std::vector<GpuSurface>& surfaces);
   std::unordered_map<uint64_t, MeshEntry> meshes_;
   std::unordered_map<uint64_t, InstanceEntry> instance_sets_;
-  unsigned stream_buffer_ = 0;
-  size_t stream_capacity_ = 0;
+  struct StreamBuffer {
+    unsigned buffer = 0;
+    size_t capacity = 0;
+  };
+  StreamBuffer streams_[2];
 };
 
 }  // namespace engine

@@ -5,9 +5,12 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 
+#include "engine/render/draw_batches.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/frame_targets.h"
 #include "engine/render/gpu_meshes.h"
@@ -18,7 +21,6 @@ namespace engine {
 namespace {
 
 constexpr int MAX_DIRECTIONAL = 4;
-constexpr int MAX_OMNI_PER_ITEM = 16;
 
 struct FrameView {
   glm::mat4 view, inv_view, projection;
@@ -41,25 +43,45 @@ unsigned make_white_texture() {
   return id;
 }
 
-void apply_draw_state(const DrawState& state, bool depth_only) {
-  if (state.cull == CullMode::Disabled) {
-    glDisable(GL_CULL_FACE);
-  } else {
-    glEnable(GL_CULL_FACE);
-    glCullFace(state.cull == CullMode::Back ? GL_BACK : GL_FRONT);
+// The fixed-function state a surface draws with.
+struct GlState {
+  bool cull = false;
+  GLenum cull_face = GL_BACK;
+  bool depth_test = true;
+  bool depth_write = true;
+  bool blend = false;
+  GLenum blend_destination = GL_ONE_MINUS_SRC_ALPHA;
+
+  GlState(const DrawState& state, bool depth_only)
+      // Thin and open meshes still cast shadows, from either side.
+      : cull(state.cull != CullMode::Disabled && !depth_only),
+        cull_face(cull && state.cull == CullMode::Front ? GL_FRONT : GL_BACK),
+        depth_test(state.depth_test),
+        depth_write(state.depth_write || depth_only),
+        blend(state.blended && !depth_only),
+        blend_destination(blend && state.blend == BlendMode::Add ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA) {}
+  bool operator==(const GlState&) const = default;
+
+  void apply() const {
+    if (cull) {
+      glEnable(GL_CULL_FACE);
+      glCullFace(cull_face);
+    } else {
+      glDisable(GL_CULL_FACE);
+    }
+    if (depth_test)
+      glEnable(GL_DEPTH_TEST);
+    else
+      glDisable(GL_DEPTH_TEST);
+    glDepthMask(depth_write ? GL_TRUE : GL_FALSE);
+    if (blend) {
+      glEnable(GL_BLEND);
+      glBlendFunc(GL_SRC_ALPHA, blend_destination);
+    } else {
+      glDisable(GL_BLEND);
+    }
   }
-  if (state.depth_test)
-    glEnable(GL_DEPTH_TEST);
-  else
-    glDisable(GL_DEPTH_TEST);
-  glDepthMask(state.depth_write || depth_only ? GL_TRUE : GL_FALSE);
-  if (!state.blended || depth_only) {
-    glDisable(GL_BLEND);
-  } else {
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, state.blend == BlendMode::Add ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
-  }
-}
+};
 
 // Plain state for the 2D canvas that draws on top.
 void leave_plain_state() {
@@ -129,6 +151,72 @@ void each_texture(const Material& material, Use use) {
   }
 }
 
+// The texture a material gives one sampler of its program, or none (the sampler reads white).
+const Texture* texture_for(const Material& material, const std::string& sampler) {
+  if (material.kind() == MaterialKind::Standard) {
+    const auto& standard = static_cast<const StandardMaterial&>(material);
+    if (sampler == "albedo_texture") return standard.albedo_texture.get();
+    if (sampler == "metallic_texture") return standard.metallic_texture.get();
+    if (sampler == "roughness_texture") return standard.roughness_texture.get();
+    return nullptr;
+  }
+  const auto& params = static_cast<const ShaderMaterial&>(material).params();
+  const auto found = params.find(sampler);
+  if (found == params.end()) return nullptr;
+  const auto* texture = std::get_if<std::shared_ptr<Texture>>(&found->second);
+  return texture ? texture->get() : nullptr;
+}
+
+// Where a surface program takes what the renderer sets on every draw, looked up once.
+struct SurfaceUniforms {
+  int view, inv_view, projection, time, viewport_size, ambient, directional_count, directional_direction,
+      directional_color, shadow_light, shadow_matrix, fog, node, view_node, billboard, additive, omni_count,
+      omni_position_range, omni_color_attenuation, albedo_color, use_vertex_color, metallic, roughness, emission,
+      alpha_scissor;
+
+  explicit SurfaceUniforms(const GlProgram& p)
+      : view(p.location("u_view")),
+        inv_view(p.location("u_inv_view")),
+        projection(p.location("u_projection")),
+        time(p.location("u_time")),
+        viewport_size(p.location("u_viewport_size")),
+        ambient(p.location("u_ambient")),
+        directional_count(p.location("u_directional_count")),
+        directional_direction(p.location("u_directional_direction")),
+        directional_color(p.location("u_directional_color")),
+        shadow_light(p.location("u_shadow_light")),
+        shadow_matrix(p.location("u_shadow_matrix")),
+        fog(p.location("u_fog")),
+        node(p.location("u_node")),
+        view_node(p.location("u_view_node")),
+        billboard(p.location("u_billboard")),
+        additive(p.location("u_additive")),
+        omni_count(p.location("u_omni_count")),
+        omni_position_range(p.location("u_omni_position_range")),
+        omni_color_attenuation(p.location("u_omni_color_attenuation")),
+        albedo_color(p.location("albedo_color")),
+        use_vertex_color(p.location("use_vertex_color")),
+        metallic(p.location("metallic")),
+        roughness(p.location("roughness")),
+        emission(p.location("emission")),
+        alpha_scissor(p.location("alpha_scissor")) {}
+};
+
+// What a surface program was last given, so a draw sets only what changed. Frame values hold for
+// one frame serial; the rest is compared.
+struct ProgramState {
+  explicit ProgramState(const GlProgram& program) : at(program) {}
+  SurfaceUniforms at;
+  uint64_t frame_serial = 0;     // frame uniforms set for it
+  uint64_t material_serial = 0;  // `material`'s values set in that serial
+  const Material* material = nullptr;
+  uint64_t lights_serial = 0;  // `lights` set in that serial
+  LightSet lights;
+  int billboard = -1, additive = -1;
+  uint64_t node_serial = 0;  // `node` and its view set in that serial
+  glm::mat4 node{1.0f};
+};
+
 // The HDR picture the post-process reads: the drawn target itself, multisampled or not, or its
 // resolved copy when it is multisampled and not read 1:1.
 struct Picture {
@@ -155,17 +243,33 @@ struct Renderer::Impl {
   unsigned white_texture = 0;
   unsigned empty_vao = 0;
   uint64_t frame_serial = 0;
-  std::unordered_map<const GlProgram*, uint64_t> frame_uniforms_set;
+  std::unordered_map<const GlProgram*, ProgramState> program_states;
   std::function<void(RenderPass)> pass_observer;
+
+  DrawBatches batches;  // this frame's, kept to reuse the storage
+  unsigned batch_buffer = 0;
+  // GL state as the last draw left it; unknown after anything else drew.
+  const GlProgram* current_program = nullptr;
+  std::optional<GlState> current_state;
+  unsigned current_vao = 0;
 
   void begin_pass(RenderPass pass) const {
     if (pass_observer) pass_observer(pass);
   }
 
-  void set_frame_uniforms(const GlProgram& program, const FrameView& frame, bool depth_only);
-  void set_material_uniforms(const GlProgram& program, const Material& material, const FrameView& frame);
-  void set_item_lights(const GlProgram& program, const DrawItem& item, const FrameView& frame);
-  void draw_item(const DrawItem& item, const FrameView& frame, SurfacePass pass);
+  void forget_gl_state() {
+    current_program = nullptr;
+    current_state.reset();
+    current_vao = 0;
+  }
+  ProgramState& use(const GlProgram& program);
+  void set_frame_uniforms(const GlProgram& program, ProgramState& state, const FrameView& frame, bool depth_only);
+  void set_material_uniforms(const GlProgram& program, ProgramState& state, const Material& material);
+  void set_lights(const GlProgram& program, ProgramState& state, const LightSet& lights, const FrameView& frame);
+  void add_to_batches(const std::vector<const DrawItem*>& items, const FrameView& frame, SurfacePass pass);
+  void upload_batches();
+  void draw_batch(const Batch& batch, const FrameView& frame);
+  void draw_batches(size_t from, size_t to, const FrameView& frame);
   void scene_size(int width, int height, int& scene_width, int& scene_height) const;
   void draw_shadows(const DrawList& list, const CameraNode& camera, float aspect, FrameView& frame);
   Picture resolve_picture(int width, int height);
@@ -240,8 +344,9 @@ bool Renderer::prepare(const Node& root, int width, int height) {
     } else if (const auto* emitter = node.as<ParticleEmitterNode>()) {
       const auto& mesh = emitter->settings.mesh;
       if (mesh) r.meshes.surfaces(mesh);
-      material(emitter->settings.material ? emitter->settings.material
-                                          : mesh && mesh->surface_count() > 0 ? mesh->surface_material(0) : nullptr);
+      material(emitter->settings.material          ? emitter->settings.material
+               : mesh && mesh->surface_count() > 0 ? mesh->surface_material(0)
+                                                   : nullptr);
     }
     for (const auto& child : node.children()) self(self, *child);
   };
@@ -267,131 +372,193 @@ void Renderer::set_pass_observer(std::function<void(RenderPass)> observer) {
 const RenderStats& Renderer::stats() const { return impl_->stats; }
 const std::vector<std::string>& Renderer::shader_errors() const { return impl_->programs.errors(); }
 
-void Renderer::Impl::set_frame_uniforms(const GlProgram& program, const FrameView& frame, bool depth_only) {
-  uint64_t& serial = frame_uniforms_set[&program];
-  if (serial == frame_serial) return;
-  serial = frame_serial;
-  program.set("u_view", frame.view);
-  program.set("u_inv_view", frame.inv_view);
-  program.set("u_projection", frame.projection);
-  program.set("u_time", float(time));
-  program.set("u_viewport_size", frame.viewport);
+ProgramState& Renderer::Impl::use(const GlProgram& program) {
+  if (current_program != &program) {
+    program.use();
+    current_program = &program;
+  }
+  auto found = program_states.find(&program);
+  if (found == program_states.end()) found = program_states.emplace(&program, ProgramState(program)).first;
+  return found->second;
+}
+
+void Renderer::Impl::set_frame_uniforms(const GlProgram& program, ProgramState& state, const FrameView& frame,
+                                        bool depth_only) {
+  if (state.frame_serial == frame_serial) return;
+  state.frame_serial = frame_serial;
+  const SurfaceUniforms& at = state.at;
+  program.set_at(at.view, frame.view);
+  program.set_at(at.inv_view, frame.inv_view);
+  program.set_at(at.projection, frame.projection);
+  program.set_at(at.time, float(time));
+  program.set_at(at.viewport_size, frame.viewport);
   if (depth_only) return;
   const DrawList& list = *frame.list;
   const Environment& environment = list.environment;
-  program.set("u_ambient", srgb_to_linear(environment.ambient_color) * environment.ambient_energy);
+  program.set_at(at.ambient, srgb_to_linear(environment.ambient_color) * environment.ambient_energy);
   glm::vec3 directions[MAX_DIRECTIONAL], colors[MAX_DIRECTIONAL];
   const int count = std::min<int>(MAX_DIRECTIONAL, int(list.directional_lights.size()));
   for (int i = 0; i < count; ++i) {
     directions[i] = glm::normalize(glm::mat3(frame.view) * -list.directional_lights[size_t(i)].direction);
     colors[i] = list.directional_lights[size_t(i)].color;
   }
-  program.set("u_directional_count", count);
-  program.set_array("u_directional_direction", directions, count);
-  program.set_array("u_directional_color", colors, count);
-  program.set("u_shadow_light", frame.shadow_light);
-  program.set("u_shadow_matrix", frame.shadow_matrix);
-  program.set("u_fog", environment.fog_enabled
-                           ? glm::vec4(srgb_to_linear(environment.fog_color), environment.fog_density)
-                           : glm::vec4(0.0f));
+  program.set_at(at.directional_count, count);
+  program.set_array_at(at.directional_direction, directions, count);
+  program.set_array_at(at.directional_color, colors, count);
+  program.set_at(at.shadow_light, frame.shadow_light);
+  program.set_at(at.shadow_matrix, frame.shadow_matrix);
+  program.set_at(at.fog, environment.fog_enabled
+                             ? glm::vec4(srgb_to_linear(environment.fog_color), environment.fog_density)
+                             : glm::vec4(0.0f));
 }
 
-void Renderer::Impl::set_material_uniforms(const GlProgram& program, const Material& material, const FrameView& frame) {
-  std::unordered_map<std::string, unsigned> textures;
-  if (const auto* standard = dynamic_cast<const StandardMaterial*>(&material)) {
-    const glm::vec4 albedo = standard->albedo_color;
-    program.set("albedo_color", glm::vec4(srgb_to_linear(glm::vec3(albedo)), albedo.a));
-    program.set("use_vertex_color", standard->vertex_color_as_albedo ? 1 : 0);
-    program.set("metallic", standard->metallic);
-    program.set("roughness", standard->roughness);
-    program.set("emission", standard->emission_enabled ? srgb_to_linear(standard->emission) * standard->emission_energy
-                                                       : glm::vec3(0.0f));
-    program.set("alpha_scissor",
-                standard->transparency == Transparency::AlphaScissor ? standard->alpha_scissor_threshold : 0.0f);
-  } else if (const auto* custom = dynamic_cast<const ShaderMaterial*>(&material)) {
-    for (const auto& [name, value] : custom->params()) {
-      if (std::holds_alternative<std::shared_ptr<Texture>>(value)) continue;
-      const int location = program.location(name);
-      if (location < 0) continue;
-      const std::string& uniform = name;  // clang before 16 cannot capture a structured binding
-      std::visit(
-          [&](const auto& v) {
-            using V = std::decay_t<decltype(v)>;
-            if constexpr (!std::is_same_v<V, std::shared_ptr<Texture>>) program.set(uniform, v);
-          },
-          value);
-    }
-  }
-  each_texture(material, [&textures](const std::string& name, const Texture& texture) { textures[name] = texture.gl_id(); });
+void Renderer::Impl::set_material_uniforms(const GlProgram& program, ProgramState& state, const Material& material) {
+  // Textures are bound to units the whole context shares, so they are bound on every draw; the
+  // driver skips a binding that does not change.
   for (const auto& sampler : program.samplers()) {
+    // The unit first: a texture's first upload binds it to the active unit.
+    glActiveTexture(GLenum(GL_TEXTURE0 + sampler.unit));
     unsigned id = white_texture;
     if (sampler.name == "SCREEN_TEXTURE")
       id = targets.screen_copy().texture;
     else if (sampler.name == "u_shadow_map")
       id = targets.shadow_texture();
-    else if (const auto found = textures.find(sampler.name); found != textures.end())
-      id = found->second;
-    glActiveTexture(GLenum(GL_TEXTURE0 + sampler.unit));
+    else if (const Texture* texture = texture_for(material, sampler.name))
+      id = texture->gl_id();
     glBindTexture(GL_TEXTURE_2D, id);
   }
   glActiveTexture(GL_TEXTURE0);
-  (void)frame;
-}
-
-void Renderer::Impl::set_item_lights(const GlProgram& program, const DrawItem& item, const FrameView& frame) {
-  const auto& lights = frame.list->omni_lights;
-  const std::vector<size_t> picked = nearest_lights(lights, item.center, item.radius, MAX_OMNI_PER_ITEM);
-  const int count = int(picked.size());
-  glm::vec4 position_range[MAX_OMNI_PER_ITEM], color_attenuation[MAX_OMNI_PER_ITEM];
-  for (int i = 0; i < count; ++i) {
-    const OmniLight& light = lights[picked[size_t(i)]];
-    position_range[i] = glm::vec4(frame.omni_view_positions[picked[size_t(i)]], light.range);
-    color_attenuation[i] = glm::vec4(light.color, light.attenuation);
+  // Materials do not change while a frame draws: the values one set stand until another is set.
+  if (state.material == &material && state.material_serial == frame_serial) return;
+  state.material = &material;
+  state.material_serial = frame_serial;
+  const SurfaceUniforms& at = state.at;
+  if (material.kind() == MaterialKind::Standard) {
+    const auto& standard = static_cast<const StandardMaterial&>(material);
+    const glm::vec4 albedo = standard.albedo_color;
+    program.set_at(at.albedo_color, glm::vec4(srgb_to_linear(glm::vec3(albedo)), albedo.a));
+    program.set_at(at.use_vertex_color, standard.vertex_color_as_albedo ? 1 : 0);
+    program.set_at(at.metallic, standard.metallic);
+    program.set_at(at.roughness, standard.roughness);
+    program.set_at(at.emission, standard.emission_enabled ? srgb_to_linear(standard.emission) * standard.emission_energy
+                                                          : glm::vec3(0.0f));
+    program.set_at(at.alpha_scissor,
+                   standard.transparency == Transparency::AlphaScissor ? standard.alpha_scissor_threshold : 0.0f);
+    return;
   }
-  program.set("u_omni_count", count);
-  program.set_array("u_omni_position_range", position_range, count);
-  program.set_array("u_omni_color_attenuation", color_attenuation, count);
+  for (const auto& [name, value] : static_cast<const ShaderMaterial&>(material).params()) {
+    if (std::holds_alternative<std::shared_ptr<Texture>>(value)) continue;
+    const int location = program.location(name);
+    if (location < 0) continue;
+    std::visit(
+        [&](const auto& v) {
+          using V = std::decay_t<decltype(v)>;
+          if constexpr (!std::is_same_v<V, std::shared_ptr<Texture>>) program.set_at(location, v);
+        },
+        value);
+  }
 }
 
-void Renderer::Impl::draw_item(const DrawItem& item, const FrameView& frame, SurfacePass pass) {
-  if (pass == SurfacePass::Color && frame.shadow_light >= 0 && reaches_shadow_map(item, frame.world_to_shadow_map))
-    pass = SurfacePass::ShadowedColor;
-  const GlProgram* program = programs.program_for(*item.material, pass);
-  if (!program) return;
-  const auto& surfaces = meshes.surfaces(item.mesh);
-  if (item.surface >= surfaces.size() || surfaces[item.surface].count == 0) return;
-  const GpuSurface& surface = surfaces[item.surface];
-  const bool depth_only = pass == SurfacePass::DepthOnly;
-  program->use();
-  set_frame_uniforms(*program, frame, depth_only);
-  apply_draw_state(item.state, depth_only);
-  if (depth_only) glDisable(GL_CULL_FACE);  // thin and open meshes still cast
-  set_material_uniforms(*program, *item.material, frame);
+void Renderer::Impl::set_lights(const GlProgram& program, ProgramState& state, const LightSet& lights,
+                                const FrameView& frame) {
+  if (state.lights_serial == frame_serial && state.lights == lights) return;
+  state.lights_serial = frame_serial;
+  state.lights = lights;
+  const auto& all = frame.list->omni_lights;
+  glm::vec4 position_range[MAX_OMNI_PER_ITEM], color_attenuation[MAX_OMNI_PER_ITEM];
+  for (int i = 0; i < lights.count; ++i) {
+    const size_t index = lights.index[size_t(i)];
+    position_range[i] = glm::vec4(frame.omni_view_positions[index], all[index].range);
+    color_attenuation[i] = glm::vec4(all[index].color, all[index].attenuation);
+  }
+  program.set_at(state.at.omni_count, lights.count);
+  program.set_array_at(state.at.omni_position_range, position_range, lights.count);
+  program.set_array_at(state.at.omni_color_attenuation, color_attenuation, lights.count);
+}
+
+// Adds one pass's items, in draw order, to the frame's batches, with what each draws with.
+void Renderer::Impl::add_to_batches(const std::vector<const DrawItem*>& items, const FrameView& frame,
+                                    SurfacePass pass) {
+  batches.begin_pass(items.size());
+  for (const DrawItem* item : items) {
+    Batch batch;
+    batch.first = item;
+    batch.pass = pass;
+    if (pass == SurfacePass::Color && frame.shadow_light >= 0 && reaches_shadow_map(*item, frame.world_to_shadow_map))
+      batch.pass = SurfacePass::ShadowedColor;
+    batch.program = programs.program_for(*item->material, batch.pass);
+    if (!batch.program) continue;
+    const auto& surfaces = meshes.surfaces(item->mesh);
+    if (item->surface >= surfaces.size() || surfaces[item->surface].count == 0) continue;
+    batch.surface = &surfaces[item->surface];
+    if (pass != SurfacePass::DepthOnly && !item->state.unshaded)
+      batch.lights = lights_reaching(frame.list->omni_lights, item->center, item->radius);
+    batches.add(batch);
+  }
+}
+
+void Renderer::Impl::upload_batches() {
+  const std::vector<float>& instances = batches.collect_instances();
+  if (!instances.empty()) batch_buffer = meshes.stream(instances, GpuMeshes::Stream::Batches);
+}
+
+void Renderer::Impl::draw_batch(const Batch& batch, const FrameView& frame) {
+  const DrawItem& item = *batch.first;
+  const GlProgram& program = *batch.program;
+  const GpuSurface& surface = *batch.surface;
+  const bool depth_only = batch.pass == SurfacePass::DepthOnly;
+  ProgramState& state = use(program);
+  set_frame_uniforms(program, state, frame, depth_only);
+  const GlState gl_state(item.state, depth_only);
+  if (current_state != gl_state) {
+    gl_state.apply();
+    current_state = gl_state;
+  }
+  set_material_uniforms(program, state, *item.material);
   // Particles are placed facing the camera on the CPU already.
-  program->set("u_billboard",
-               item.source != DrawSource::Particles && item.state.billboard != BillboardMode::Disabled ? 1 : 0);
+  const int billboard = item.source != DrawSource::Particles && item.state.billboard != BillboardMode::Disabled;
+  if (state.billboard != billboard) program.set_at(state.at.billboard, state.billboard = billboard);
   if (!depth_only) {
-    program->set("u_additive", item.state.blended && item.state.blend == BlendMode::Add ? 1 : 0);
-    if (!item.state.unshaded) set_item_lights(*program, item, frame);
+    const int additive = item.state.blended && item.state.blend == BlendMode::Add;
+    if (state.additive != additive) program.set_at(state.at.additive, state.additive = additive);
+    if (!item.state.unshaded) set_lights(program, state, batch.lights, frame);
   }
   // Instances of a multi-instance node are placed in the node's frame.
   const glm::mat4 node = item.source == DrawSource::MultiMesh ? item.model : glm::mat4(1.0f);
-  program->set("u_node", node);
-  program->set("u_view_node", frame.view * node);
-  glBindVertexArray(surface.vao);
+  if (state.node_serial != frame_serial || state.node != node) {
+    program.set_at(state.at.node, node);
+    program.set_at(state.at.view_node, frame.view * node);
+    state.node = node;
+    state.node_serial = frame_serial;
+  }
+  if (current_vao != surface.vao) {
+    glBindVertexArray(surface.vao);
+    current_vao = surface.vao;
+  }
+  bool streamed = true;
   switch (item.source) {
-    case DrawSource::Mesh: GpuMeshes::set_constant_instance(item.model, glm::vec4(1.0f), glm::vec4(0.0f)); break;
+    case DrawSource::Mesh:
+      if (batch.count > 1) {
+        GpuMeshes::bind_instances(batch_buffer, batch.first_instance);
+      } else {
+        GpuMeshes::set_constant_instance(item.model, glm::vec4(1.0f), glm::vec4(0.0f));
+        streamed = false;
+      }
+      break;
     case DrawSource::MultiMesh: GpuMeshes::bind_instances(meshes.instances(*item.multimesh)); break;
     case DrawSource::Particles: GpuMeshes::bind_instances(meshes.stream(*item.particle_instances)); break;
   }
-  const GLsizei instances = GLsizei(item.instance_count);
+  const GLsizei instances = GLsizei(item.source == DrawSource::Mesh ? size_t(batch.count) : item.instance_count);
   if (surface.indexed)
     glDrawElementsInstanced(surface.mode, surface.count, GL_UNSIGNED_INT, nullptr, instances);
   else
     glDrawArraysInstanced(surface.mode, 0, surface.count, instances);
   ++stats.draw_calls;
-  if (item.source != DrawSource::Mesh) GpuMeshes::unbind_instances();
-  glBindVertexArray(0);
+  if (streamed) GpuMeshes::unbind_instances();
+}
+
+void Renderer::Impl::draw_batches(size_t from, size_t to, const FrameView& frame) {
+  for (size_t i = from; i < to; ++i) draw_batch(batches[i], frame);
 }
 
 void Renderer::Impl::draw_shadows(const DrawList& list, const CameraNode& camera, float aspect, FrameView& frame) {
@@ -412,8 +579,14 @@ void Renderer::Impl::draw_shadows(const DrawList& list, const CameraNode& camera
     light_frame.inv_view = glm::mat4(1.0f);
     light_frame.projection = light;
     ++frame_serial;  // the light's matrices differ from the camera's
+    std::vector<const DrawItem*> casters;
     for (const DrawItem& item : list.items)
-      if (item.cast_shadow && !item.state.blended) draw_item(item, light_frame, SurfacePass::DepthOnly);
+      if (item.cast_shadow && !item.state.blended) casters.push_back(&item);
+    batches.clear();
+    add_to_batches(casters, light_frame, SurfacePass::DepthOnly);
+    upload_batches();
+    forget_gl_state();
+    draw_batches(0, batches.size(), light_frame);
     glDisable(GL_POLYGON_OFFSET_FILL);
     const glm::mat4 bias =
         glm::translate(glm::mat4(1.0f), glm::vec3(0.5f)) * glm::scale(glm::mat4(1.0f), glm::vec3(0.5f));
@@ -571,13 +744,21 @@ void Renderer::draw(const Node& root, const CameraNode& camera, int width, int h
   std::stable_sort(blended.begin(), blended.end(), far_to_near);
   std::stable_sort(additive.begin(), additive.end(), far_to_near);
 
-  for (const DrawItem* item : opaque) r.draw_item(*item, frame, SurfacePass::Color);
+  r.batches.clear();
+  r.add_to_batches(opaque, frame, SurfacePass::Color);
+  const size_t blended_start = r.batches.size();
+  r.add_to_batches(blended, frame, SurfacePass::Color);
+  const size_t additive_start = r.batches.size();
+  r.add_to_batches(additive, frame, SurfacePass::Color);
+  r.upload_batches();
+  r.forget_gl_state();
+  r.draw_batches(0, blended_start, frame);
   r.begin_pass(RenderPass::RefractionCopy);
   if (reads_screen) r.targets.resolve_into(r.targets.screen_copy());
   r.begin_pass(RenderPass::Blended);
-  for (const DrawItem* item : blended) r.draw_item(*item, frame, SurfacePass::Color);
+  r.draw_batches(blended_start, additive_start, frame);
   r.begin_pass(RenderPass::Additive);
-  for (const DrawItem* item : additive) r.draw_item(*item, frame, SurfacePass::Color);
+  r.draw_batches(additive_start, r.batches.size(), frame);
 
   r.begin_pass(RenderPass::Resolve);
   glDepthMask(GL_TRUE);
@@ -589,6 +770,7 @@ void Renderer::draw(const Node& root, const CameraNode& camera, int width, int h
   r.tone_map(list.environment, picture, width, height);
 
   leave_plain_state();
+  r.forget_gl_state();
   r.meshes.collect_garbage();
   r.begin_pass(RenderPass::Done);
 }

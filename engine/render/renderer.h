@@ -1,7 +1,9 @@
 // engine/render: the forward renderer of the scene. It draws into an HDR target (multisampled on
 // desktop, at a resolution scale), in passes: directional shadows, opaque, then blended surfaces
 // far to near, then additive ones; then glow and tone mapping into the window. It never builds
-// or changes the scene, never opens a window and reads no clock.
+// or changes the scene, never opens a window and reads no clock. Single meshes repeated with one
+// material are drawn as one instanced call where that leaves the picture as drawing them one by
+// one would (see add_to_batches in renderer.cpp).
 //   Renderer(settings)  with the GL context current (engine/app's App); check ok()
 //   prepare             builds a material's or a whole tree's programs, GL buffers and textures
 //                       ahead of their first draw

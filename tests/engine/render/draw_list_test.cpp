@@ -9,21 +9,22 @@ namespace {
 
 using namespace engine;
 
-TEST(NearestLights, KeepsTheNearestThatReachUpToTheLimit) {
+TEST(LightsReaching, KeepsTheNearestThatReachUpToTheLimitInListOrder) {
   std::vector<OmniLight> lights;
   for (int i = 30; i >= 1; --i) lights.push_back({{float(i), 0, 0}, glm::vec3(1), 5.0f, 1.0f});  // far first
   lights.push_back({{100, 0, 0}, glm::vec3(1), 200.0f, 1.0f});  // far away but reaching
+  const auto x_of = [&lights](const LightSet& set) {
+    std::vector<float> xs;
+    for (int i = 0; i < set.count; ++i) xs.push_back(lights[set.index[size_t(i)]].position.x);
+    return xs;
+  };
   // A sphere of radius 1 at the origin is reached by the lights at x <= 6 and the wide one.
-  const auto reaching = nearest_lights(lights, {0, 0, 0}, 1.0f, 16);
-  ASSERT_EQ(reaching.size(), 7u);
-  EXPECT_EQ(lights[reaching[0]].position.x, 1.0f);
-  EXPECT_EQ(lights[reaching[5]].position.x, 6.0f);
-  EXPECT_EQ(lights[reaching[6]].position.x, 100.0f);
+  const LightSet reaching = lights_reaching(lights, {0, 0, 0}, 1.0f);
+  EXPECT_EQ(x_of(reaching), (std::vector<float>{6, 5, 4, 3, 2, 1, 100}));
   // With every light reaching, the sixteen nearest are kept.
   for (auto& light : lights) light.range = 500.0f;
-  const auto crowded = nearest_lights(lights, {0, 0, 0}, 1.0f, 16);
-  ASSERT_EQ(crowded.size(), 16u);
-  EXPECT_EQ(lights[crowded[15]].position.x, 16.0f);
+  const LightSet crowded = lights_reaching(lights, {0, 0, 0}, 1.0f);
+  EXPECT_EQ(x_of(crowded), (std::vector<float>{16, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1}));
 }
 
 class DrawListScene : public ::testing::Test {

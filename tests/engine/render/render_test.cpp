@@ -1,7 +1,7 @@
 // Draws the showcase scene (tests/support/render_showcase.h) on SDL's offscreen driver with Mesa
 // and writes PNGs into the build folder: render_showcase_desktop.png (4x MSAA, shadows),
 // render_showcase_no_shadows.png and render_showcase_web.png (no MSAA, 3D scale 0.72, no
-// shadows). Look at them.
+// shadows), and render_repeated_meshes.png (a crowd of repeated meshes). Look at them.
 #include <epoxy/gl.h>
 #include <gtest/gtest.h>
 #include <stb_image_write.h>
@@ -170,7 +170,9 @@ TEST_F(RenderShowcase, StandardMaterialsUseEachMapTheyHaveAndCutOnlyByAlphaSciss
     for (int i = 0; i < 4; ++i) pixels.insert(pixels.end(), {texel.r, texel.g, texel.b, texel.a});
     return Texture::from_pixels(2, 2, std::move(pixels));
   };
-  const auto material = [](float metallic, float roughness) { return showcase::lit({0.8f, 0.3f, 0.2f}, metallic, roughness); };
+  const auto material = [](float metallic, float roughness) {
+    return showcase::lit({0.8f, 0.3f, 0.2f}, metallic, roughness);
+  };
   // The colour at the middle of a quad that fills the view, lit head-on; no quad for no material.
   const auto centre_of = [](std::shared_ptr<StandardMaterial> surface) {
     Scene scene;
@@ -244,6 +246,155 @@ TEST_F(RenderShowcase, StandardMaterialsUseEachMapTheyHaveAndCutOnlyByAlphaSciss
     else
       EXPECT_GT(difference, 0.05f) << glm::to_string(with_map) << " vs " << glm::to_string(expected);
   }
+}
+
+// A crowd of repeated meshes among differing ones: lit and shadowed boxes near and far from
+// omni lights, a lit shader that moves its vertices, opaque quads that write no depth, blended
+// panes and additive billboards at many depths, hit flashes over some boxes. With `shared`,
+// repeats share one material; without, each has its own copy, which no draw may share.
+std::unique_ptr<Scene> crowd_scene(bool shared, CameraNode*& camera) {
+  auto scene = std::make_unique<Scene>();
+  Node& root = scene->root();
+  const auto own = [shared](const auto& material) { return shared ? material : material->copy(); };
+  const auto add = [&root](const std::shared_ptr<Mesh>& mesh, std::shared_ptr<Material> material, glm::vec3 at) {
+    auto* node = root.add_child(std::make_shared<MeshInstanceNode>("Crowd", mesh));
+    node->material_override = std::move(material);
+    node->position = at;
+    return node;
+  };
+  auto environment = std::make_shared<Environment>();
+  environment->ambient_color = {0.4f, 0.45f, 0.5f};
+  environment->ambient_energy = 0.4f;
+  environment->fog_enabled = true;
+  environment->fog_density = 0.01f;
+  root.add_child(std::make_shared<EnvironmentNode>("Environment", environment));
+  auto* key = root.add_child(std::make_shared<DirectionalLightNode>("Key"));
+  key->rotation = glm::radians(glm::vec3(-50.0f, 30.0f, 0.0f));
+  key->shadow_enabled = true;
+  camera = root.add_child(std::make_shared<CameraNode>("Camera"));
+  camera->position = {0.0f, 7.0f, 14.0f};
+  camera->look_at({0.0f, 0.0f, -8.0f});
+  for (int i = 0; i < 6; ++i) {
+    auto* light = root.add_child(std::make_shared<OmniLightNode>("Omni"));
+    light->position = {-10.0f + 4.0f * float(i), 1.5f, -2.0f - 2.5f * float(i % 3)};
+    light->color = {1.0f, 0.4f + 0.1f * float(i), 0.3f};
+    light->energy = 4.0f;
+    light->range = 4.0f;
+  }
+  // Its centre is near, so it is drawn before what stands on it.
+  add(make_plane({.size = {40, 40}}), showcase::lit({0.6f, 0.6f, 0.6f}), {0, -0.5f, 2});
+
+  const auto box = make_box({.size = {0.8f, 0.8f, 0.8f}});
+  const auto ball = make_sphere({.radius = 0.45f, .height = 0.9f});
+  const auto pane = make_quad({.size = {1.2f, 1.2f}});
+  const auto box_material = showcase::lit({0.8f, 0.3f, 0.2f});
+  const auto ball_material = showcase::lit({0.2f, 0.5f, 0.9f}, 0.6f, 0.3f);
+  auto flash = std::make_shared<StandardMaterial>();
+  flash->shading = Shading::Unshaded;
+  flash->blend_mode = BlendMode::Add;
+  flash->albedo_color = {0.9f, 0.9f, 1.0f, 0.3f};
+  for (int row = 0; row < 4; ++row)
+    for (int column = 0; column < 10; ++column) {
+      const glm::vec3 at(-9.0f + 2.0f * float(column), 0.0f, -1.0f - 3.0f * float(row));
+      auto* node = add(box, own(box_material), at);
+      node->rotation = {0.0f, 0.3f * float(column), 0.0f};
+      if ((row + column) % 7 == 0) node->overlay = own(flash);
+      if (column % 3 == 1) add(ball, own(ball_material), at + glm::vec3(1.0f, 0.0f, 0.0f));
+    }
+  // Beyond the shadow map's reach.
+  for (int i = 0; i < 6; ++i)
+    add(box, own(box_material), {-25.0f + 10.0f * float(i), 4.0f, -160.0f})->scale = glm::vec3(8);
+
+  auto wobble = std::make_shared<ShaderMaterial>(Shader::from_source("wobble", R"(
+void vertex() { VERTEX += NORMAL * 0.06 * sin(VERTEX.y * 9.0); }
+void fragment() { ALBEDO = vec3(0.3, 0.8, 0.4); ROUGHNESS = 0.4; }
+)"));
+  for (int i = 0; i < 8; ++i) add(ball, own(wobble), {-7.0f + 2.0f * float(i), 1.6f, -4.0f});
+  auto no_depth =
+      std::make_shared<ShaderMaterial>(Shader::from_source("no_depth", R"(render_mode unshaded, depth_draw_never;
+void fragment() { ALBEDO = vec3(0.9, 0.8, 0.2); }
+)"));
+  // Beacons before and behind quads that write no depth: the ones behind are drawn after the
+  // quads and so cover them.
+  const auto wide = make_quad({.size = {3.0f, 1.5f}});
+  auto beacon = std::make_shared<StandardMaterial>();
+  beacon->shading = Shading::Unshaded;
+  beacon->albedo_color = {0.2f, 1.0f, 0.9f, 1.0f};
+  for (int i = 0; i < 4; ++i) {
+    const float x = -6.0f + 4.0f * float(i);
+    add(wide, own(no_depth), {x, 0.3f, -5.5f});
+    add(box, own(beacon), {x, 0.3f, 0.5f})->scale = glm::vec3(0.5f);
+    add(box, own(beacon), {x, 0.3f, -7.5f});
+  }
+
+  // Pairs of overlapping tiles in one plane, where the one drawn later shows: one of each pair
+  // nearer, the other farther than the other tile.
+  const auto tile = make_plane({.size = {1.0f, 1.0f}});
+  auto red = std::make_shared<StandardMaterial>();
+  red->shading = Shading::Unshaded;
+  red->albedo_color = {1.0f, 0.1f, 0.1f, 1.0f};
+  auto green = red->copy();
+  green->albedo_color = {0.1f, 1.0f, 0.1f, 1.0f};
+  for (int i = 0; i < 8; ++i) {
+    const glm::vec3 at(-7.0f + 2.0f * float(i), -0.45f, 4.0f);
+    add(tile, own(red), at);
+    add(tile, own(green), at + glm::vec3(0.0f, 0.0f, i % 2 ? -0.3f : 0.3f));
+  }
+
+  auto glass = showcase::lit({0.5f, 0.8f, 1.0f});
+  glass->transparency = Transparency::Alpha;
+  glass->albedo_color.a = 0.45f;
+  auto smoke = showcase::lit({0.7f, 0.7f, 0.7f});
+  smoke->transparency = Transparency::Alpha;
+  smoke->albedo_color.a = 0.6f;
+  smoke->cull_mode = CullMode::Disabled;
+  for (int i = 0; i < 12; ++i)
+    add(pane, i % 4 == 3 ? own(smoke) : own(glass), {-6.0f + 1.1f * float(i), 1.2f, 1.0f - 1.3f * float(i)});
+  auto spark = std::make_shared<StandardMaterial>();
+  spark->shading = Shading::Unshaded;
+  spark->blend_mode = BlendMode::Add;
+  spark->billboard = BillboardMode::Enabled;
+  spark->albedo_texture = showcase::dot_texture();
+  spark->albedo_color = {2.5f, 1.6f, 0.6f, 1.0f};
+  auto ember = spark->copy();
+  ember->albedo_color = {0.6f, 1.2f, 2.5f, 1.0f};
+  for (int i = 0; i < 30; ++i) {
+    auto* node = add(pane, i % 5 == 4 ? own(ember) : own(spark),
+                     {-8.0f + 0.55f * float(i), 2.8f + 0.3f * std::sin(float(i)), 2.0f - 0.7f * float(i)});
+    node->cast_shadow = false;
+  }
+  return scene;
+}
+
+// Repeated meshes with one material are drawn as one instanced call each run, and the picture
+// is, byte for byte, the one drawing them one by one gives.
+TEST_F(RenderShowcase, RepeatedMeshesDrawTogetherAndKeepThePicture) {
+  struct Drawn {
+    std::vector<uint8_t> rgba;
+    RenderStats stats;
+  };
+  const auto draw = [](bool shared) {
+    CameraNode* camera = nullptr;
+    const auto scene = crowd_scene(shared, camera);
+    Renderer renderer;
+    renderer.draw(scene->root(), *camera, WIDTH, HEIGHT);
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    for (const auto& error : renderer.shader_errors()) ADD_FAILURE() << error;
+    return Drawn{read_window(WIDTH, HEIGHT), renderer.stats()};
+  };
+  const Drawn together = draw(true);
+  const Drawn apart = draw(false);
+  EXPECT_TRUE(stbi_write_png("render_repeated_meshes.png", WIDTH, HEIGHT, 4, together.rgba.data(), WIDTH * 4));
+  ASSERT_EQ(together.rgba.size(), apart.rgba.size());
+  size_t differing = 0;
+  for (size_t i = 0; i < together.rgba.size(); i += 4)
+    differing += !std::equal(&together.rgba[i], &together.rgba[i] + 4, &apart.rgba[i]);
+  EXPECT_EQ(differing, 0u) << "pixels that differ";
+  EXPECT_EQ(together.stats.items, apart.stats.items);
+  // Each item and each shadow caster is a call of its own without sharing.
+  EXPECT_GT(apart.stats.draw_calls, together.stats.items);
+  EXPECT_LT(together.stats.draw_calls * 2, apart.stats.draw_calls)
+      << together.stats.draw_calls << " calls against " << apart.stats.draw_calls;
 }
 
 // Every effect shader shipped in shaders/ compiles against the renderer's templates.
