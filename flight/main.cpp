@@ -7,7 +7,7 @@ int main(int argc, char** argv) {
   engine::apply_command_line(flags, argc, argv);
   // The renderer multisamples its own 3D target; the window's framebuffer only takes the result
   // and the overlay.
-  auto app = engine::App::open({.msaa_samples = 0}, flags);
+  auto app = engine::App::open({.msaa_samples = 0, .fit_display = true}, flags);
   Flight game(flags, app->input());
   game.claim_data_folder();
   if (app->has_window()) game.attach_display();

@@ -5,7 +5,9 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
+#include "engine/app/window_fit.h"
 #include "engine/input/input.h"
 
 namespace engine {
@@ -16,7 +18,25 @@ bool dummy_video_driver() {
   return driver && std::strcmp(driver, "dummy") == 0;
 }
 
-SDL_Window* create_gl_window(const AppConfig& config, int msaa_samples) {
+std::optional<ScreenRect> usable_display_area() {
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return std::nullopt;
+  return ScreenRect{.x = usable.x, .y = usable.y, .width = usable.w, .height = usable.h};
+}
+
+// The configured size, centred; a window fitted to the display where the display says how much room
+// it has.
+ScreenRect first_window_rect(const AppConfig& config, const std::optional<ScreenRect>& usable) {
+  if (usable) {
+    if (const auto fitted = fit_window(config.width, config.height, *usable)) return *fitted;
+  }
+  return {.x = int(SDL_WINDOWPOS_CENTERED),
+          .y = int(SDL_WINDOWPOS_CENTERED),
+          .width = config.width,
+          .height = config.height};
+}
+
+SDL_Window* create_gl_window(const AppConfig& config, const ScreenRect& rect, int msaa_samples) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -25,8 +45,19 @@ SDL_Window* create_gl_window(const AppConfig& config, int msaa_samples) {
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
   SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, msaa_samples > 0 ? 1 : 0);
   SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, msaa_samples);
-  return SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width,
-                          config.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  return SDL_CreateWindow(config.title.c_str(), rect.x, rect.y, rect.width, rect.height,
+                          SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+}
+
+// The window manager's frame is known only once the window is shown: a title bar that would leave
+// the usable area shrinks the window until the whole frame fits.
+void fit_frame_into(SDL_Window* window, const AppConfig& config, const ScreenRect& usable, const ScreenRect& opened) {
+  WindowFrame frame;
+  if (SDL_GetWindowBordersSize(window, &frame.top, &frame.left, &frame.bottom, &frame.right) != 0) return;
+  const auto fitted = fit_window(config.width, config.height, usable, frame);
+  if (!fitted || *fitted == opened) return;
+  SDL_SetWindowSize(window, fitted->width, fitted->height);
+  SDL_SetWindowPosition(window, fitted->x, fitted->y);
 }
 
 }  // namespace
@@ -52,8 +83,10 @@ std::unique_ptr<App> App::open(const AppConfig& config, PlatformFlags& flags) {
   // unattributable in leak reports.
   static const bool gl_library_pinned = SDL_GL_LoadLibrary(nullptr) == 0;
   (void)gl_library_pinned;
-  app->window_ = create_gl_window(config, config.msaa_samples);
-  if (!app->window_ && config.msaa_samples > 0) app->window_ = create_gl_window(config, 0);
+  const std::optional<ScreenRect> usable = config.fit_display ? usable_display_area() : std::nullopt;
+  const ScreenRect rect = first_window_rect(config, usable);
+  app->window_ = create_gl_window(config, rect, config.msaa_samples);
+  if (!app->window_ && config.msaa_samples > 0) app->window_ = create_gl_window(config, rect, 0);
   if (app->window_) app->gl_context_ = SDL_GL_CreateContext(app->window_);
   if (!app->window_ || !app->gl_context_) {
     if (app->window_) SDL_DestroyWindow(app->window_);
@@ -61,6 +94,7 @@ std::unique_ptr<App> App::open(const AppConfig& config, PlatformFlags& flags) {
     flags.display_name = "headless";
     return app;
   }
+  if (usable) fit_frame_into(app->window_, config, *usable, rect);
   SDL_GL_MakeCurrent(app->window_, app->gl_context_);
   SDL_GL_SetSwapInterval(1);
   const char* driver = SDL_GetCurrentVideoDriver();

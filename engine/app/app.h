@@ -36,6 +36,9 @@ struct AppConfig {
   int height = 900;
   int msaa_samples = 4;  // 0 in web mode
   bool open_window = true;
+  // The player's window: the largest of this size's shape that fits the display's usable area (at
+  // most this size, centred there); otherwise exactly this size, as tests want.
+  bool fit_display = false;
 };
 
 class App {

@@ -1,5 +1,6 @@
 #include "engine/app/app.h"
 
+#include <SDL.h>
 #include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
@@ -7,6 +8,7 @@
 
 #include "engine/app/platform.h"
 #include "engine/app/wall_clock.h"
+#include "engine/app/window_fit.h"
 
 namespace {
 
@@ -47,6 +49,29 @@ TEST(App, OffscreenDriverOpensAGl33ContextAndClears) {
   EXPECT_NEAR(client.pixel[0], 64, 2);
   EXPECT_NEAR(client.pixel[1], 128, 2);
   EXPECT_NEAR(client.pixel[2], 191, 2);
+  unsetenv("SDL_VIDEODRIVER");
+}
+
+TEST(App, ThePlayersWindowFitsTheDisplayAndATestWindowKeepsItsSize) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  engine::PlatformFlags flags;
+  auto app = engine::App::open({.width = 1440, .height = 900, .msaa_samples = 0, .fit_display = true}, flags);
+  ASSERT_TRUE(app->has_window()) << "no GL window with the offscreen driver";
+  SDL_Rect usable;
+  ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &usable), 0);
+  const auto expected = engine::fit_window(1440, 900, {usable.x, usable.y, usable.w, usable.h});
+  ASSERT_TRUE(expected.has_value());
+  engine::ScreenRect opened;
+  SDL_GetWindowPosition(app->window(), &opened.x, &opened.y);
+  SDL_GetWindowSize(app->window(), &opened.width, &opened.height);
+  EXPECT_EQ(opened, *expected);
+  EXPECT_TRUE(SDL_GetWindowFlags(app->window()) & SDL_WINDOW_RESIZABLE);
+  app.reset();
+
+  app = engine::App::open({.width = 2560, .height = 1080, .msaa_samples = 0}, flags);
+  ASSERT_TRUE(app->has_window());
+  EXPECT_EQ(app->width(), 2560);
+  EXPECT_EQ(app->height(), 1080);
   unsetenv("SDL_VIDEODRIVER");
 }
 
