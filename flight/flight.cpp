@@ -17,8 +17,6 @@ Flight::Flight(const engine::PlatformFlags& flags, engine::Input& input) : platf
   mobile_controls = flags.touch_controls();
   web_mode = flags.web;
   mobile_gyro_aim_enabled = mobile_controls;
-  // An automated run must never write over the player's profile or campaign.
-  persist_results = !flags.autotest;
   run_save_path = engine::user_data_dir() / "campaign.cfg";
 }
 

@@ -245,7 +245,7 @@ class Flight : public engine::FrameClient,
   SortieRankRecord compute_sortie_rank(bool won) const;
 
   // Campaign checkpoint (flight/campaign_checkpoint.cpp). campaign.cfg is written through a
-  // temporary file and read all-or-nothing; short missions and autotest runs never touch it.
+  // temporary file and read all-or-nothing; short missions never touch it.
   bool load_campaign();
   void save_campaign();
   void clear_saved_campaign();

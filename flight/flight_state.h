@@ -51,8 +51,8 @@ struct FlightCoreState : FlightCoreStageStart, FlightCoreCheckpoint {
   // Platform flags, fixed when the root is created.
   bool mobile_controls = false;
   bool web_mode = false;
-  // Every write of the profile and checkpoint is skipped while false (an autotest run, or a
-  // second game on the same data folder).
+  // Every write of the profile and checkpoint is skipped while false: only a second game on the
+  // same data folder turns it off.
   bool persist_results = true;
   SaveReports save_reports;
 

@@ -322,7 +322,7 @@ TEST_F(CampaignCheckpointTest, AFailedWriteLeavesTheOldFile) {
   EXPECT_EQ(*read_checkpoint().get("campaign", "checkpoint")->as_map()->at("stage").as_int(), 2);
 }
 
-TEST_F(CampaignCheckpointTest, ShortMissionsAndAutotestRunsNeverWrite) {
+TEST_F(CampaignCheckpointTest, ShortMissionsAndAGameWithoutSavingNeverWrite) {
   Flight& game = boot();
   game.short_mission = true;
   fly_some_of_stage_two(game);

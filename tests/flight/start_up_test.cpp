@@ -25,16 +25,31 @@ TEST_F(StartUpTest, TutorialIsNotPreselectedOnceDoneOrOnAHeadlessDisplay) {
   EXPECT_EQ(boot().selected_start_stage, 1);
 }
 
-TEST_F(StartUpTest, AutotestFliesStageOneAndWritesNothing) {
+// "--autotest" only skips the hangar: the run claims the data folder and saves as one launched
+// from there would.
+TEST_F(StartUpTest, AutotestFliesStageOneAndSavesItsCheckpointAndProfile) {
   engine::PlatformFlags flags;
   flags.autotest = true;
-  Flight& game = boot(flags);
-  EXPECT_EQ(game.mode, GameMode::Play);
+  game_ = std::make_unique<Flight>(flags, input_);
+  Flight& game = *game_;
+  game.use_fixed_seed(1234);
+  game.claim_data_folder();
+  game.start_up();
+  ASSERT_TRUE(game.persist_results);
   EXPECT_EQ(game.stage, 1);
-  for (int i = 0; i < 30; ++i) game.process(1.0 / 60);
-  game.save_settings();
-  game.save_progress_and_hints();
-  EXPECT_FALSE(std::filesystem::exists(profile_file()));
+  for (int pick = 0; pick < 8 && game.mode == GameMode::Upgrade; ++pick) game.choose_upgrade(0);
+  ASSERT_EQ(game.mode, GameMode::Play);
+
+  const engine::StoreLoadResult checkpoint = engine::load_store(data_dir_ / "campaign.cfg");
+  ASSERT_TRUE(checkpoint.ok()) << checkpoint.message;
+  EXPECT_EQ(checkpoint.file.get("campaign", "checkpoint")->as_map()->at("stage"), engine::StoreValue(1));
+  EXPECT_EQ(game.saved_stage, 1);
+
+  game.score = 4321;
+  game.health = 0.0;
+  for (int frame = 0; frame < 10 && game.mode == GameMode::Play; ++frame) game.process(1.0 / 60);
+  ASSERT_EQ(game.mode, GameMode::Lost);
+  EXPECT_EQ(*read_profile().get("score", "best"), engine::StoreValue(4321));
 }
 
 TEST_F(StartUpTest, TouchPreviewTurnsOnTouchControlsAndTilt) {
