@@ -8,15 +8,14 @@
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
 #include <utility>
 #include <vector>
 
 #include "bench/busy_field.h"
 #include "engine/app/platform.h"
 #include "engine/input/input.h"
-#include "engine/store/store.h"
 #include "flight/flight.h"
+#include "tests/support/scratch_data_folder.h"
 
 namespace {
 
@@ -26,8 +25,11 @@ enum class Ability { None, ElectricLaser, EmpOverdrive };
 
 // The electric laser with every arc card: two twins, four chain jumps, a wider reach and the loop.
 void arm_electric_laser(Flight& game) {
-  const std::pair<Card, int> arc_cards[] = {
-      {Card::ArcLaser, 1}, {Card::TwinArc, 2}, {Card::ChainConduction, 3}, {Card::ConductionRange, 2}, {Card::ClosedCircuit, 1}};
+  const std::pair<Card, int> arc_cards[] = {{Card::ArcLaser, 1},
+                                            {Card::TwinArc, 2},
+                                            {Card::ChainConduction, 3},
+                                            {Card::ConductionRange, 2},
+                                            {Card::ClosedCircuit, 1}};
   for (auto [card, stacks] : arc_cards) game.upgrade_stacks[size_t(card)] = stacks;
   game.attack_type = AttackType::Laser;
 }
@@ -48,8 +50,7 @@ void keep_ability_running(Flight& game, Ability ability) {
 }
 
 void run_busy_stage(benchmark::State& state, int friendly_rounds, Ability ability = Ability::None) {
-  const std::filesystem::path data_dir = std::filesystem::temp_directory_path() / "rovavedur_bench_combat";
-  engine::set_user_data_dir_for_tests(data_dir);
+  const ScratchDataFolder data("rovavedur_bench_combat");
   engine::PlatformFlags flags;
   flags.display_name = "headless";
   engine::Input input;
@@ -82,8 +83,6 @@ void run_busy_stage(benchmark::State& state, int friendly_rounds, Ability abilit
       state.counters["p99_us"] = micros[std::min(micros.size() - 1, micros.size() * 99 / 100)];
     }
   }
-  engine::set_user_data_dir_for_tests({});
-  std::filesystem::remove_all(data_dir);
 }
 
 void BM_SubStepBusy(benchmark::State& state) { run_busy_stage(state, 600); }

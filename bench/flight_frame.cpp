@@ -2,18 +2,15 @@
 // stage, everything the loop drives that exists so far included.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-
 #include "engine/app/platform.h"
 #include "engine/input/input.h"
-#include "engine/store/store.h"
 #include "flight/flight.h"
+#include "tests/support/scratch_data_folder.h"
 
 namespace {
 
 void run_frames(benchmark::State& state, bool in_stage) {
-  const std::filesystem::path data_dir = std::filesystem::temp_directory_path() / "rovavedur_bench_flight";
-  engine::set_user_data_dir_for_tests(data_dir);
+  const ScratchDataFolder data("rovavedur_bench_flight");
   engine::PlatformFlags flags;
   flags.display_name = "headless";
   engine::Input input;
@@ -25,8 +22,6 @@ void run_frames(benchmark::State& state, bool in_stage) {
     game.process(1.0 / 60.0);
     benchmark::DoNotOptimize(game.clock);
   }
-  engine::set_user_data_dir_for_tests({});
-  std::filesystem::remove_all(data_dir);
 }
 
 void BM_FrameInHangar(benchmark::State& state) { run_frames(state, false); }

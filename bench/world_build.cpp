@@ -2,13 +2,11 @@
 // near field) and the sound table with every fallback synthesized, and the stage reset.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-
 #include "audio/combat_mix.h"
 #include "engine/app/platform.h"
 #include "engine/input/input.h"
-#include "engine/store/store.h"
 #include "flight/flight.h"
+#include "tests/support/scratch_data_folder.h"
 
 namespace {
 
@@ -39,19 +37,14 @@ void BM_FillSoundTable(benchmark::State& state) {
 }
 
 void BM_BeginStage(benchmark::State& state) {
-  const std::filesystem::path data_dir = std::filesystem::temp_directory_path() / "rovavedur_bench_world";
-  engine::set_user_data_dir_for_tests(data_dir);
+  const ScratchDataFolder data("rovavedur_bench_world");
   engine::Input input;
-  {
-    Flight game(headless_flags(), input);
-    game.start_up();
-    for (auto _ : state) {
-      game._begin_stage(false);
-      benchmark::DoNotOptimize(game.mode);
-    }
+  Flight game(headless_flags(), input);
+  game.start_up();
+  for (auto _ : state) {
+    game._begin_stage(false);
+    benchmark::DoNotOptimize(game.mode);
   }
-  engine::set_user_data_dir_for_tests({});
-  std::filesystem::remove_all(data_dir);
 }
 
 }  // namespace

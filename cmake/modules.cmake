@@ -15,6 +15,12 @@ function(rv_engine_module name)
   endif()
 endfunction()
 
+# Every test runs with the player's data folder sent into the build folder, should it miss its own
+# scratch folder; tests/CMakeLists.txt clears that folder before the tests and fails the run when
+# any test wrote there.
+set(RV_TEST_USER_DATA ${CMAKE_BINARY_DIR}/test-user-data)
+set(RV_TEST_PROPERTIES ENVIRONMENT "XDG_DATA_HOME=${RV_TEST_USER_DATA}" FIXTURES_REQUIRED rv_user_data)
+
 # rv_test(NAME SOURCE_DIR LIBS ...): one GoogleTest executable per test folder.
 function(rv_test name dir)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
@@ -29,5 +35,5 @@ function(rv_test name dir)
     add_dependencies(${name} ${RUNTIME_DATA_TARGETS})
   endif()
   gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_BINARY_DIR} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "ROVAVEDUR_TEST=1")
+    PROPERTIES ${RV_TEST_PROPERTIES})
 endfunction()

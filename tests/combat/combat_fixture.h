@@ -11,8 +11,10 @@
 #include "engine/scene/scene.h"
 #include "flight/flight.h"
 #include "scenes/player_ship_rig.h"
+#include "tests/support/scratch_data_folder.h"
 
 struct CombatTest : ::testing::Test {
+  ScratchDataFolder data_folder{"rovavedur_combat_test"};
   engine::PlatformFlags flags;
   engine::Input input;
   std::unique_ptr<Flight> game;

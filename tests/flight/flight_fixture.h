@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <random>
 #include <string>
 
 #include "engine/app/platform.h"
@@ -15,21 +14,11 @@
 #include "engine/store/store.h"
 #include "flight/flight.h"
 #include "scenes/hangar_showcase.h"
+#include "tests/support/scratch_data_folder.h"
 
 class FlightTest : public ::testing::Test {
  protected:
-  FlightTest() {
-    data_dir_ =
-        std::filesystem::temp_directory_path() / ("rovavedur_flight_test_" + std::to_string(std::random_device{}()));
-    std::filesystem::create_directories(data_dir_);
-    engine::set_user_data_dir_for_tests(data_dir_);
-  }
-  ~FlightTest() override {
-    engine::set_wall_clock_for_tests(std::nullopt);
-    engine::set_user_data_dir_for_tests({});
-    std::error_code ignored;
-    std::filesystem::remove_all(data_dir_, ignored);
-  }
+  ~FlightTest() override { engine::set_wall_clock_for_tests(std::nullopt); }
 
   static engine::PlatformFlags desktop() { return {}; }
   static engine::PlatformFlags headless_display() {
@@ -86,7 +75,9 @@ class FlightTest : public ::testing::Test {
     return loaded.file;
   }
 
-  std::filesystem::path data_dir_;
+  // First, so that the game root below is built on it and gone before it.
+  ScratchDataFolder data_folder_{"rovavedur_flight_test"};
+  const std::filesystem::path data_dir_ = data_folder_.path();
   engine::Input input_;
   std::unique_ptr<Flight> game_;
 };

@@ -7,10 +7,10 @@
 #include <cstdlib>
 
 #include "engine/app/app.h"
-#include "engine/store/store.h"
 #include "flight/flight.h"
 #include "scenes/vfx/laser_impact.h"
 #include "scenes/vfx/player_laser.h"
+#include "tests/support/scratch_data_folder.h"
 #include "tests/support/window_capture.h"
 
 namespace {
@@ -22,22 +22,17 @@ int brightest_near(const std::vector<uint8_t>& picture, glm::vec2 point) {
 }
 
 struct BeamRender : ::testing::Test {
-  std::filesystem::path data = std::filesystem::temp_directory_path() / ("rovavedur_beams_" + std::to_string(getpid()));
+  ScratchDataFolder data{"rovavedur_beams"};
   engine::PlatformFlags flags;
   std::unique_ptr<engine::App> app;
 
   void SetUp() override {
-    engine::set_user_data_dir_for_tests(data);
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     flags.autotest = true;
     app = engine::App::open({.width = WIDTH, .height = HEIGHT, .msaa_samples = 0}, flags);
     unsetenv("SDL_VIDEODRIVER");
   }
-  void TearDown() override {
-    app.reset();
-    engine::set_user_data_dir_for_tests({});
-    std::filesystem::remove_all(data);
-  }
+  void TearDown() override { app.reset(); }
 
   // Tough hostiles that hold still where they are put.
   static void hold_targets(Flight& game, const std::vector<glm::vec3>& positions) {

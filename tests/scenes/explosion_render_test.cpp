@@ -8,8 +8,8 @@
 #include <cstdlib>
 
 #include "engine/app/app.h"
-#include "engine/store/store.h"
 #include "flight/flight.h"
+#include "tests/support/scratch_data_folder.h"
 #include "tests/support/window_capture.h"
 
 namespace {
@@ -28,8 +28,7 @@ int bright_pixels(const std::vector<uint8_t>& picture, int x0, int y0, int x1, i
 }
 
 TEST(ExplosionRender, BurstsAndSparksDrawOverTheStage) {
-  const auto data = std::filesystem::temp_directory_path() / ("rovavedur_boom_render_" + std::to_string(getpid()));
-  engine::set_user_data_dir_for_tests(data);
+  const ScratchDataFolder data("rovavedur_boom_render");
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   engine::PlatformFlags flags;
   flags.autotest = true;
@@ -65,8 +64,6 @@ TEST(ExplosionRender, BurstsAndSparksDrawOverTheStage) {
     EXPECT_TRUE(write_rgba_png("explosion_bursts_late.png", WIDTH, HEIGHT, late));
     EXPECT_GT(bright_pixels(late, 0, 0, WIDTH, HEIGHT), 500);
   }
-  engine::set_user_data_dir_for_tests({});
-  std::filesystem::remove_all(data);
 }
 
 }  // namespace

@@ -6,12 +6,12 @@
 #include <cstdlib>
 
 #include "engine/app/app.h"
-#include "engine/store/store.h"
 #include "flight/flight.h"
 #include "scenes/player_ship_rig.h"
 #include "scenes/vfx/cannon_bolt.h"
 #include "scenes/vfx/hostile_bullet.h"
 #include "scenes/vfx/missile_vfx.h"
+#include "tests/support/scratch_data_folder.h"
 #include "tests/support/window_capture.h"
 
 namespace {
@@ -23,8 +23,7 @@ int brightest_near(const std::vector<uint8_t>& picture, glm::vec2 point) {
 }
 
 TEST(ProjectileVisualsRender, EveryProjectileGlowsWhereItIs) {
-  const auto data = std::filesystem::temp_directory_path() / ("rovavedur_projectiles_" + std::to_string(getpid()));
-  engine::set_user_data_dir_for_tests(data);
+  const ScratchDataFolder data("rovavedur_projectiles");
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   engine::PlatformFlags flags;
   flags.autotest = true;
@@ -73,8 +72,6 @@ TEST(ProjectileVisualsRender, EveryProjectileGlowsWhereItIs) {
       EXPECT_GT(brightest_near(picture, pixel), 300);
     }
   }
-  engine::set_user_data_dir_for_tests({});
-  std::filesystem::remove_all(data);
 }
 
 }  // namespace

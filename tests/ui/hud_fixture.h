@@ -6,6 +6,7 @@
 #include "engine/app/platform.h"
 #include "engine/input/input.h"
 #include "flight/flight.h"
+#include "tests/support/scratch_data_folder.h"
 #include "ui/hud.h"
 
 class HudTest : public ::testing::Test {
@@ -27,6 +28,7 @@ class HudTest : public ::testing::Test {
     flags.touch_preview = touch_controls;
     return flags;
   }
+  ScratchDataFolder data_folder_{"rovavedur_hud_test"};
   engine::PlatformFlags flags_;
 
  protected:

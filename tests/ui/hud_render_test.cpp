@@ -15,9 +15,9 @@
 
 #include "engine/app/app.h"
 #include "engine/canvas/canvas_renderer.h"
-#include "engine/store/store.h"
 #include "flight/catalogues.h"
 #include "flight/flight.h"
+#include "tests/support/scratch_data_folder.h"
 #include "ui/ceramic_ui.h"
 #include "ui/hud.h"
 
@@ -268,9 +268,7 @@ TEST_F(HudRender, PauseDeck) {
 
 // The whole game: start-up into the hangar, a few frames, the overlay over the 3D scene.
 TEST_F(HudRender, RunningGameHangar) {
-  const std::filesystem::path user_data = std::filesystem::temp_directory_path() / "rovavedur_ui_render_user";
-  std::filesystem::remove_all(user_data);
-  engine::set_user_data_dir_for_tests(user_data);
+  const ScratchDataFolder user_data("rovavedur_ui_render_user");
   struct Case {
     bool touch;
     int width, height;
@@ -291,8 +289,6 @@ TEST_F(HudRender, RunningGameHangar) {
     const glm::vec2 center = game.hud->design_canvas().to_window(key.position() + key.size() * 0.5f + glm::vec2(0, 14));
     EXPECT_GT(frame.at(static_cast<int>(center.x), static_cast<int>(center.y))[0], 150) << c.png;
   }
-  engine::set_user_data_dir_for_tests({});
-  std::filesystem::remove_all(user_data);
 }
 
 }  // namespace
