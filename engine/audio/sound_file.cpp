@@ -3,6 +3,7 @@
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
+#include <bit>
 #include <cctype>
 #include <cstdio>
 #include <cstring>
@@ -53,6 +54,11 @@ std::vector<int16_t> convert_samples(std::span<const uint8_t> data, int bits) {
     // 8-bit WAV is unsigned, centred on 128.
     samples.reserve(data.size());
     for (uint8_t byte : data) samples.push_back(int16_t((int(byte) - 128) << 8));
+  } else if constexpr (std::endian::native == std::endian::little) {
+    // WAV is little-endian, so the bytes are the samples already: a music loop of some megabytes
+    // is copied at once instead of sample by sample.
+    samples.resize(data.size() / 2);
+    std::memcpy(samples.data(), data.data(), samples.size() * 2);
   } else {
     samples.reserve(data.size() / 2);
     for (size_t i = 0; i + 1 < data.size(); i += 2) samples.push_back(int16_t(read_u16(&data[i])));

@@ -1,12 +1,14 @@
-// make_assets: writes every stand-in model and texture the game reads into OUTPUT/assets/.
+// make_assets: writes every stand-in model, texture and sound the game reads into OUTPUT/assets/.
 // Usage: make_assets OUTPUT_FOLDER. The output depends on nothing but this program, so two runs
 // write the same bytes.
 #include <cstdio>
 #include <filesystem>
+#include <thread>
 
 #include "tools/assets/catalog.h"
 #include "tools/assets/glb_writer.h"
 #include "tools/assets/textures.h"
+#include "tools/composer/soundtrack.h"
 
 namespace {
 
@@ -38,7 +40,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "make_assets: cannot create %s: %s\n", assets.c_str(), error.message().c_str());
     return 1;
   }
+  // The music takes as long as the pictures, so the two are made side by side.
+  bool sounds_ok = false;
+  std::jthread sounds([&] { sounds_ok = composer::write_soundtrack(assets) && composer::write_story_cues(assets); });
   bool ok = write_models(assets);
   ok = assetgen::write_textures(assets) && ok;
-  return ok ? 0 : 1;
+  sounds.join();
+  if (!sounds_ok) std::fprintf(stderr, "make_assets: cannot write the music or the story cues\n");
+  return ok && sounds_ok ? 0 : 1;
 }
