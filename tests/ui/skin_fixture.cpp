@@ -37,9 +37,20 @@ class SkinFolder : public ::testing::Environment {
     const std::filesystem::path build = engine::data_root();
     const std::filesystem::path ui = "assets/textures/ui_ceramic";
     ASSERT_TRUE(std::filesystem::is_directory(build / ui)) << "the build generates " << ui;
-    std::filesystem::copy(build / "assets", root / "assets", std::filesystem::copy_options::recursive);
+    // The music and the story cues are large and no screen reads them.
+    std::filesystem::create_directories(root / "assets");
+    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(build / "assets")) {
+      if (entry.path().filename() == "audio") continue;
+      std::filesystem::copy(entry.path(), root / "assets" / entry.path().filename(),
+                            std::filesystem::copy_options::recursive);
+    }
     std::filesystem::copy(build / "shaders", root / "shaders", std::filesystem::copy_options::recursive);
 
+    // Only the fixture's own optional images, so the missing ones show as empty slots.
+    for (int fighter = 0; fighter < 3; ++fighter) {
+      std::filesystem::remove(root / ui / numbered("avionics/bp_fighter_%d.png", fighter));
+    }
+    std::filesystem::remove_all(root / ui / "workshop");
     for (int card : CARD_IMAGES) write_png(root / ui / numbered("cards/card_%02d.png", card), 40, 30);
     for (int fighter : FIGHTER_BLUEPRINTS) {
       write_png(root / ui / numbered("avionics/bp_fighter_%d.png", fighter), 48, 48);

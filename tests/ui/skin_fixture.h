@@ -1,6 +1,6 @@
 // The interface tests' data folder: a fresh temporary folder, set as the data root before any
 // test loads the skin kit. It holds the build's generated assets and shaders, plus the optional
-// interface images listed below (the generator makes none), so the fallbacks are exercised.
+// interface images listed below in place of the generated ones, so the fallbacks are exercised.
 #pragma once
 
 namespace skin_fixture {

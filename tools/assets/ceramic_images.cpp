@@ -9,7 +9,6 @@ namespace assetgen {
 namespace {
 
 constexpr float kPi = 3.14159265f;
-const glm::vec4 kBlueprintInk{0.75f, 0.94f, 1.0f, 0.9f};
 const glm::vec3 kVermilionLamp{1.0f, 0.36f, 0.16f};
 
 float hexagon_distance(glm::vec2 p, glm::vec2 c, float r) {
@@ -106,22 +105,9 @@ Image speaker_grille() {
   return image;
 }
 
-// A blueprint plate: a faint grid and corner brackets, then the route's line drawing.
+// A route blueprint: the plate, then the route's line drawing.
 Image blueprint(const std::function<float(glm::vec2)>& drawing) {
-  Image image(320, 208);
-  image.cover({0.55f, 0.85f, 1.0f, 0.12f}, [](glm::vec2 p) {
-    glm::vec2 g = glm::abs(glm::mod(p, 16.0f) - glm::vec2(8.0f));
-    return std::max(fill(7.5f - g.x), fill(7.5f - g.y));
-  });
-  image.cover(kBlueprintInk, [](glm::vec2 p) {
-    float best = 1e9f;
-    for (glm::vec2 c : {glm::vec2(10, 10), glm::vec2(310, 10), glm::vec2(10, 198), glm::vec2(310, 198)}) {
-      glm::vec2 inward(c.x < 160 ? 1.0f : -1.0f, c.y < 104 ? 1.0f : -1.0f);
-      best = std::min({best, segment_distance(p, c, c + glm::vec2(inward.x * 22, 0)),
-                       segment_distance(p, c, c + glm::vec2(0, inward.y * 22))});
-    }
-    return stroke(best, 2.0f);
-  });
+  Image image = blueprint_plate(320, 208);
   image.cover(kBlueprintInk, drawing);
   return image;
 }
@@ -241,6 +227,25 @@ Image overdrive_flare() {
 }
 
 }  // namespace
+
+Image blueprint_plate(int width, int height) {
+  Image image(width, height);
+  image.cover({0.55f, 0.85f, 1.0f, 0.12f}, [](glm::vec2 p) {
+    glm::vec2 g = glm::abs(glm::mod(p, 16.0f) - glm::vec2(8.0f));
+    return std::max(fill(7.5f - g.x), fill(7.5f - g.y));
+  });
+  const glm::vec2 far(float(width) - 10.0f, float(height) - 10.0f);
+  image.cover(kBlueprintInk, [&](glm::vec2 p) {
+    float best = 1e9f;
+    for (glm::vec2 c : {glm::vec2(10, 10), glm::vec2(far.x, 10), glm::vec2(10, far.y), far}) {
+      glm::vec2 inward(c.x < width * 0.5f ? 1.0f : -1.0f, c.y < height * 0.5f ? 1.0f : -1.0f);
+      best = std::min({best, segment_distance(p, c, c + glm::vec2(inward.x * 22, 0)),
+                       segment_distance(p, c, c + glm::vec2(0, inward.y * 22))});
+    }
+    return stroke(best, 2.0f);
+  });
+  return image;
+}
 
 std::vector<CeramicImage> ceramic_images() {
   std::vector<CeramicImage> list = {

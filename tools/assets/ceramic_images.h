@@ -16,5 +16,12 @@ struct CeramicImage {
 };
 
 std::vector<CeramicImage> ceramic_images();
+// The workshop's protocol icons and livery swatches (workshop/).
+std::vector<CeramicImage> workshop_images();
+
+// The ink of every blueprint drawing.
+inline const glm::vec4 kBlueprintInk{0.75f, 0.94f, 1.0f, 0.9f};
+// A blueprint's empty plate: a faint grid and corner brackets.
+Image blueprint_plate(int width, int height);
 
 }  // namespace assetgen

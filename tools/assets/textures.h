@@ -10,15 +10,19 @@ namespace assetgen {
 bool write_planet_textures(const std::filesystem::path& assets);
 // textures/vfx_*.png and textures/vfx_explosion/*.png.
 bool write_effect_textures(const std::filesystem::path& assets);
-// textures/ui_ceramic/**: the interface skin's nine-slice shells and plain images.
+// textures/ui_ceramic/**: the interface skin's nine-slice shells and plain images, the workshop's
+// protocol icons and livery swatches among them.
 bool write_ceramic_textures(const std::filesystem::path& assets);
 // textures/story/still_01.png to still_04.png: the story's slide pictures.
 bool write_story_stills(const std::filesystem::path& assets);
+// textures/ui_ceramic/avionics/bp_fighter_0.png to bp_fighter_2.png, drawn from the fighter models.
+bool write_fighter_blueprints(const std::filesystem::path& assets);
 
 inline bool write_textures(const std::filesystem::path& assets) {
   bool ok = write_planet_textures(assets);
   ok = write_effect_textures(assets) && ok;
   ok = write_story_stills(assets) && ok;
+  ok = write_fighter_blueprints(assets) && ok;
   return write_ceramic_textures(assets) && ok;
 }
 
