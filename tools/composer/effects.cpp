@@ -61,6 +61,20 @@ ReverbSide reverb_side(int spread, float room) {
   return side;
 }
 
+// A gentle high-pass near 20 Hz: decaying drum bodies leave the loop a little off centre.
+void remove_offset(std::vector<float>& side) {
+  constexpr float POLE = 0.996f;
+  float previous_in = 0.0f, previous_out = 0.0f;
+  for (int pass = 0; pass < LOOP_PASSES; ++pass) {
+    for (float& sample : side) {
+      const float in = sample;
+      previous_out = in - previous_in + POLE * previous_out;
+      previous_in = in;
+      if (pass + 1 == LOOP_PASSES) sample = previous_out;
+    }
+  }
+}
+
 }  // namespace
 
 void add_echo(const std::vector<float>& send, int delay_frames, float feedback, Stereo& out) {
@@ -99,6 +113,8 @@ void add_reverb(const std::vector<float>& send, float room, Stereo& out) {
 }
 
 void master(Stereo& out, float loudness_db) {
+  remove_offset(out.left);
+  remove_offset(out.right);
   double power = 0.0;
   for (size_t i = 0; i < out.left.size(); ++i)
     power += double(out.left[i]) * out.left[i] + double(out.right[i]) * out.right[i];

@@ -1,6 +1,6 @@
 // The story's seven cues: one opening per radio channel (the ship's computer, an intercepted
 // wreck, Earth's old relay, a tactical alert), the close of a message, the archive's telegraph
-// tick and the chapter banner's swell. Each is a short mono clip peaking at -3 dBFS.
+// tick and the chapter banner's swell: short mono clips at one loudness.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -33,14 +33,22 @@ Clip band_limited(Clip clip, double centre_hz, double q) {
   return clip;
 }
 
-Clip peaking_at(Clip clip, float peak_db) {
+// Brought to one loudness, so no channel's opening jumps out, its peaks held at -3 dBFS; a
+// millisecond of fade in and a few of fade out keep the edges from clicking.
+Clip levelled(Clip clip) {
   float peak = 0.0f;
-  for (float sample : clip) peak = std::max(peak, std::abs(sample));
-  const float gain = peak > 0.0f ? db_gain(peak_db) / peak : 0.0f;
+  double power = 0.0;
+  for (float sample : clip) {
+    peak = std::max(peak, std::abs(sample));
+    power += double(sample) * sample;
+  }
+  const float rms = float(std::sqrt(power / double(std::max<size_t>(clip.size(), 1))));
+  const float gain = peak > 0.0f ? std::min(db_gain(-16.0f) / rms, db_gain(-3.0f) / peak) : 0.0f;
   for (float& sample : clip) sample *= gain;
-  // A few milliseconds of fade at the end, so no cue stops on a click.
-  const size_t fade = std::min<size_t>(clip.size(), RATE / 200);
-  for (size_t i = 0; i < fade; ++i) clip[clip.size() - 1 - i] *= float(i) / float(fade);
+  const size_t fade_in = std::min<size_t>(clip.size(), RATE / 1000);
+  for (size_t i = 0; i < fade_in; ++i) clip[i] *= float(i) / float(fade_in);
+  const size_t fade_out = std::min<size_t>(clip.size(), RATE / 200);
+  for (size_t i = 0; i < fade_out; ++i) clip[clip.size() - 1 - i] *= float(i) / float(fade_out);
   return clip;
 }
 
@@ -162,7 +170,7 @@ bool write_story_cues(const std::filesystem::path& assets) {
               {"chapter_swell", chapter_swell}};
   bool ok = true;
   for (const auto& cue : cues) {
-    ok = write_wav(assets / "audio" / "story" / (std::string(cue.key) + ".wav"), peaking_at(cue.make(), -3.0f)) && ok;
+    ok = write_wav(assets / "audio" / "story" / (std::string(cue.key) + ".wav"), levelled(cue.make())) && ok;
   }
   return ok;
 }
