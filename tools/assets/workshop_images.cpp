@@ -51,18 +51,27 @@ float arrowhead(glm::vec2 p, glm::vec2 tip, glm::vec2 direction, float size) {
   return path_distance(p, {tip + back + side, tip, tip + back - side}, false);
 }
 
+// The drawings below are laid out on the whole 128-pixel square; they are drawn a little smaller
+// and higher, so the workshop's protocol code, printed in the well's lower left, stays clear.
 struct Icon {
+  static constexpr float kScale = 0.8f;
+  static constexpr float kRaise = 10.0f;
   Image image{kIconSize, kIconSize};
   glm::vec4 accent;
-  void ink(const std::function<float(glm::vec2)>& distance, float width) {
-    image.cover(kInk, [&](glm::vec2 p) { return stroke(distance(p), width); });
+
+  static glm::vec2 drawing_point(glm::vec2 p) {
+    const glm::vec2 centre(kIconSize * 0.5f);
+    return (p - centre + glm::vec2(0.0f, kRaise)) / kScale + centre;
   }
-  void accent_ink(const std::function<float(glm::vec2)>& distance, float width) {
-    image.cover(accent, [&](glm::vec2 p) { return stroke(distance(p), width); });
+  void cover(glm::vec4 colour, const std::function<float(glm::vec2)>& distance, float width) {
+    image.cover(colour, [&](glm::vec2 p) {
+      const float d = distance(drawing_point(p)) * kScale;
+      return width > 0.0f ? stroke(d, width) : fill(d);
+    });
   }
-  void accent_fill(const std::function<float(glm::vec2)>& distance) {
-    image.cover(accent, [&](glm::vec2 p) { return fill(distance(p)); });
-  }
+  void ink(const std::function<float(glm::vec2)>& distance, float width) { cover(kInk, distance, width); }
+  void accent_ink(const std::function<float(glm::vec2)>& distance, float width) { cover(accent, distance, width); }
+  void accent_fill(const std::function<float(glm::vec2)>& distance) { cover(accent, distance, 0.0f); }
 };
 
 Icon icon(unsigned accent_hex) { return Icon{.accent = rgb(accent_hex)}; }
