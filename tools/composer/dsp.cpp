@@ -1,6 +1,7 @@
 #include "tools/composer/dsp.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace composer {
@@ -34,7 +35,25 @@ float square_wave(double phase, double dt) {
 
 float triangle_wave(double phase) { return float(phase < 0.5 ? 4.0 * phase - 1.0 : 3.0 - 4.0 * phase); }
 
-float sine_wave(double phase) { return float(std::sin(TAU * phase)); }
+float sine_wave(double phase) {
+  constexpr int SIZE = 4096;
+  static const std::array<float, SIZE + 1> table = [] {
+    std::array<float, SIZE + 1> values{};
+    for (int i = 0; i <= SIZE; ++i) values[size_t(i)] = float(std::sin(TAU * i / SIZE));
+    return values;
+  }();
+  const double at = (phase - std::floor(phase)) * SIZE;
+  const size_t index = size_t(at);
+  const float frac = float(at - double(index));
+  return table[index] + frac * (table[index + 1] - table[index]);
+}
+
+float saturate(float x) {
+  if (x >= 3.0f) return 1.0f;
+  if (x <= -3.0f) return -1.0f;
+  const float x2 = x * x;
+  return x * (27.0f + x2) / (27.0f + 9.0f * x2);
+}
 
 float Adsr::at(double t, double held) const {
   const auto holding = [&](double s) -> double {

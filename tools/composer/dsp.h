@@ -19,7 +19,11 @@ float db_gain(float db);
 float saw_wave(double phase, double dt);
 float square_wave(double phase, double dt);
 float triangle_wave(double phase);
+// From a table: any phase, whole cycles ignored.
 float sine_wave(double phase);
+// A soft clip shaped like tanh (a Padé fit, exact at 0 and at ±3 and beyond), at a fraction of
+// its cost: the drive of basses, stabs and kicks runs it on every sample.
+float saturate(float x);
 
 // Attack, decay to sustain while the key is held, then release; seconds and a level 0 to 1.
 struct Adsr {

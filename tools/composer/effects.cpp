@@ -7,7 +7,18 @@
 namespace composer {
 namespace {
 
-constexpr int LOOP_PASSES = 2;
+// Seconds of the loop's end an effect runs through before it runs over the whole loop: by then
+// every echo and reverb tail that reaches round to the start rings already (the longest falls
+// below -50 dB in about eight seconds).
+constexpr size_t WARM_UP_FRAMES = size_t(RATE) * 10;
+
+// Calls step(frame, keep) over the loop's last frames with keep false (priming the effect's
+// state), then over every frame with keep true.
+template <typename Step>
+void around_the_loop(size_t count, Step step) {
+  for (size_t i = count - std::min(count, WARM_UP_FRAMES); i < count; ++i) step(i, false);
+  for (size_t i = 0; i < count; ++i) step(i, true);
+}
 
 class Comb {
  public:
@@ -65,14 +76,12 @@ ReverbSide reverb_side(int spread, float room) {
 void remove_offset(std::vector<float>& side) {
   constexpr float POLE = 0.996f;
   float previous_in = 0.0f, previous_out = 0.0f;
-  for (int pass = 0; pass < LOOP_PASSES; ++pass) {
-    for (float& sample : side) {
-      const float in = sample;
-      previous_out = in - previous_in + POLE * previous_out;
-      previous_in = in;
-      if (pass + 1 == LOOP_PASSES) sample = previous_out;
-    }
-  }
+  around_the_loop(side.size(), [&](size_t i, bool keep) {
+    const float in = side[i];
+    previous_out = in - previous_in + POLE * previous_out;
+    previous_in = in;
+    if (keep) side[i] = previous_out;
+  });
 }
 
 }  // namespace
@@ -81,35 +90,31 @@ void add_echo(const std::vector<float>& send, int delay_frames, float feedback, 
   std::vector<float> left(static_cast<size_t>(delay_frames)), right(static_cast<size_t>(delay_frames));
   float dark_left = 0.0f, dark_right = 0.0f;
   size_t at = 0;
-  for (int pass = 0; pass < LOOP_PASSES; ++pass) {
-    for (size_t i = 0; i < send.size(); ++i) {
-      const float from_left = left[at], from_right = right[at];
-      dark_left += 0.45f * (from_right - dark_left);
-      dark_right += 0.45f * (from_left - dark_right);
-      // The dry send enters on the left; each repeat crosses to the other side.
-      left[at] = send[i] + dark_left * feedback;
-      right[at] = dark_right * feedback;
-      at = at + 1 == left.size() ? 0 : at + 1;
-      if (pass + 1 == LOOP_PASSES) {
-        out.left[i] += from_left;
-        out.right[i] += from_right;
-      }
+  around_the_loop(send.size(), [&](size_t i, bool keep) {
+    const float from_left = left[at], from_right = right[at];
+    dark_left += 0.45f * (from_right - dark_left);
+    dark_right += 0.45f * (from_left - dark_right);
+    // The dry send enters on the left; each repeat crosses to the other side.
+    left[at] = send[i] + dark_left * feedback;
+    right[at] = dark_right * feedback;
+    at = at + 1 == left.size() ? 0 : at + 1;
+    if (keep) {
+      out.left[i] += from_left;
+      out.right[i] += from_right;
     }
-  }
+  });
 }
 
 void add_reverb(const std::vector<float>& send, float room, Stereo& out) {
   ReverbSide left = reverb_side(0, room), right = reverb_side(23, room);
   constexpr float WET = 0.06f;
-  for (int pass = 0; pass < LOOP_PASSES; ++pass) {
-    for (size_t i = 0; i < send.size(); ++i) {
-      const float l = left.process(send[i]) * WET, r = right.process(send[i]) * WET;
-      if (pass + 1 == LOOP_PASSES) {
-        out.left[i] += l;
-        out.right[i] += r;
-      }
+  around_the_loop(send.size(), [&](size_t i, bool keep) {
+    const float l = left.process(send[i]) * WET, r = right.process(send[i]) * WET;
+    if (keep) {
+      out.left[i] += l;
+      out.right[i] += r;
     }
-  }
+  });
 }
 
 void master(Stereo& out, float loudness_db) {

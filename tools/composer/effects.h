@@ -1,5 +1,5 @@
-// tools/composer: the send effects and the master stage of a piece. The send effects run over a
-// loop twice and keep the second pass, so the tails at the end already ring at the start.
+// tools/composer: the send effects and the master stage of a piece. Each effect first runs
+// through the loop's end, so the tails that wrap round already ring at its start.
 #pragma once
 
 #include <vector>

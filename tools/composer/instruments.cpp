@@ -20,6 +20,9 @@ float oscillator(Wave wave, double phase, double dt) {
 
 double wrap(double phase) { return phase >= 1.0 ? phase - std::floor(phase) : phase; }
 
+// The factor a sample that makes a level fall to 1/e in `seconds`.
+double falloff(double seconds) { return std::exp(-1.0 / (RATE * seconds)); }
+
 std::vector<float> synth_note(const Synth& s, double pitch, double held, float velocity, uint64_t seed) {
   const size_t count = size_t((held + s.amp.release) * RATE);
   std::vector<float> out(count);
@@ -35,16 +38,18 @@ std::vector<float> synth_note(const Synth& s, double pitch, double held, float v
   double sub_phase = 0.0;
   const float level = 1.0f / std::sqrt(float(voices));
   StateVariableFilter filter;
+  double bend = 1.0;
+  const float drive_norm = s.drive > 0.0f ? 1.0f / saturate(1.0f + s.drive) : 1.0f;
   for (size_t i = 0; i < count; ++i) {
     const double t = double(i) / RATE;
+    // The filter and the vibrato move slowly enough to be updated once a millisecond.
     if (i % FILTER_UPDATE == 0) {
       const double sweep = s.sweep_hz * velocity * std::exp(-t / std::max(0.001f, s.sweep_decay));
       filter.set(s.cutoff_hz + sweep, s.resonance);
+      if (s.vibrato_cents > 0.0f) {
+        bend = std::exp2(s.vibrato_cents / 1200.0 * sine_wave(s.vibrato_hz * t) * std::min(1.0, t / 0.4));
+      }
     }
-    const double bend =
-        s.vibrato_cents > 0.0f
-            ? std::pow(2.0, s.vibrato_cents / 1200.0 * std::sin(TAU * s.vibrato_hz * t) * std::min(1.0, t / 0.4))
-            : 1.0;
     float mixed = 0.0f;
     for (int v = 0; v < voices; ++v) {
       const double dt = base_hz * bend * ratios[size_t(v)] / RATE;
@@ -58,7 +63,7 @@ std::vector<float> synth_note(const Synth& s, double pitch, double held, float v
       sub_phase = wrap(sub_phase + dt);
     }
     float y = filter.process(mixed).low;
-    if (s.drive > 0.0f) y = std::tanh(y * (1.0f + s.drive)) / std::tanh(1.0f + s.drive);
+    if (s.drive > 0.0f) y = saturate(y * (1.0f + s.drive)) * drive_norm;
     out[i] = y * s.amp.at(t, held) * velocity;
   }
   return out;
@@ -69,10 +74,12 @@ std::vector<float> bell_note(const Bell& b, double pitch, double held, float vel
   std::vector<float> out(count);
   const double hz = midi_hz(pitch);
   double carrier = 0.0, modulator = 0.0;
+  double index = b.index * (0.4 + 0.6 * velocity);
+  const double index_fall = falloff(b.index_decay);
   for (size_t i = 0; i < count; ++i) {
     const double t = double(i) / RATE;
-    const double index = b.index * (0.4 + 0.6 * velocity) * std::exp(-t / b.index_decay);
-    out[i] = float(std::sin(TAU * carrier + index * std::sin(TAU * modulator))) * b.amp.at(t, held) * velocity;
+    out[i] = sine_wave(carrier + index / TAU * sine_wave(modulator)) * b.amp.at(t, held) * velocity;
+    index *= index_fall;
     carrier = wrap(carrier + hz / RATE);
     modulator = wrap(modulator + hz * b.ratio / RATE);
   }
@@ -123,15 +130,21 @@ std::vector<float> drum_note(const Drum& d, double pitch, double held, float vel
   StateVariableFilter filter;
   filter.set(shape.noise_cutoff > 0 ? shape.noise_cutoff : 400.0, d.kind == DrumKind::Shaker ? 1.4 : 0.9);
   double phase = 0.0;
+  double drop = 1.0, body = 1.0, hiss = 1.0;
+  const double drop_fall = falloff(shape.body.fall), body_fall = falloff(shape.body.decay);
+  const double hiss_fall = falloff(shape.noise_decay);
   for (size_t i = 0; i < count; ++i) {
     const double t = double(i) / RATE;
     float value = 0.0f;
     if (shape.body_level > 0.0f) {
-      const double hz = shape.body.to_hz + (shape.body.from_hz - shape.body.to_hz) * std::exp(-t / shape.body.fall);
-      value += shape.body_level * float(std::sin(TAU * phase) * std::exp(-t / shape.body.decay));
+      const double hz = shape.body.to_hz + (shape.body.from_hz - shape.body.to_hz) * drop;
+      value += shape.body_level * float(sine_wave(phase) * body);
       phase = wrap(phase + hz / RATE);
+      drop *= drop_fall;
+      body *= body_fall;
     }
-    double envelope = std::exp(-t / shape.noise_decay);
+    double envelope = hiss;
+    hiss *= hiss_fall;
     if (d.kind == DrumKind::Clap) {
       // Three quick slaps, then the room.
       const double slap = std::fmod(std::min(t, 0.03), 0.01);
@@ -145,7 +158,7 @@ std::vector<float> drum_note(const Drum& d, double pitch, double held, float vel
     }
     const StateVariableFilter::Out bands = filter.process(noise.next());
     value += shape.noise_level * float(envelope) * (shape.noise_high ? bands.high : bands.band);
-    if (d.kind == DrumKind::Kick) value = std::tanh(1.6f * value);
+    if (d.kind == DrumKind::Kick) value = saturate(1.6f * value);
     out[i] = value * velocity;
   }
   return out;

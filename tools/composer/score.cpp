@@ -74,9 +74,8 @@ Stereo render(const Piece& piece) {
     for (const Note& note : part.notes) {
       const std::vector<float> sound =
           render_note(part.instrument, note.pitch, note.beats * beat_seconds, note.velocity, seed++);
-      const int64_t start = std::llround(note.beat * beat_frames);
-      for (size_t i = 0; i < sound.size(); ++i) {
-        const size_t at = size_t(((start + int64_t(i)) % frames + frames) % frames);
+      size_t at = size_t((std::llround(note.beat * beat_frames) % frames + frames) % frames);
+      for (size_t i = 0; i < sound.size(); ++i, at = at + 1 == count ? 0 : at + 1) {
         out.left[at] += sound[i] * to_left;
         out.right[at] += sound[i] * to_right;
         reverb_send[at] += sound[i] * gain * part.reverb;
