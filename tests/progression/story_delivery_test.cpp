@@ -211,7 +211,10 @@ TEST_F(StoryDeliveryTest, RadioRequestsQueueInOrderAndForcedOnesReplace) {
 TEST_F(StoryDeliveryTest, AnEndingLineHandsOverOrClosesTheChannelOnce) {
   Flight& game = boot();
   fly_stage_at(game, 1, 10.0);
-  game.combat_mix->story_streams["radio_close"] = clip(0.4);
+  // Only the close cue, so the cue player plays exactly when a channel closes (and not what the
+  // stage's start set going).
+  game.combat_mix->story_streams = {{"radio_close", clip(0.4)}};
+  game.combat_mix->stop_story_audio();
   engine::AudioPlayer& cues = game.combat_mix->story_sfx_player;
   game.trigger_story_radio("s1_start");  // 6.6 s
   game.trigger_story_radio("s1_mid");    // 6.4 s
