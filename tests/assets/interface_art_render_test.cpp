@@ -1,7 +1,8 @@
 // The generated interface art in the running game, drawn through GL on SDL's offscreen driver:
 // the workshop's protocol, mastery and livery tabs and the settings console's statistics tab,
 // written into the build folder to be looked at (workshop_protocols_1440x900.png,
-// workshop_mastery_1440x900.png, workshop_liveries_1440x900.png, settings_stats_1440x900.png).
+// workshop_mastery_1440x900.png, workshop_liveries_1440x900.png, settings_stats_1440x900.png), and an
+// upgrade draft with the cards' own blueprints (draft_cards_1440x900.png).
 #include <epoxy/gl.h>
 #include <gtest/gtest.h>
 #include <stb_image_write.h>
@@ -15,6 +16,7 @@
 
 #include "engine/app/app.h"
 #include "engine/store/store.h"
+#include "flight/catalogues.h"
 #include "flight/flight.h"
 #include "progression/meta_tables.h"
 #include "ui/settings_menu.h"
@@ -102,6 +104,13 @@ TEST_F(InterfaceArtRender, WorkshopTabsShowTheirIconsBlueprintAndSwatches) {
 TEST_F(InterfaceArtRender, StatisticsTabShowsTheFightersBlueprint) {
   game_->open_settings(SettingsMenu::STATS_TAB);
   draw_frame(*game_, "settings_stats_1440x900.png");
+}
+
+TEST_F(InterfaceArtRender, DraftCardsShowTheirOwnBlueprints) {
+  game_->mode = GameMode::Upgrade;
+  game_->upgrade_stacks.assign(UPGRADE_COUNT, 0);
+  game_->upgrade_options = {Card::ChainConduction, Card::FusionWarhead, Card::FanCannons};
+  draw_frame(*game_, "draft_cards_1440x900.png");
 }
 
 }  // namespace

@@ -1,15 +1,14 @@
 // Every optional file the game looks for is made by the build, read through the game's own
 // loaders, except those left out on purpose:
 //   - the 40 story voice lines: the story is read, not spoken, and a key without a clip is silent;
-//   - the sound effect files (assets/audio/sfx/): every effect is synthesized at start-up;
-//   - the per-card images (cards/card_NN.png): each card shows its route's blueprint.
+//   - the sound effect files (assets/audio/sfx/): every effect is synthesized at start-up.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "audio/combat_mix.h"
-#include "engine/app/paths.h"
 #include "engine/audio/mixer.h"
+#include "flight/catalogues.h"
 #include "ui/ceramic_ui.h"
 
 namespace {
@@ -23,8 +22,9 @@ TEST(LoadedAssets, EveryInterfaceImageSlotIsFilled) {
   all_filled(CeramicUI::tex_workshop_protos, "protocol icon");
   all_filled(CeramicUI::tex_workshop_swatches, "livery swatch");
   all_filled(CeramicUI::tex_story_stills, "story still");
-  // Left out on purpose: every card falls back to its route's blueprint.
-  EXPECT_TRUE(CeramicUI::tex_card_blueprints.empty());
+  for (int card = 0; card < UPGRADE_COUNT; ++card) {
+    EXPECT_EQ(CeramicUI::tex_card_blueprints.count(Card(card)), 1u) << "card " << card << " has no blueprint";
+  }
 }
 
 TEST(LoadedAssets, TheMixLoadsEveryMusicFileAndStoryCue) {

@@ -51,6 +51,7 @@ class SkinFolder : public ::testing::Environment {
       std::filesystem::remove(root / ui / numbered("avionics/bp_fighter_%d.png", fighter));
     }
     std::filesystem::remove_all(root / ui / "workshop");
+    std::filesystem::remove_all(root / ui / "cards");
     for (int card : CARD_IMAGES) write_png(root / ui / numbered("cards/card_%02d.png", card), 40, 30);
     for (int fighter : FIGHTER_BLUEPRINTS) {
       write_png(root / ui / numbered("avionics/bp_fighter_%d.png", fighter), 48, 48);

@@ -18,6 +18,8 @@ struct CeramicImage {
 std::vector<CeramicImage> ceramic_images();
 // The workshop's protocol icons and livery swatches (workshop/).
 std::vector<CeramicImage> workshop_images();
+// The upgrade cards' own blueprints (cards/), one per card number.
+std::vector<CeramicImage> card_images();
 
 // The ink of every blueprint drawing.
 inline const glm::vec4 kBlueprintInk{0.75f, 0.94f, 1.0f, 0.9f};

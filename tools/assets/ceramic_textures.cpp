@@ -207,7 +207,7 @@ bool write_ceramic_textures(const std::filesystem::path& assets) {
   const std::filesystem::path folder = assets / "textures" / "ui_ceramic";
   bool ok = true;
   for (const NineSlice& n : nine_slices()) ok = draw_nine_slice(n).write_png(folder / n.file) && ok;
-  for (const auto& list : {ceramic_images(), workshop_images()}) {
+  for (const auto& list : {ceramic_images(), workshop_images(), card_images()}) {
     for (const CeramicImage& plain : list) ok = plain.draw().write_png(folder / plain.file) && ok;
   }
   return ok;
