@@ -18,12 +18,7 @@ bool write_story_stills(const std::filesystem::path& assets);
 // textures/ui_ceramic/avionics/bp_fighter_0.png to bp_fighter_2.png, drawn from the fighter models.
 bool write_fighter_blueprints(const std::filesystem::path& assets);
 
-inline bool write_textures(const std::filesystem::path& assets) {
-  bool ok = write_planet_textures(assets);
-  ok = write_effect_textures(assets) && ok;
-  ok = write_story_stills(assets) && ok;
-  ok = write_fighter_blueprints(assets) && ok;
-  return write_ceramic_textures(assets) && ok;
-}
+// All of the above. They share nothing, so each is written on a thread of its own.
+bool write_textures(const std::filesystem::path& assets);
 
 }  // namespace assetgen
