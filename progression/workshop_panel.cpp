@@ -25,15 +25,16 @@ using engine::Rect2;
 using W = MetaWorkshop;
 
 // The workshop's state colours.
-constexpr Color LIT = ui::VERMILION;           // lit level segments, the next purchase, focus outlines
-constexpr Color LIT_ON_DARK = ui::CINNABAR;    // the same on the dark displays
-constexpr Color MAXED_GOLD = ui::MUSTARD;      // maxed level segments
-constexpr Color CHIP_GOLD = ui::HONEY;         // chip amounts and costs on dark keys
-constexpr Color REACHED_MINT = ui::SIGNAL_MINT;  // reached levels, active values on the display
-constexpr Color MAXED_GREEN = ui::R_TIER_GREEN;  // maxed texts
-constexpr Color NOT_BOUGHT = ui::INK_MUTED;
+constexpr Color LIT = ui::LACQUER_RED;             // lit level segments, the next purchase, focus outlines
+constexpr Color LIT_ON_DARK = ui::CINNABAR;        // the same on the dark displays
+constexpr Color MAXED_GOLD = ui::MUSTARD;          // maxed level segments
+constexpr Color CHIP_GOLD = ui::HONEY;             // chip amounts and costs on dark keys
+constexpr Color REACHED_MINT = ui::SPRING_MINT;    // reached levels, active values on the display
+constexpr Color MAXED_GREEN = ui::FERN_GREEN;      // maxed texts on a card
+constexpr Color MAXED_IN_WELL = ui::FOREST_GREEN;  // maxed texts in a recessed well
+constexpr Color NOT_BOUGHT = ui::NICKEL;
 constexpr Color ON_DARK = ui::BONE_WHITE;
-constexpr Color UNLIT_SEGMENT = ui::PUTTY;
+constexpr Color UNLIT_SEGMENT = ui::PEBBLE;
 constexpr Color UNLIT_ON_DARK = ui::SLATE;
 constexpr float VEIL_EDGE = 816.0f;
 
@@ -104,26 +105,24 @@ class WorkshopPainter {
     canvas_.rect({VEIL_EDGE, 0, right - VEIL_EDGE, ui::DESIGN_SIZE.y}, ui::faded(ui::CONSOLE_SCRIM, 0.14f));
   }
 
-
   void paint_header() {
     CeramicUI::draw_lit_badge(canvas_, {68, 69, 236, 34}, "科研工坊  //  ORBITAL R&D", ui::MIST);
 
     const Rect2 bank{314, 69, 244, 34};
     const float middle = bank.y + bank.h * 0.5f;
     canvas_.nine_slice(CeramicUI::style_oled_badge, bank);
-    CeramicUI::draw_left_vc(canvas_, CeramicUI::font_semi, "轨道数据芯片", bank.x + 14, middle, 12.0f,
-                            ui::PALE_GREY);
+    CeramicUI::draw_left_vc(canvas_, CeramicUI::font_semi, "轨道数据芯片", bank.x + 14, middle, 12.0f, ui::PALE_GREY);
     CeramicUI::draw_right_vc(canvas_, CeramicUI::font_num, ui::format_text("%d ODC", {chips()}), bank.x + bank.w - 14,
                              middle, 15.0f, CHIP_GOLD);
 
     if (game_.meta_total_spent_chips() > 0) {
       const bool armed = ui_.workshop_respec_confirm;
-      ui::sculpted_key(view_, W::RESPEC_RECT, armed ? "确认全额洗点?" : "↺ 免费洗点", false,
-                       hovered(W::RESPEC_RECT), false, armed);
+      ui::sculpted_key(view_, W::RESPEC_RECT, armed ? "确认全额洗点?" : "↺ 免费洗点", false, hovered(W::RESPEC_RECT),
+                       false, armed);
     } else {
       canvas_.nine_slice(CeramicUI::style_well, W::RESPEC_RECT);
       CeramicUI::draw_centered(canvas_, CeramicUI::font_semi, "↺ 免费洗点", middle_of(W::RESPEC_RECT), 13.0f,
-                               ui::GRAVEL_GREY);
+                               ui::SMOKE_GREY);
     }
     ui::sculpted_key(view_, W::CLOSE_RECT, "×", false, hovered(W::CLOSE_RECT));
   }
@@ -208,7 +207,7 @@ class WorkshopPainter {
       canvas_.rect_outline(grown(well, -2.0f), ui::faded(accent, 0.34f), 1.4f);
     }
     canvas_.text(CeramicUI::font_num, protocol.code, {well.x + 5, well.y + well.h - 5}, 10.0f,
-                 level > 0 ? accent : ui::STEEL_GREY);
+                 level > 0 ? accent : ui::DUSTY_GREY);
 
     const float text_x = card.x + 88;
     const float text_right = card.x + card.w - 14;
@@ -223,12 +222,14 @@ class WorkshopPainter {
     const float segment_w = (text_right - text_x - 2 * GAP) / 3.0f;
     for (int s = 0; s < META_MAX_LEVEL; ++s) {
       Color fill = UNLIT_SEGMENT;
-      if (maxed) fill = MAXED_GOLD;
-      else if (s < level) fill = LIT;
+      if (maxed)
+        fill = MAXED_GOLD;
+      else if (s < level)
+        fill = LIT;
       canvas_.rect({text_x + (segment_w + GAP) * float(s), card.y + 44, segment_w, 7}, fill);
     }
-    fitted_left(canvas_, CeramicUI::font_regular, protocol.short_pitch, text_x, card.y + 66, text_right - text_x,
-                11.0f, ui::INK_MUTED);
+    fitted_left(canvas_, CeramicUI::font_regular, protocol.short_pitch, text_x, card.y + 66, text_right - text_x, 11.0f,
+                ui::INK_MUTED);
 
     const Rect2 level_box{card.x + 12, card.y + 84, card.w - 24, 46};
     canvas_.rect(level_box, ui::faded(ui::PORCELAIN, 0.85f));
@@ -260,7 +261,7 @@ class WorkshopPainter {
     if (level >= META_MAX_LEVEL) {
       canvas_.nine_slice(CeramicUI::style_well, key);
       CeramicUI::draw_centered(canvas_, CeramicUI::font_bold, "✓  MAX  ·  顶级航电已装配", middle_of(key), 12.0f,
-                               MAXED_GREEN);
+                               MAXED_IN_WELL);
       return;
     }
     const int cost = W::PROTOCOLS[size_t(i)].costs[size_t(level)];
@@ -294,8 +295,8 @@ class WorkshopPainter {
       white_key(pill, hovered(pill));
     }
     CeramicUI::draw_led(canvas_, {pill.x + 15, pill.y + 18}, selected, 11.0f);
-    CeramicUI::draw_left_vc(canvas_, CeramicUI::font_bold, W::MASTERY_SPECS[size_t(i)].code, pill.x + 28,
-                            pill.y + 18, 13.0f, selected ? ON_DARK : ui::INK);
+    CeramicUI::draw_left_vc(canvas_, CeramicUI::font_bold, W::MASTERY_SPECS[size_t(i)].code, pill.x + 28, pill.y + 18,
+                            13.0f, selected ? ON_DARK : ui::INK);
     return pill;
   }
 
@@ -307,7 +308,7 @@ class WorkshopPainter {
     if (selected) tag = CHIP_GOLD;
     CeramicUI::draw_right_vc(canvas_, CeramicUI::font_num, ui::format_text("LV.%d/3", {level}), pill.x + pill.w - 12,
                              pill.y + 18, 12.0f, tag);
-    const Color lit = level >= META_MAX_LEVEL ? ui::SAFFRON : LIT_ON_DARK;
+    const Color lit = level >= META_MAX_LEVEL ? ui::SUNGOLD : LIT_ON_DARK;
     for (int s = 0; s < META_MAX_LEVEL; ++s) {
       const Color unlit = selected ? UNLIT_ON_DARK : UNLIT_SEGMENT;
       canvas_.rect({pill.x + 28 + 34.0f * float(s), pill.y + 36, 28, 5}, s < level ? lit : unlit);
@@ -318,8 +319,8 @@ class WorkshopPainter {
     const Rect2 pill = paint_fighter_pill(i);
     const bool selected = i == int(fighter_);
     const LiveryDef& livery = W::LIVERIES[size_t(game_.equipped_livery(fighter_at(i)))];
-    fitted_left(canvas_, CeramicUI::font_semi, ui::format_text("当前：%s", {split_dot(livery.name).first}),
-                pill.x + 28, pill.y + 38, pill.w - 40, 11.0f, selected ? ui::SILVER_GREY : ui::INK_MUTED);
+    fitted_left(canvas_, CeramicUI::font_semi, ui::format_text("当前：%s", {split_dot(livery.name).first}), pill.x + 28,
+                pill.y + 38, pill.w - 40, 11.0f, selected ? ui::SILVER_GREY : ui::INK_MUTED);
   }
 
   // ---- mastery ----------------------------------------------------------------------------------
@@ -339,8 +340,9 @@ class WorkshopPainter {
                  ui::faded(ui::PALE_GREY, 0.18f), 1.0f);
     paint_mastery_metrics_column(mastery, level, display);
     paint_mastery_path(mastery, level, display);
-    fitted_left(canvas_, CeramicUI::font_regular, "右侧 3D 机库实时同步当前机型  ·  拖拽可 360° 检视  ·  按 [X] 拆解 19 部件",
-                display.x + 18, display.y + display.h - 16, display.w - 36, 11.0f, ui::STEEL_GREY);
+    fitted_left(canvas_, CeramicUI::font_regular,
+                "右侧 3D 机库实时同步当前机型  ·  拖拽可 360° 检视  ·  按 [X] 拆解 19 部件", display.x + 18,
+                display.y + display.h - 16, display.w - 36, 11.0f, ui::STEEL_GREY);
     paint_mastery_key(mastery, level);
   }
 
@@ -359,15 +361,17 @@ class WorkshopPainter {
       canvas_.line(corner, corner + glm::vec2{dx, 0}, MAXED_GOLD, 1.6f);
       canvas_.line(corner, corner + glm::vec2{0, dy}, MAXED_GOLD, 1.6f);
     }
-    CeramicUI::draw_left_vc(canvas_, CeramicUI::font_num, "LIVE SPEC  //  实时改装参数", frame.x, frame.y + frame.h + 18,
-                            11.0f, ui::STEEL_GREY);
+    CeramicUI::draw_left_vc(canvas_, CeramicUI::font_num, "LIVE SPEC  //  实时改装参数", frame.x,
+                            frame.y + frame.h + 18, 11.0f, ui::STEEL_GREY);
     const size_t at = size_t(std::clamp(level, 1, META_MAX_LEVEL) - 1);
     float y = frame.y + frame.h + 42;
     for (const MasteryMetricDef& metric : mastery.metrics) {
       const double fill = metric.fills[at];
-      Color value_colour = ui::SLATE_GREY;
-      if (fill >= 0.95) value_colour = MAXED_GOLD;
-      else if (fill > 0.05) value_colour = REACHED_MINT;
+      Color value_colour = ui::SHALE;
+      if (fill >= 0.95)
+        value_colour = MAXED_GOLD;
+      else if (fill > 0.05)
+        value_colour = REACHED_MINT;
       CeramicUI::draw_left_vc(canvas_, CeramicUI::font_semi, metric.label, frame.x, y, 11.0f, ui::SILVER_GREY);
       CeramicUI::draw_right_vc(canvas_, CeramicUI::font_num, metric.values[at], frame.x + frame.w, y, 11.0f,
                                value_colour);
@@ -407,17 +411,22 @@ class WorkshopPainter {
       const bool reached = level >= n;
       const bool next = n == level + 1;
       Color mark = dim;
-      if (reached) mark = n == META_MAX_LEVEL ? MAXED_GOLD : REACHED_MINT;
-      else if (next) mark = LIT_ON_DARK;
+      if (reached)
+        mark = n == META_MAX_LEVEL ? MAXED_GOLD : REACHED_MINT;
+      else if (next)
+        mark = LIT_ON_DARK;
       const Rect2 box{box_x, top + BOX_STEP * float(n - 1), box_w, BOX_H};
       const float y = node_y(n);
       canvas_.line({bus_x, y}, {box.x, y}, mark, 1.6f);
       canvas_.disc({bus_x, y}, 5.0f, mark);
       canvas_.rect(box, ui::faded(ui::PALE_GREY, reached ? 0.12f : 0.05f));
       Color border = ui::faded(ui::PALE_GREY, 0.14f);
-      if (reached && n == META_MAX_LEVEL) border = MAXED_GOLD;
-      else if (next) border = LIT_ON_DARK;
-      else if (reached) border = ui::BLUE_GREY;
+      if (reached && n == META_MAX_LEVEL)
+        border = MAXED_GOLD;
+      else if (next)
+        border = LIT_ON_DARK;
+      else if (reached)
+        border = ui::BLUE_GREY;
       canvas_.rect_outline(box, border, 1.0f);
       canvas_.rect({box.x, box.y, 3, box.h}, mark);
       const bool bright = reached || next;
@@ -444,7 +453,7 @@ class WorkshopPainter {
                 bright ? ui::SILVER_GREY : ui::faded(ui::STEEL_GREY, 0.8f));
     if (second.empty()) return;
     fitted_left(canvas_, CeramicUI::font_regular, second, box.x + 14, box.y + 70, width, 11.0f,
-                gold_second ? ui::WHEAT : ui::PALE_GREY);
+                gold_second ? ui::STRAW : ui::PALE_GREY);
   }
 
   void paint_mastery_key(const MasterySpecDef& mastery, int level) {
@@ -454,7 +463,7 @@ class WorkshopPainter {
       canvas_.nine_slice(CeramicUI::style_well, key);
       CeramicUI::draw_centered(canvas_, CeramicUI::font_bold,
                                ui::format_text("★  %s 专属机制已达终极质变 Lv.3", {mastery.code}), middle_of(key),
-                               14.0f, MAXED_GREEN);
+                               14.0f, MAXED_IN_WELL);
       return;
     }
     const int cost = W::MASTERY_COSTS[size_t(std::max(0, level))];
@@ -537,8 +546,10 @@ class WorkshopPainter {
       pill_x += w + 8;
     }
     std::string note = "解锁后可在右侧 3D 机库即时换装预览";
-    if (owned) note = "实时生效于 3D 机库、19 部件拆解与全关卡战斗";
-    else if (l == 2) note = ui::format_text("全 4 星区 S 评免费解锁，或消耗 %d ODC 立即解锁", {livery.cost});
+    if (owned)
+      note = "实时生效于 3D 机库、19 部件拆解与全关卡战斗";
+    else if (l == 2)
+      note = ui::format_text("全 4 星区 S 评免费解锁，或消耗 %d ODC 立即解锁", {livery.cost});
     fitted_left(canvas_, CeramicUI::font_regular, note, text_x, card.y + card.h - 20, card.x + card.w - 20 - text_x,
                 11.0f, equipped ? ui::PALE_GREY : ui::INK_MUTED);
     paint_livery_button(l, livery, equipped, owned);
@@ -576,13 +587,14 @@ class WorkshopPainter {
     const float seam_y = W::FRAME.y + W::FRAME.h - 50;
     CeramicUI::molded_seam_h(canvas_, W::FRAME.x + 24, W::FRAME.x + W::FRAME.w - 24, seam_y);
     const float middle = seam_y + 24;
-    CeramicUI::draw_left_vc(canvas_, CeramicUI::font_semi, "[TAB / LB RB] 切分页  ·  [X] 拆解预览  ·  [ESC / U] 返回机库",
-                            W::FRAME.x + 48, middle, 11.0f, ui::INK_MUTED);
+    CeramicUI::draw_left_vc(canvas_, CeramicUI::font_semi,
+                            "[TAB / LB RB] 切分页  ·  [X] 拆解预览  ·  [ESC / U] 返回机库", W::FRAME.x + 48, middle,
+                            11.0f, ui::INK_MUTED);
     const int s_ranks = int(std::count(game_.best_stage_ranks.begin(), game_.best_stage_ranks.end(), "S"));
     const bool all = s_ranks >= MAX_STAGE;
     CeramicUI::draw_right_vc(canvas_, CeramicUI::font_semi,
                              ui::format_text("星区 S 评 %d / 4%s", {s_ranks, all ? "  ·  ★ 全星区王牌已认证" : ""}),
-                             W::FRAME.x + W::FRAME.w - 48, middle, 11.0f, all ? LIT : ui::INK_SUB);
+                             W::FRAME.x + W::FRAME.w - 48, middle, 11.0f, all ? LIT : ui::SLATE_INK);
   }
 
   TouchControls& ui_;

@@ -38,9 +38,13 @@ inline engine::Color colour_from_hex(std::string_view hex, engine::Color fallbac
 inline constexpr engine::Color INK = engine::rgb_hex(0x1a1d22);        // primary text on ceramic
 inline constexpr engine::Color INK_SUB = engine::rgb_hex(0x3e434b);    // secondary text on ceramic
 inline constexpr engine::Color INK_MUTED = engine::rgb_hex(0x6e747d);  // tertiary, disabled
+inline constexpr engine::Color NICKEL = engine::rgb_hex(0x6c747e);     // what the workshop has not sold yet
+inline constexpr engine::Color SLATE_INK = engine::rgb_hex(0x3e454e);  // the workshop footer's sector tally
 inline constexpr engine::Color KEY_INK = engine::rgb_hex(0xf4f2ec);    // text on dark keys and dark cards
 // Selected and active states, armed confirmations, warnings and refusals.
 inline constexpr engine::Color VERMILION = engine::rgb_hex(0xd63e22);
+// The research workshop's accent: lit level segments, the next purchase and its focus outlines.
+inline constexpr engine::Color LACQUER_RED = engine::rgb_hex(0xd63f22);
 inline constexpr engine::Color HUD_BG{0.03f, 0.036f, 0.044f, 0.86f};       // dark panel glass
 inline constexpr engine::Color HUD_BORDER{0.32f, 0.36f, 0.4f, 0.62f};      // panel outline, header rule
 inline constexpr engine::Color HUD_BORDER_DIM{0.2f, 0.23f, 0.27f, 0.56f};  // dim rule lines
@@ -76,8 +80,11 @@ inline constexpr engine::Color BRONZE = engine::rgb_hex(0x5a441a);              
 inline constexpr engine::Color IRON_GREY = engine::rgb_hex(0x4a5058);    // edge of an idle key cap
 inline constexpr engine::Color DIM_GREY = engine::rgb_hex(0x5a6068);     // muted light text, the N tier tone
 inline constexpr engine::Color GRAVEL_GREY = engine::rgb_hex(0x8e9296);  // text of a disabled console key
+inline constexpr engine::Color SMOKE_GREY = engine::rgb_hex(0x969ca4);   // the empty respec well's label
 inline constexpr engine::Color PEWTER = engine::rgb_hex(0x606870);       // glyph of an idle key cap
 inline constexpr engine::Color SLATE_GREY = engine::rgb_hex(0x6c7682);   // the cutscene's reel counter
+inline constexpr engine::Color SHALE = engine::rgb_hex(0x6c7684);        // a mastery metric still locked
+inline constexpr engine::Color DUSTY_GREY = engine::rgb_hex(0x7e8a96);   // the code of a protocol not yet fitted
 inline constexpr engine::Color STORM_GREY{0.42f, 0.46f, 0.52f, 1.0f};    // slide pips still to come
 inline constexpr engine::Color DUSK_SLATE{0.26f, 0.3f, 0.36f, 1.0f};     // track of the cutscene's progress line
 inline constexpr engine::Color ASH_GREY = engine::rgb_hex(0xb4bec8);     // the cutscene's stamp line
@@ -89,6 +96,7 @@ inline constexpr engine::Color STEEL_GREY = engine::rgb_hex(0x8a9098);   // cool
 inline constexpr engine::Color COOL_GREY = engine::rgb_hex(0x9aa6b2);    // the boss phase tag of phase I
 inline constexpr engine::Color PALE_GREY = engine::rgb_hex(0xb8bec4);    // secondary light text
 inline constexpr engine::Color PUTTY = engine::rgb_hex(0xc4c1b8);        // shadow of a ceramic seam
+inline constexpr engine::Color PEBBLE = engine::rgb_hex(0xd0cbc0);       // unlit workshop level segments
 inline constexpr engine::Color SILVER_GREY = engine::rgb_hex(0xc4c9ce);  // secondary text on a dark card
 inline constexpr engine::Color SILVER = engine::rgb_hex(0xc9ced3);       // edge of an active key cap, key hints
 inline constexpr engine::Color BONE = engine::rgb_hex(0xdcd8ce);         // start of the experience fill
@@ -120,6 +128,7 @@ inline constexpr engine::Color BISQUE{0.92f, 0.91f, 0.87f, 1.0f};        // lead
 inline constexpr engine::Color SEASHELL = engine::rgb_hex(0xf0ede4);     // dot of a hovered inspect key
 inline constexpr engine::Color SNOWDRIFT{0.95f, 0.94f, 0.91f, 1.0f};     // title of a part label
 inline constexpr engine::Color ALABASTER = engine::rgb_hex(0xf6f4ee);    // label of a hovered inspect key
+inline constexpr engine::Color LACE = engine::rgb_hex(0xf4f1ea);         // label of a tutorial spotlight tag
 
 // ---- cool -----------------------------------------------------------------------------------
 inline constexpr engine::Color BRIGHT_CYAN = engine::rgb_hex(0x58e4ff);    // break gauge, dash ready
@@ -143,34 +152,39 @@ inline constexpr engine::Color AQUAMARINE = engine::rgb_hex(0x89f4ec);     // la
 inline constexpr engine::Color JADE{0.28f, 0.78f, 0.56f, 1.0f};            // stripe of a hint's done card
 inline constexpr engine::Color SEA_GREEN{0.32f, 0.78f, 0.58f, 1.0f};       // finished tutorial step pips
 inline constexpr engine::Color SIGNAL_MINT = engine::rgb_hex(0x48d498);    // unlocked archive tapes
-inline constexpr engine::Color PALE_MINT = engine::rgb_hex(0xb8f2d2);      // text of a hint's done card
+inline constexpr engine::Color SPRING_MINT = engine::rgb_hex(0x46d294);    // reached mastery levels and live values
+// Maxed texts of the workshop: on its light cards, and in its recessed wells.
+inline constexpr engine::Color FERN_GREEN = engine::rgb_hex(0x287254);
+inline constexpr engine::Color FOREST_GREEN = engine::rgb_hex(0x207452);
+inline constexpr engine::Color PALE_MINT = engine::rgb_hex(0xb8f2d2);    // text of a hint's done card
 inline constexpr engine::Color GLACIER_CYAN{0.56f, 0.75f, 0.84f, 1.0f};  // English line of a part label
 
 // ---- warm -----------------------------------------------------------------------------------
-inline constexpr engine::Color FLAME_ORANGE = engine::rgb_hex(0xff5a32);  // hull damage
-inline constexpr engine::Color SALMON = engine::rgb_hex(0xff7658);        // boss phase tags II and III
-inline constexpr engine::Color APRICOT = engine::rgb_hex(0xff9e78);       // the broken bounty shield
-inline constexpr engine::Color CORAL = engine::rgb_hex(0xff9e80);         // warnings, armed actions
-inline constexpr engine::Color CINNABAR = engine::rgb_hex(0xeb5228);      // the prologue, tapes of the first arc
-inline constexpr engine::Color AMBER = engine::rgb_hex(0xf0b46e);         // the reactive armour line
-inline constexpr engine::Color OLD_GOLD = engine::rgb_hex(0x8c7138);      // seam on a gold shell
-inline constexpr engine::Color MUSTARD = engine::rgb_hex(0xd4a448);       // tutorial hint cards, the skip pill's fill
-inline constexpr engine::Color KHAKI = engine::rgb_hex(0xd8cf9e);         // the tutorial card's skip label
-inline constexpr engine::Color BRASS = engine::rgb_hex(0xe6be66);         // the ending, tapes of the last arc
-inline constexpr engine::Color SAND_GOLD = engine::rgb_hex(0xe6c86e);     // the temporary shield ring
-inline constexpr engine::Color WHEAT = engine::rgb_hex(0xf0d494);         // boss hit notice
-inline constexpr engine::Color HONEY = engine::rgb_hex(0xf6d884);         // the endless location badge, chip counts
-inline constexpr engine::Color OCHRE = engine::rgb_hex(0xa87018);         // a chip count with nothing affordable
-inline constexpr engine::Color MAIZE = engine::rgb_hex(0xf7d27a);         // outline of the SSR code
-inline constexpr engine::Color MARIGOLD = engine::rgb_hex(0xffc85a);      // perfect-dodge brackets
-inline constexpr engine::Color CANARY = engine::rgb_hex(0xffd97d);        // ready-resonance text
-inline constexpr engine::Color CHAMPAGNE = engine::rgb_hex(0xffe294);     // pause key tags
-inline constexpr engine::Color WARM_WHITE{0.97f, 0.96f, 0.93f, 1.0f};     // the prologue's slide titles
-inline constexpr engine::Color PARCHMENT = engine::rgb_hex(0xf4e6be);     // label of a held skip pill
-inline constexpr engine::Color BUFF = engine::rgb_hex(0xffe3a8);          // raised install key on a top card
-inline constexpr engine::Color PALE_GOLD = engine::rgb_hex(0xffe6a0);     // highlights, resonance
-inline constexpr engine::Color CHIFFON = engine::rgb_hex(0xfcecc0);       // light of a gold seam
-inline constexpr engine::Color VANILLA = engine::rgb_hex(0xfff1c4);       // light sweep of a top card
+inline constexpr engine::Color FLAME_ORANGE = engine::rgb_hex(0xff5a32);    // hull damage
+inline constexpr engine::Color SALMON = engine::rgb_hex(0xff7658);          // boss phase tags II and III
+inline constexpr engine::Color APRICOT = engine::rgb_hex(0xff9e78);         // the broken bounty shield
+inline constexpr engine::Color CORAL = engine::rgb_hex(0xff9e80);           // warnings, armed actions
+inline constexpr engine::Color CINNABAR = engine::rgb_hex(0xeb5228);        // the prologue, tapes of the first arc
+inline constexpr engine::Color AMBER = engine::rgb_hex(0xf0b46e);           // the reactive armour line
+inline constexpr engine::Color OLD_GOLD = engine::rgb_hex(0x8c7138);        // seam on a gold shell
+inline constexpr engine::Color MUSTARD = engine::rgb_hex(0xd4a448);         // tutorial hint cards, the skip pill's fill
+inline constexpr engine::Color KHAKI = engine::rgb_hex(0xd8cf9e);           // the tutorial card's skip label
+inline constexpr engine::Color BRASS = engine::rgb_hex(0xe6be66);           // the ending, tapes of the last arc
+inline constexpr engine::Color SAND_GOLD = engine::rgb_hex(0xe6c86e);       // the temporary shield ring
+inline constexpr engine::Color WHEAT = engine::rgb_hex(0xf0d494);           // boss hit notice
+inline constexpr engine::Color STRAW = engine::rgb_hex(0xecd290);           // the second line of a mastery level 3
+inline constexpr engine::Color HONEY = engine::rgb_hex(0xf6d884);           // the endless location badge, chip counts
+inline constexpr engine::Color OCHRE = engine::rgb_hex(0xa87018);           // a chip count with nothing affordable
+inline constexpr engine::Color MAIZE = engine::rgb_hex(0xf7d27a);           // outline of the SSR code
+inline constexpr engine::Color MARIGOLD = engine::rgb_hex(0xffc85a);        // perfect-dodge brackets
+inline constexpr engine::Color CANARY = engine::rgb_hex(0xffd97d);          // ready-resonance text
+inline constexpr engine::Color CHAMPAGNE = engine::rgb_hex(0xffe294);       // pause key tags
+inline constexpr engine::Color WARM_WHITE{0.97f, 0.96f, 0.93f, 1.0f};       // the prologue's slide titles
+inline constexpr engine::Color PARCHMENT = engine::rgb_hex(0xf4e6be);       // label of a held skip pill
+inline constexpr engine::Color BUFF = engine::rgb_hex(0xffe3a8);            // raised install key on a top card
+inline constexpr engine::Color PALE_GOLD = engine::rgb_hex(0xffe6a0);       // highlights, resonance
+inline constexpr engine::Color CHIFFON = engine::rgb_hex(0xfcecc0);         // light of a gold seam
+inline constexpr engine::Color VANILLA = engine::rgb_hex(0xfff1c4);         // light sweep of a top card
 inline constexpr engine::Color OLED_VERMILION = engine::rgb_hex(0xf25438);  // alarm words on an OLED screen
 inline constexpr engine::Color ALARM_RED = engine::rgb_hex(0xff785a);       // text of an armed console key
 inline constexpr engine::Color ROSE_SALMON = engine::rgb_hex(0xf28d76);     // cleared mark on a selected key
@@ -195,6 +209,7 @@ inline constexpr engine::Color HARVEST_GOLD = engine::rgb_hex(0xe4be62);  // the
 inline constexpr engine::Color TANGERINE = engine::rgb_hex(0xe68e3c);     // the third combo tier
 inline constexpr engine::Color EMBER = engine::rgb_hex(0xe85028);         // the combo arc's tail from 15 up
 inline constexpr engine::Color SAFFRON = engine::rgb_hex(0xf8be4c);       // the middle of the combo arc
+inline constexpr engine::Color SUNGOLD = engine::rgb_hex(0xf0c45c);       // the level bars of a fighter at mastery Lv.3
 inline constexpr engine::Color CREAM = engine::rgb_hex(0xfff8e2);         // the combo arc's head, light cores
 inline constexpr engine::Color FLOUR_WHITE = engine::rgb_hex(0xfffaf0);   // the combo count
 inline constexpr engine::Color BUTTER = engine::rgb_hex(0xffe296);        // the first fighter's fire-rate line
@@ -205,12 +220,12 @@ inline constexpr engine::Color ROSE_CORAL = engine::rgb_hex(0xff8066);    // the
 inline constexpr engine::Color EGGSHELL = engine::rgb_hex(0xfff9e8);      // overdrive seconds, the dodge callout
 inline constexpr engine::Color PEACH = engine::rgb_hex(0xff9a82);         // overdrive seconds near their end
 inline constexpr engine::Color FLUSH = engine::rgb_hex(0xff8f70);         // the overdrive flare near its end
-inline constexpr engine::Color TAWNY = engine::rgb_hex(0xb07a24);        // mastery level 2, the all-S sector note
-inline constexpr engine::Color GOLDENROD = engine::rgb_hex(0xc48a28);    // plaque accent at mastery level 2
-inline constexpr engine::Color BURNT_AMBER = engine::rgb_hex(0xc47d16);  // A grade seals
-inline constexpr engine::Color SUNFLOWER = engine::rgb_hex(0xf6c25e);    // A seals on a selected key
-inline constexpr engine::Color PALE_CORAL = engine::rgb_hex(0xf0a08e);   // cleared mark on a selected sector key
-inline constexpr engine::Color TOMATO = engine::rgb_hex(0xff6c4e);       // S seals on a selected key
+inline constexpr engine::Color TAWNY = engine::rgb_hex(0xb07a24);         // mastery level 2, the all-S sector note
+inline constexpr engine::Color GOLDENROD = engine::rgb_hex(0xc48a28);     // plaque accent at mastery level 2
+inline constexpr engine::Color BURNT_AMBER = engine::rgb_hex(0xc47d16);   // A grade seals
+inline constexpr engine::Color SUNFLOWER = engine::rgb_hex(0xf6c25e);     // A seals on a selected key
+inline constexpr engine::Color PALE_CORAL = engine::rgb_hex(0xf0a08e);    // cleared mark on a selected sector key
+inline constexpr engine::Color TOMATO = engine::rgb_hex(0xff6c4e);        // S seals on a selected key
 
 // ---- debrief: the console's footers and the build card ------------------------------------------
 inline constexpr engine::Color DEBRIEF_FOOTER_GREY = engine::rgb_hex(0x7e8792);  // the debrief's left footer
@@ -226,9 +241,9 @@ inline constexpr engine::Color CHIP_HELD_GREY = engine::rgb_hex(0xc8d0da);     /
 inline constexpr engine::Color GOAL_READY_ORANGE = engine::rgb_hex(0xff9e68);  // a workshop goal within reach
 inline constexpr engine::Color GOAL_GAP_BLUE = engine::rgb_hex(0xa6c6d8);      // a workshop goal still out of reach
 // The tier bar of a mechanism chip, by rarity tier.
-inline constexpr std::array<engine::Color, 5> BUILD_TIER_TONES = {
-    engine::rgb_hex(0x8c929a), engine::rgb_hex(0x4b8f74), engine::rgb_hex(0x44769c), engine::rgb_hex(0xc89d42),
-    VERMILION};
+inline constexpr std::array<engine::Color, 5> BUILD_TIER_TONES = {engine::rgb_hex(0x8c929a), engine::rgb_hex(0x4b8f74),
+                                                                  engine::rgb_hex(0x44769c), engine::rgb_hex(0xc89d42),
+                                                                  VERMILION};
 
 // Multiplied into a card's blueprint image, by rarity tier.
 inline constexpr std::array<engine::Color, 5> TIER_BP_TINT = {PURE_WHITE, engine::rgb_hex(0xf6fbff),

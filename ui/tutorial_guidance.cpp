@@ -117,7 +117,7 @@ void draw_spotlight_box(Hud& hud, const Flight& game, const Spotlight& spot) {
   canvas.rect_outline(tag, ui::faded(ui::CLOUD, 0.4f), 1.0f);
   canvas.rect({tag.x, tag.y, 3.0f, tag.h}, ui::VERMILION);
   CeramicUI::draw_left_vc(canvas, CeramicUI::font_semi, spot.label, tag.x + 12.0f, tag.y + tag.h * 0.5f, LABEL_SIZE,
-                          ui::KEY_INK);
+                          ui::LACE);
 }
 
 }  // namespace

@@ -81,7 +81,10 @@ TEST_F(TutorialGuidance, EachSpotlightFramesItsPanelsAndDarkensTheRest) {
   };
   for (const Case& c : cases) {
     at_step(c.step, c.spotlight);
-    for (const std::string& label : c.labels) EXPECT_TRUE(drew_text(hud.canvas, label)) << c.spotlight << label;
+    for (const std::string& label : c.labels) {
+      ASSERT_TRUE(drew_text(hud.canvas, label)) << c.spotlight << label;
+      EXPECT_EQ(text_record(hud.canvas, label).color, engine::rgb_hex(0xf4f1ea)) << label;
+    }
     for (glm::vec2 point : c.clear) EXPECT_FALSE(darkened(point)) << c.spotlight << " " << point.x << "," << point.y;
     for (glm::vec2 point : c.dark) EXPECT_TRUE(darkened(point)) << c.spotlight << " " << point.x << "," << point.y;
   }
