@@ -18,7 +18,8 @@ namespace {
 
 constexpr float BOX_W = 174.0f, BOX_H = 38.0f;
 constexpr float LEFT_LANE_X = 574.0f, RIGHT_LANE_X = 1236.0f;
-constexpr float TOP_MIN = 102.0f, TOP_MAX = 788.0f;
+// The lanes end a gap above the inspect bar, so that no box slides under its keys.
+constexpr float TOP_MIN = 102.0f, TOP_MAX = ui::INSPECT_BAR_TOP - 6.0f - BOX_H;
 constexpr float PITCH = 68.0f;
 constexpr float MAIN_WING_BIAS = 62.0f, ABOVE_BIAS = -54.0f, BELOW_BIAS = 22.0f;
 constexpr float ELBOW = 28.0f;
@@ -61,8 +62,8 @@ void draw_label(Hud& hud, const ui::CalloutLabel& label) {
   const engine::TextOptions clipped{.clip_width = BOX_W - 16.0f};
   canvas.text(CeramicUI::font_bold, ui::format_text("%s  %s", {label.code, label.title}), {text_x, box.y + 17.0f},
               12.0f, ui::faded(ui::SNOWDRIFT, a), clipped);
-  canvas.text(CeramicUI::font_regular, label.sub, {text_x, box.y + 32.0f}, 10.0f, ui::faded(ui::GLACIER_CYAN, 0.92f * a),
-              clipped);
+  canvas.text(CeramicUI::font_regular, label.sub, {text_x, box.y + 32.0f}, 10.0f,
+              ui::faded(ui::GLACIER_CYAN, 0.92f * a), clipped);
 }
 
 }  // namespace

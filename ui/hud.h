@@ -35,6 +35,11 @@ struct HudFrame {
   glm::vec2 pointer{0.0f};  // design units; the hover point of the frame
 };
 
+namespace ui {
+// The hangar's inspect bar runs along this height at the foot of the showcase's open space.
+inline constexpr float INSPECT_BAR_TOP = 802.0f;
+}  // namespace ui
+
 // The pieces of the draw pass, in the order they may be drawn.
 enum class HudLayer {
   ClearScreen,

@@ -43,12 +43,12 @@ engine::Rect2 Hud::home_odc_pill_rect() const { return {236, 144, 194, 32}; }
 
 engine::Rect2 Hud::home_archive_rect() const { return {56, 654, 384, 76}; }
 
-engine::Rect2 Hud::right_archive_rect() const { return {632, 802, 160, 34}; }
+engine::Rect2 Hud::right_archive_rect() const { return {632, ui::INSPECT_BAR_TOP, 160, 34}; }
 
 engine::Rect2 Hud::right_inspect_rect(int index) const {
-  if (index == 0) return {804, 802, 212, 34};
-  if (index == 1) return {1028, 802, 196, 34};
-  return {1236, 802, 148, 34};
+  if (index == 0) return {804, ui::INSPECT_BAR_TOP, 212, 34};
+  if (index == 1) return {1028, ui::INSPECT_BAR_TOP, 196, 34};
+  return {1236, ui::INSPECT_BAR_TOP, 148, 34};
 }
 
 engine::Rect2 Hud::prep_back_rect() const {

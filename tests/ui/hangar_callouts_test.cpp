@@ -58,8 +58,8 @@ TEST(CalloutLayout, SplitsTheAnchorsByXIntoTwoLanes) {
 
 TEST(CalloutLayout, BiasesByTheMeanAnchorAndTheMainWingSitsBelow) {
   // Mean y is 400: labels above rise 54, one at the mean counts as below, the wing drops 62.
-  const auto laid = ui::layout_callout_labels({at("01", 100, 200), at("04", 200, 200), at("03", 300, 500),
-                                               at("05", 900, 400), at("06", 1000, 700)});
+  const auto laid = ui::layout_callout_labels(
+      {at("01", 100, 200), at("04", 200, 200), at("03", 300, 500), at("05", 900, 400), at("06", 1000, 700)});
   ASSERT_EQ(laid.size(), size_t(5));
   const std::vector<float> expected = {146, 262, 522, 422, 722};
   for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(laid[i].box_top, expected[i]) << laid[i].code;
@@ -73,14 +73,17 @@ TEST(CalloutLayout, CrowdedLanesKeepTheirPitchInsideTheRange) {
   };
   const Case cases[] = {
       // Three anchors of one lane at one height: 68 apart from the first biased top.
-      {"one_height", {at("01", 100, 500), at("03", 110, 500), at("05", 120, 500), at("06", 900, 500), at("04", 910, 300)},
+      {"one_height",
+       {at("01", 100, 500), at("03", 110, 500), at("05", 120, 500), at("06", 900, 500), at("04", 910, 300)},
        {522, 590, 658}},
-      // Biased tops 780, 785 and 788 run past the foot and the lane moves up by 128.
-      {"past_the_foot", {at("04", 100, 718), at("04", 110, 723), at("04", 120, 726), at("01", 900, 0), at("01", 910, 0)},
-       {652, 720, 788}},
+      // Biased tops 750, 755 and 758 run past the foot and the lane moves up by 128.
+      {"past_the_foot",
+       {at("04", 100, 688), at("04", 110, 693), at("04", 120, 696), at("01", 900, 0), at("01", 910, 0)},
+       {622, 690, 758}},
       // Tops above the range are held at its head before spreading.
-      {"past_the_head", {at("01", 100, 0), at("03", 110, 20), at("05", 120, 900), at("06", 900, 0), at("02", 910, 0)},
-       {102, 170, 788}},
+      {"past_the_head",
+       {at("01", 100, 0), at("03", 110, 20), at("05", 120, 900), at("06", 900, 0), at("02", 910, 0)},
+       {102, 170, 758}},
   };
   for (const Case& c : cases) {
     const auto laid = ui::layout_callout_labels(c.labels);
@@ -105,6 +108,30 @@ class CalloutDraw : public HangarHudTest {
     return found;
   }
 };
+
+bool overlap(const engine::Rect2& a, const engine::Rect2& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+// Parts low on screen, as the top-down blueprint view shows them: their boxes stop above the
+// inspect bar's keys, which are drawn over the callouts.
+TEST_F(CalloutDraw, LowPartsKeepTheirBoxesClearOfTheInspectBar) {
+  const engine::Rect2 keys[] = {hud.right_archive_rect(), hud.right_inspect_rect(0), hud.right_inspect_rect(1),
+                                hud.right_inspect_rect(2)};
+  const auto laid = ui::layout_callout_labels(
+      {at("01", 600, 860), at("03", 640, 880), at("04", 700, 840), at("05", 1100, 870), at("06", 1200, 890)});
+  for (const auto& label : laid) {
+    const engine::Rect2 box{label.box_left, label.box_top, 174, 38};
+    for (const engine::Rect2& key : keys) EXPECT_FALSE(overlap(box, key)) << label.code << " at " << label.box_top;
+  }
+  showcase.set_camera_preset(1);
+  for (int frame = 0; frame < 120; ++frame) showcase.tick(1.0 / 60.0, CAMERA_HOME, CAMERA_FOCUS);
+  explode_to(1.0f);
+  ASSERT_FALSE(boxes().empty());
+  for (const auto& box : boxes()) {
+    for (const engine::Rect2& key : keys) EXPECT_FALSE(overlap(box.rect, key)) << "box at " << box.rect.y;
+  }
+}
 
 TEST_F(CalloutDraw, FadeInFromTheThresholdAndOnlyTheCoreIsVermilion) {
   explode_to(0.2f);
