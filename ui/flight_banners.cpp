@@ -12,15 +12,13 @@
 #include "ui/hud_screens.h"
 #include "ui/palette.h"
 #include "ui/text_format.h"
+#include "ui/top_lanes.h"
 
 namespace {
 
 constexpr float CENTER_X = 720.0f;
 // Tops of the two rows the banners share.
 constexpr float NOTICE_FIRST_ROW = 114.0f;
-constexpr float RESONANCE_FIRST_ROW = 118.0f;
-constexpr float RESONANCE_SECOND_ROW = 174.0f;
-constexpr float WARNING_SECOND_ROW = 182.0f;
 
 // A header strip: 640 x 46 with a status dot, title and tag on its first line and a hull bar.
 struct HeaderLook {
@@ -75,18 +73,18 @@ void draw_header(Hud& hud, const HeaderLook& look, std::span<const float> notche
 
 void ui::_draw_notice_line(Hud& hud, const Flight& game, const HudFrame&) {
   if (game.notice_time <= 0.0) return;
-  // The notice never covers a banner, warning or card of higher rank.
-  const bool outranked = game.tutorial_mode || game.chapter_banner_clock > 0.0 || game.resonance_banner_time > 0.0 ||
-                         game._boss_beam_visible() || game.boss_zone_visible || game.active_hint_time > 0.0 ||
-                         game.hint_done_time > 0.0;
+  // The notice never covers a banner, warning or card of higher rank. The chapter banner lies well
+  // below its row, so the two show together: a cycle's notice would otherwise be lost under it.
+  const bool outranked = game.tutorial_mode || game.resonance_banner_time > 0.0 || game._boss_beam_visible() ||
+                         game.boss_zone_visible || game.active_hint_time > 0.0 || game.hint_done_time > 0.0;
   if (outranked) return;
 
   const float alpha = static_cast<float>(std::clamp(game.notice_time / 0.45, 0.0, 1.0));
   constexpr float TEXT_SIZE = 14.0f;
   const float text_width = hud.font.width(game.notice, TEXT_SIZE);
   const bool header_up = game.bounty_active || game.boss_spawned;
-  const float top = header_up ? WARNING_SECOND_ROW : NOTICE_FIRST_ROW;
-  constexpr float HEIGHT = 26.0f;
+  const float top = header_up ? ui::WARNING_STRIP_TOP : NOTICE_FIRST_ROW;
+  constexpr float HEIGHT = ui::WARNING_STRIP_HEIGHT;
   hud._draw_optical_strip(CENTER_X, top, std::max(320.0f, text_width + 132.0f), HEIGHT, ui::VERMILION, alpha);
 
   const float middle = top + HEIGHT * 0.5f;
@@ -127,8 +125,8 @@ void ui::_draw_bounty_header(Hud& hud, const Flight& game, const HudFrame&) {
 void ui::_draw_resonance_banner(Hud& hud, const Flight& game, const HudFrame&) {
   const float alpha = static_cast<float>(std::clamp(game.resonance_banner_time / 0.55, 0.0, 1.0));
   const bool header_up = game.bounty_active || game.boss_spawned;
-  const float top = header_up ? RESONANCE_SECOND_ROW : RESONANCE_FIRST_ROW;
-  hud._draw_optical_strip(CENTER_X, top, 620.0f, 48.0f, ui::TIER_GOLD, alpha);
+  const float top = header_up ? ui::RESONANCE_SECOND_ROW : ui::RESONANCE_FIRST_ROW;
+  hud._draw_optical_strip(CENTER_X, top, 620.0f, ui::RESONANCE_BANNER_HEIGHT, ui::TIER_GOLD, alpha);
   CeramicUI::draw_centered(hud.canvas, CeramicUI::font_semi, "★  " + game.resonance_banner_title,
                            {CENTER_X, top + 17.0f}, 16.0f, ui::faded(ui::TIER_GOLD, alpha));
   CeramicUI::draw_centered(hud.canvas, hud.font, game.resonance_banner_sub, {CENTER_X, top + 36.0f}, 12.0f,
@@ -161,14 +159,14 @@ void ui::_draw_boss_header(Hud& hud, const Flight& game, const HudFrame&) {
     status = ui::format_text("%s   //   %s", {status, game.boss_hit_notice});
     status_colour = exposed ? ui::CYAN : ui::WHEAT;
   }
-  CeramicUI::draw_centered(hud.canvas, hud.font, status, {CENTER_X, 174.0f}, 13.0f, status_colour);
+  CeramicUI::draw_centered(hud.canvas, hud.font, status, {CENTER_X, ui::BOSS_STATUS_LINE_Y}, 13.0f, status_colour);
 
   if (!game._boss_beam_visible()) return;
   const std::string_view warning = beam_warning_text(game.stage, game.boss_laser_active);
   constexpr float WARNING_SIZE = 15.0f;
-  constexpr float HEIGHT = 26.0f;
+  constexpr float HEIGHT = ui::WARNING_STRIP_HEIGHT;
   const float width = std::max(360.0f, hud.font.width(warning, WARNING_SIZE) + 120.0f);
-  hud._draw_optical_strip(CENTER_X, WARNING_SECOND_ROW, width, HEIGHT, ui::VERMILION);
-  CeramicUI::draw_centered(hud.canvas, hud.font, warning, {CENTER_X, WARNING_SECOND_ROW + HEIGHT * 0.5f}, WARNING_SIZE,
-                           ui::CORAL);
+  hud._draw_optical_strip(CENTER_X, ui::WARNING_STRIP_TOP, width, HEIGHT, ui::VERMILION);
+  CeramicUI::draw_centered(hud.canvas, hud.font, warning, {CENTER_X, ui::WARNING_STRIP_TOP + HEIGHT * 0.5f},
+                           WARNING_SIZE, ui::CORAL);
 }

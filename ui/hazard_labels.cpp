@@ -13,13 +13,12 @@
 #include "ui/hud.h"
 #include "ui/hud_screens.h"
 #include "ui/palette.h"
+#include "ui/top_lanes.h"
 #include "ui/world_marks.h"
 
 namespace {
 
 constexpr float CENTER_X = 720.0f;
-constexpr float WARNING_TOP = 182.0f;
-constexpr float WARNING_HEIGHT = 26.0f;
 constexpr float WARNING_SIZE = 15.0f;
 constexpr double REVERSE_FLASH_SHOWN_ABOVE = 0.2;
 constexpr float GLOW_SIDE_INSET = 120.0f;
@@ -38,8 +37,7 @@ ZoneWarning zone_warning(const Flight& game) {
   const bool live = game.boss_zone_active;
   const engine::Color colour = live ? ui::PERSIMMON : ui::FLAX;
   if (game.stage_variant() == 1) {
-    if (game.boss_zone_inward)
-      return {live ? "引力坍缩中 · 保持外圈距离" : "引力坍缩预警 · 撤离中心外圈", colour};
+    if (game.boss_zone_inward) return {live ? "引力坍缩中 · 保持外圈距离" : "引力坍缩预警 · 撤离中心外圈", colour};
     return {live ? "引力冲击波扩散中" : "引力波校准 · 退入银色锚点", colour};
   }
   if (game.boss_mag_reverse_flash > REVERSE_FLASH_SHOWN_ABOVE) return {"磁暴阵列 · 旋转反转预警", ui::PUMPKIN};
@@ -66,9 +64,10 @@ void draw_zone_warning(Hud& hud, const Flight& game) {
   if (!game.boss_zone_visible || game._boss_beam_visible()) return;
   const ZoneWarning warning = zone_warning(game);
   const float width = std::max(360.0f, hud.font.width(warning.text, WARNING_SIZE) + 120.0f);
-  hud._draw_optical_strip(CENTER_X, WARNING_TOP, width, WARNING_HEIGHT, warning.colour);
-  CeramicUI::draw_centered(hud.canvas, hud.font, warning.text, {CENTER_X, WARNING_TOP + WARNING_HEIGHT * 0.5f},
-                           WARNING_SIZE, warning.colour);
+  hud._draw_optical_strip(CENTER_X, ui::WARNING_STRIP_TOP, width, ui::WARNING_STRIP_HEIGHT, warning.colour);
+  CeramicUI::draw_centered(hud.canvas, hud.font, warning.text,
+                           {CENTER_X, ui::WARNING_STRIP_TOP + ui::WARNING_STRIP_HEIGHT * 0.5f}, WARNING_SIZE,
+                           warning.colour);
 }
 
 void draw_supply_labels(Hud& hud, const Flight& game) {

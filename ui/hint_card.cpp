@@ -4,13 +4,16 @@
 // timers; this only draws them.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "flight/flight.h"
 #include "ui/ceramic_ui.h"
 #include "ui/hud.h"
 #include "ui/hud_screens.h"
 #include "ui/palette.h"
+#include "ui/top_lanes.h"
 
 namespace {
 
@@ -18,6 +21,8 @@ constexpr float CENTER_X = 720.0f;
 constexpr int TUTORIAL_STEP_COUNT = 7;
 // Room kept right of the title in the tutorial for the skip label.
 constexpr float SKIP_LABEL_RESERVE = 106.0f;
+// The tutorial's row of step pips under the card.
+constexpr float PIP_GAP_ABOVE = 4.0f, PIP_WIDTH = 22.0f, PIP_HEIGHT = 2.0f;
 
 struct KeyLook {
   std::string label;
@@ -34,11 +39,54 @@ KeyLook key_look(const Flight& game, const std::string& key) {
   return {key, ui::VERMILION};
 }
 
-// The top edge of both cards: below the bounty or boss bar, below the spotlighted experience row.
+// The top edge of both cards: below the bounty or boss bar, below the spotlighted experience row,
+// and below the boss's status line and any strip or banner the rows above show.
 float lane_top(const Flight& game) {
-  if (game.bounty_active || game.boss_spawned) return 180.0f;
-  if (game.tutorial_mode && game.tutorial_spotlight == "xp") return 168.0f;
-  return 124.0f;
+  const bool header = game.bounty_active || game.boss_spawned;
+  float top = 124.0f;
+  if (header) {
+    top = 180.0f;
+  } else if (game.tutorial_mode && game.tutorial_spotlight == "xp") {
+    top = 168.0f;
+  }
+  if (game.boss_spawned) top = std::max(top, ui::BOSS_STATUS_LINE_BOTTOM + ui::LANE_GAP);
+  if (game._boss_beam_visible() || game.boss_zone_visible) {
+    top = std::max(top, ui::WARNING_STRIP_TOP + ui::WARNING_STRIP_HEIGHT + ui::LANE_GAP);
+  }
+  if (game.resonance_banner_time > 0.0) {
+    const float banner = header ? ui::RESONANCE_SECOND_ROW : ui::RESONANCE_FIRST_ROW;
+    top = std::max(top, banner + ui::RESONANCE_BANNER_HEIGHT + ui::LANE_GAP);
+  }
+  return top;
+}
+
+bool done_card_shows(const Flight& game) { return game.hint_done_time > 0.0 && !game.hint_done_label.empty(); }
+bool hint_card_shows(const Flight& game) { return game.active_hint_time > 0.0 && !game.active_hint_key.empty(); }
+
+std::string done_card_label(const Flight& game) { return "✓   " + game.hint_done_label; }
+
+engine::Rect2 done_card_at_rest(const Flight& game) {
+  const float width = std::max(380.0f, CeramicUI::font_bold.width(done_card_label(game), 14.0f) + 68.0f);
+  return {CENTER_X - width * 0.5f, lane_top(game), width, 38.0f};
+}
+
+struct HintCardLayout {
+  KeyLook key;
+  float key_width = 0.0f;
+  engine::Rect2 card;  // at rest
+};
+
+HintCardLayout hint_card_layout(const Flight& game) {
+  KeyLook key = key_look(game, game.active_hint_key);
+  const bool has_sub = !game.active_hint_sub.empty();
+  const float key_width = std::max(46.0f, CeramicUI::font_bold.width(key.label, 13.0f) + 28.0f);
+  const float title_width = CeramicUI::font_bold.width(game.active_hint_text, 15.0f);
+  const float sub_width = has_sub ? CeramicUI::font_semi.width(game.active_hint_sub, 12.0f) : 0.0f;
+  const float reserve = game.tutorial_mode ? SKIP_LABEL_RESERVE : 0.0f;
+  const float content = key_width + 18.0f + std::max(title_width + reserve, sub_width);
+  const float width = std::max(472.0f, content + 56.0f);
+  const float height = has_sub ? 62.0f : 46.0f;
+  return {std::move(key), key_width, {CENTER_X - width * 0.5f, lane_top(game), width, height}};
 }
 
 void card_face(engine::Canvas& canvas, const engine::Rect2& card, engine::Color stripe, float opacity,
@@ -50,22 +98,20 @@ void card_face(engine::Canvas& canvas, const engine::Rect2& card, engine::Color 
 
 void draw_done_card(Hud& hud, const Flight& game) {
   const float d = static_cast<float>(std::clamp(game.hint_done_time / 0.45, 0.0, 1.0));
-  const std::string label = "✓   " + game.hint_done_label;
-  const float width = std::max(380.0f, CeramicUI::font_bold.width(label, 14.0f) + 68.0f);
-  const engine::Rect2 card{CENTER_X - width * 0.5f, lane_top(game) - (1.0f - d) * 8.0f, width, 38.0f};
+  engine::Rect2 card = done_card_at_rest(game);
+  card.y -= (1.0f - d) * 8.0f;
   card_face(hud.canvas, card, ui::JADE, d, 0.3f * d);
-  CeramicUI::draw_centered(hud.canvas, CeramicUI::font_bold, label, {CENTER_X, card.y + card.h * 0.5f}, 14.0f,
-                           ui::faded(ui::PALE_MINT, d));
+  CeramicUI::draw_centered(hud.canvas, CeramicUI::font_bold, done_card_label(game), {CENTER_X, card.y + card.h * 0.5f},
+                           14.0f, ui::faded(ui::PALE_MINT, d));
 }
 
 void draw_step_pips(engine::Canvas& canvas, float top, int current_step, float opacity) {
-  constexpr float PIP_WIDTH = 22.0f;
   constexpr float PIP_GAP = 5.0f;
   const float row_width = TUTORIAL_STEP_COUNT * PIP_WIDTH + (TUTORIAL_STEP_COUNT - 1) * PIP_GAP;
   const float left = CENTER_X - row_width * 0.5f;
   for (int i = 0; i < TUTORIAL_STEP_COUNT; ++i) {
     const engine::Color colour = i < current_step ? ui::SEA_GREEN : i == current_step ? ui::SNOW : ui::IRON_GREY;
-    canvas.rect({left + static_cast<float>(i) * (PIP_WIDTH + PIP_GAP), top, PIP_WIDTH, 2.0f},
+    canvas.rect({left + static_cast<float>(i) * (PIP_WIDTH + PIP_GAP), top, PIP_WIDTH, PIP_HEIGHT},
                 ui::faded(colour, opacity));
   }
 }
@@ -77,16 +123,12 @@ void draw_hint_card(Hud& hud, const Flight& game) {
   const float ease = 1.0f - std::pow(1.0f - fade_in, 3.0f);
   const float opacity = fade_out * std::clamp(2.2f * fade_in, 0.0f, 1.0f);
 
-  const KeyLook key = key_look(game, game.active_hint_key);
+  const HintCardLayout layout = hint_card_layout(game);
+  const KeyLook& key = layout.key;
+  const float key_width = layout.key_width;
   const bool has_sub = !game.active_hint_sub.empty();
-  const float key_width = std::max(46.0f, CeramicUI::font_bold.width(key.label, 13.0f) + 28.0f);
-  const float title_width = CeramicUI::font_bold.width(game.active_hint_text, 15.0f);
-  const float sub_width = has_sub ? CeramicUI::font_semi.width(game.active_hint_sub, 12.0f) : 0.0f;
-  const float reserve = game.tutorial_mode ? SKIP_LABEL_RESERVE : 0.0f;
-  const float content = key_width + 18.0f + std::max(title_width + reserve, sub_width);
-  const float width = std::max(472.0f, content + 56.0f);
-  const float height = has_sub ? 62.0f : 46.0f;
-  const engine::Rect2 card{CENTER_X - width * 0.5f, lane_top(game) - (1.0f - ease) * 14.0f, width, height};
+  engine::Rect2 card = layout.card;
+  card.y -= (1.0f - ease) * 14.0f;
 
   card_face(canvas, card, key.stripe, opacity, 0.3f * opacity);
   constexpr float BRACKET = 6.0f;
@@ -128,13 +170,22 @@ void draw_hint_card(Hud& hud, const Flight& game) {
   const bool starts_drill = game.tutorial_briefing_active && (game.tutorial_step == 0 || game.tutorial_step == 4);
   CeramicUI::draw_right_vc(canvas, CeramicUI::font_semi, starts_drill ? "[ENTER] 继续 ›" : "[ENTER] 跳过本步 ›",
                            right - 14.0f, card.y + 14.0f, 11.0f, ui::faded(ui::KHAKI, opacity));
-  draw_step_pips(canvas, bottom + 4.0f, std::clamp(game.tutorial_step, 0, TUTORIAL_STEP_COUNT - 1), opacity);
+  draw_step_pips(canvas, bottom + PIP_GAP_ABOVE, std::clamp(game.tutorial_step, 0, TUTORIAL_STEP_COUNT - 1), opacity);
 }
 
 }  // namespace
 
 void ui::_draw_top_tactical_cue(Hud& hud, const Flight& game, const HudFrame&) {
   if (game.mobile_controls) return;
-  if (game.hint_done_time > 0.0 && !game.hint_done_label.empty()) return draw_done_card(hud, game);
-  if (game.active_hint_time > 0.0 && !game.active_hint_key.empty()) draw_hint_card(hud, game);
+  if (done_card_shows(game)) return draw_done_card(hud, game);
+  if (hint_card_shows(game)) draw_hint_card(hud, game);
+}
+
+std::optional<engine::Rect2> ui::top_cue_extent(const Flight& game) {
+  if (game.mobile_controls) return std::nullopt;
+  if (done_card_shows(game)) return done_card_at_rest(game);
+  if (!hint_card_shows(game)) return std::nullopt;
+  engine::Rect2 card = hint_card_layout(game).card;
+  if (game.tutorial_mode) card.h += PIP_GAP_ABOVE + PIP_HEIGHT;
+  return card;
 }

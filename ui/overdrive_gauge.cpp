@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "flight/flight.h"
@@ -12,6 +13,7 @@
 #include "ui/hud_screens.h"
 #include "ui/palette.h"
 #include "ui/text_format.h"
+#include "ui/top_lanes.h"
 
 namespace {
 
@@ -23,13 +25,14 @@ constexpr double FULL_SECONDS = 5.0;
 constexpr double URGENT_BELOW = 1.25;
 
 // The gauge's top edge: lower when the boss or bounty bar holds the top lane, and lower still
-// under a tall card or a strip in the second lane.
+// under a tall card or a strip in the second lane; never on the cue card, which may sit lower.
 float gauge_top(const Flight& game) {
   const bool top_lane = game.bounty_active || game.boss_spawned;
   const bool tall = game.resonance_banner_time > 0.0 || game.active_hint_time > 0.0 || game.hint_done_time > 0.0;
   const bool strip = game._boss_beam_visible() || game.boss_zone_visible || game.notice_time > 0.0;
-  if (top_lane) return tall ? 240.0f : strip ? 220.0f : 186.0f;
-  return tall ? 178.0f : strip ? 150.0f : 118.0f;
+  float top = tall ? 178.0f : strip ? 150.0f : 118.0f;
+  if (top_lane) top = tall ? 240.0f : strip ? 220.0f : 186.0f;
+  return ui::clear_of({720.0f - GAUGE_WIDTH * 0.5f, top, GAUGE_WIDTH, GAUGE_HEIGHT}, ui::top_cue_extent(game));
 }
 
 // A band that is `alpha` strong on its `strong` side and fades to nothing across.
@@ -74,6 +77,11 @@ void draw_blade(engine::Canvas& canvas, float rail_left, float rail_right, float
 }
 
 }  // namespace
+
+std::optional<engine::Rect2> ui::overdrive_gauge_extent(const Flight& game) {
+  if (game.overdrive_time <= 0.0) return std::nullopt;
+  return engine::Rect2{720.0f - GAUGE_WIDTH * 0.5f, gauge_top(game), GAUGE_WIDTH, GAUGE_HEIGHT};
+}
 
 void ui::_draw_overdrive_hud(Hud& hud, const Flight& game, const HudFrame& frame) {
   const double seconds = game.overdrive_time;

@@ -17,6 +17,7 @@
 #include "ui/hud_screens.h"
 #include "ui/palette.h"
 #include "ui/story_channel.h"
+#include "ui/top_lanes.h"
 
 namespace {
 
@@ -83,6 +84,14 @@ void draw_scope(engine::Canvas& canvas, const Rect2& box, std::string_view chann
   }
 }
 
+// A left-column element's place: below the cue card and the overdrive gauge of the top centre
+// where they reach into it.
+Rect2 clear_of_top_centre(const Flight& game, Rect2 box) {
+  box.y = ui::clear_of(box, ui::top_cue_extent(game));
+  box.y = ui::clear_of(box, ui::overdrive_gauge_extent(game));
+  return box;
+}
+
 // Returns the card's bottom edge.
 float draw_radio_card(Hud& hud, const Flight& game, float screen_left) {
   engine::Canvas& canvas = hud.canvas;
@@ -93,7 +102,8 @@ float draw_radio_card(Hud& hud, const Flight& game, float screen_left) {
   const OpacityScope opacity(canvas, std::min(fade_in, fade_out));
 
   const float slide = -18.0f * std::pow(1.0f - fade_in, 3.0f);
-  const Rect2 card{screen_left + LEFT_INSET + slide, CARD_TOP, CARD_SIZE.x, CARD_SIZE.y};
+  Rect2 card = clear_of_top_centre(game, {screen_left + LEFT_INSET, CARD_TOP, CARD_SIZE.x, CARD_SIZE.y});
+  card.x += slide;
   const std::string_view channel = game.story_radio_ch;
   const Color accent = ui::channel_accent(channel);
   canvas.rect(card, ui::faded(ui::NAVY_BLACK, 0.9f));
@@ -140,7 +150,7 @@ void draw_new_log_toast(Hud& hud, const Flight& game, float screen_left, float t
 }  // namespace
 
 void ui::_draw_story_radio_hud(Hud& hud, const Flight& game, const HudFrame& frame) {
-  float toast_top = CARD_TOP;
+  float toast_top = clear_of_top_centre(game, {frame.screen_left + LEFT_INSET, CARD_TOP, TOAST_SIZE.x, TOAST_SIZE.y}).y;
   if (game.story_radio_active) toast_top = draw_radio_card(hud, game, frame.screen_left) + TOAST_GAP;
   if (game.new_log_toast_clock > 0.0 && !game.new_log_toast_title.empty())
     draw_new_log_toast(hud, game, frame.screen_left, toast_top);

@@ -45,21 +45,37 @@ TEST_P(NoticeOutranked, HidesTheNotice) {
   EXPECT_FALSE(drew_text(hud.canvas, NOTICE));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    States, NoticeOutranked,
-    ::testing::Values(OutrankCase{"tutorial", [](Flight& g) { g.tutorial_mode = true; }},
-                      OutrankCase{"chapter_banner", [](Flight& g) { g.chapter_banner_clock = 0.5; }},
-                      OutrankCase{"resonance_banner", [](Flight& g) { g.resonance_banner_time = 4.0; }},
-                      OutrankCase{"boss_zone", [](Flight& g) { g.boss_zone_visible = true; }},
-                      OutrankCase{"hint_card", [](Flight& g) { g.active_hint_time = 1.0; }},
-                      OutrankCase{"hint_done_card", [](Flight& g) { g.hint_done_time = 0.4; }},
-                      OutrankCase{"expired", [](Flight& g) { g.notice_time = 0.0; }}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(States, NoticeOutranked,
+                         ::testing::Values(OutrankCase{"tutorial", [](Flight& g) { g.tutorial_mode = true; }},
+                                           OutrankCase{"resonance_banner",
+                                                       [](Flight& g) { g.resonance_banner_time = 4.0; }},
+                                           OutrankCase{"boss_zone", [](Flight& g) { g.boss_zone_visible = true; }},
+                                           OutrankCase{"hint_card", [](Flight& g) { g.active_hint_time = 1.0; }},
+                                           OutrankCase{"hint_done_card", [](Flight& g) { g.hint_done_time = 0.4; }},
+                                           OutrankCase{"expired", [](Flight& g) { g.notice_time = 0.0; }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FlightBanners, NoticeFadesOverItsLastMoment) {
   game.notice_time = 0.225;
   hud.draw();
   EXPECT_NEAR(text_record(hud.canvas, NOTICE).color.a, 0.5f, 1e-4f);
+}
+
+// The chapter banner lies mid-screen, the notice in its row under the header: a cycle's notice,
+// raised with the cycle's banner, shows for its whole time beside it, in either row.
+TEST_F(FlightBanners, NoticeShowsBesideTheChapterBanner) {
+  game.notice_time = 3.0;
+  game.chapter_banner_clock = 1.0;
+  game.chapter_banner_cn = "无尽澜钺 · 永恒守望";
+  for (const bool header : {false, true}) {
+    game.boss_spawned = header;
+    hud.draw();
+    ASSERT_TRUE(drew_text(hud.canvas, NOTICE)) << header;
+    ASSERT_TRUE(drew_text(hud.canvas, "无尽澜钺 · 永恒守望")) << header;
+    const engine::Rect2 notice = text_record(hud.canvas, NOTICE).rect;
+    // The banner's backing strip spans y 298 to 406.
+    EXPECT_LT(notice.y + notice.h, 298.0f) << header;
+  }
 }
 
 TEST_F(FlightBanners, NoticeAndResonanceMoveToTheSecondRowUnderAHeader) {

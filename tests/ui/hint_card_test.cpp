@@ -74,9 +74,14 @@ TEST_F(HintCard, SizeAndPlaceFollowTheTextsAndTheTopLane) {
   const engine::CanvasRecord title = text_record(hud.canvas, "按 Q 切换主 / 副武器（激光）");
   EXPECT_NEAR(title.rect.y + title.rect.h * 0.5f, 124.0f + 23.0f, 3.0f) << "a lone title sits in the middle";
 
-  game.boss_spawned = true;
+  // Under a header at 180, and below the boss's status line when it is the boss's.
+  game.bounty_active = true;
   hud.draw();
   EXPECT_EQ(card_face().rect.y, 180.0f);
+  game.bounty_active = false;
+  game.boss_spawned = true;
+  hud.draw();
+  EXPECT_EQ(card_face().rect.y, 188.0f);
   game.boss_spawned = false;
   game.tutorial_mode = true;
   game.tutorial_spotlight = "xp";
