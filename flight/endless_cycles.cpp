@@ -142,4 +142,6 @@ void Flight::_complete_endless_cycle() {
   bounty_draft_active = true;
   roll_upgrades();
   mode = GameMode::Upgrade;
+  // The next cycle's banner opens the fight after this draft, not behind it.
+  chapter_banner_waits_for_draft = true;
 }

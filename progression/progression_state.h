@@ -52,6 +52,7 @@ struct StoryState : StoryStageStart {
 
   double chapter_banner_clock = 0.0;  // 0 means hidden
   double chapter_banner_duration = 2.8;
+  bool chapter_banner_waits_for_draft = false;  // the clock stands while the draft it opened with is up
   std::string chapter_banner_en;
   std::string chapter_banner_cn;
   std::string chapter_banner_sub;

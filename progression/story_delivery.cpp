@@ -145,7 +145,8 @@ void Flight::trigger_story_radio(const std::string& id, bool replace) {
 }
 
 void Flight::_tick_story_radio(double frame_delta) {
-  if (chapter_banner_clock > 0.0) {
+  if (mode != GameMode::Upgrade) chapter_banner_waits_for_draft = false;
+  if (chapter_banner_clock > 0.0 && !chapter_banner_waits_for_draft) {
     chapter_banner_clock += frame_delta;
     if (chapter_banner_clock >= chapter_banner_duration) chapter_banner_clock = 0.0;
   }
@@ -170,6 +171,7 @@ void Flight::trigger_chapter_banner() {
   chapter_banner_cn = std::move(lines.cn);
   chapter_banner_sub = std::move(lines.sub);
   chapter_banner_duration = CHAPTER_BANNER_SECONDS;
+  chapter_banner_waits_for_draft = false;
   // Above zero from this very frame, so the banner counts as up at once.
   chapter_banner_clock = 0.001;
   play_story_sfx("chapter_swell", CHAPTER_SWELL_DB);

@@ -260,6 +260,36 @@ TEST_F(StoryDeliveryTest, BannerAndToastClocksRunOut) {
   EXPECT_EQ(game.new_log_toast_title, "TAPE-09 · 三年前的最后一道遗令");
 }
 
+// A completed cycle raises the next cycle's banner together with its draft: the banner waits the
+// draft out, so the next fight opens under it. The endless start's own opening drafts do not
+// hold the banner raised with them.
+TEST_F(StoryDeliveryTest, ACyclesBannerWaitsOutTheCompletionDraftOnly) {
+  const auto frames = [](Flight& game, double seconds) {
+    for (double t = 0.0; t < seconds; t += 1.0 / 60.0) game.process(1.0 / 60.0);
+  };
+  Flight& game = boot();
+  game.story_prologue_seen = true;
+  game.start_endless_from_hangar();
+  ASSERT_EQ(game.mode, GameMode::Upgrade);
+  ASSERT_GT(game.chapter_banner_clock, 0.0);
+  frames(game, 3.0);
+  EXPECT_EQ(game.chapter_banner_clock, 0.0) << "the opening drafts run the banner out";
+
+  game.upgrades_pending = 0;
+  game.mode = GameMode::Play;
+  game.endless_boss_spawned = game.boss_spawned = true;
+  game._complete_endless_cycle();
+  ASSERT_EQ(game.mode, GameMode::Upgrade);
+  frames(game, 5.0);
+  EXPECT_GT(game.chapter_banner_clock, 0.0);
+  EXPECT_LT(game.chapter_banner_clock, 0.01);
+  while (game.mode == GameMode::Upgrade) game.choose_upgrade(0);
+  frames(game, 1.0);
+  EXPECT_NEAR(game.chapter_banner_clock, 1.0, 0.05);
+  frames(game, 2.0);
+  EXPECT_EQ(game.chapter_banner_clock, 0.0);
+}
+
 TEST_F(StoryDeliveryTest, StageBeatsFireOncePerStageStart) {
   struct Case {
     const char* name;
