@@ -126,7 +126,7 @@ struct ArchiveView {
     if (chosen) {
       canvas.nine_slice(CeramicUI::style_key_dark, cell);
     } else if (unlocked) {
-      canvas.nine_slice(hovered(cell) ? CeramicUI::style_key_white_hover : CeramicUI::style_key_white, cell);
+      canvas.nine_slice(CeramicUI::white_key(hovered(cell)), cell);
     } else {
       CeramicUI::draw_engraved_bezel(canvas, cell);
     }

@@ -93,9 +93,6 @@ class WorkshopPainter {
   bool focused(int index) const { return ui_.workshop_kb_nav && ui_.workshop_focus == index; }
   int chips() const { return game_.orbital_chips; }
 
-  void white_key(const Rect2& rect, bool hover) {
-    canvas_.nine_slice(hover ? CeramicUI::style_key_white_hover : CeramicUI::style_key_white, rect);
-  }
   void focus_outline(const Rect2& rect) { canvas_.rect_outline(grown(rect, 3.0f), LIT, 2.0f); }
 
   void paint_backdrop() {
@@ -174,7 +171,7 @@ class WorkshopPainter {
       if (open) {
         canvas_.nine_slice(CeramicUI::style_key_dark, key);
       } else {
-        white_key(key, hovered(key));
+        canvas_.nine_slice(CeramicUI::white_key(hovered(key)), key);
       }
       const float middle = key.y + key.h * 0.5f;
       CeramicUI::draw_led(canvas_, {key.x + 16, middle}, open, 12.0f);
@@ -273,7 +270,7 @@ class WorkshopPainter {
       CeramicUI::draw_right_vc(canvas_, CeramicUI::font_num, ui::format_text("%d ODC  →", {cost}), key.x + key.w - 12,
                                middle, 12.0f, CHIP_GOLD);
     } else {
-      white_key(key, hovered(key) || focused(i));
+      canvas_.nine_slice(CeramicUI::white_key(hovered(key) || focused(i)), key);
       CeramicUI::draw_led(canvas_, {key.x + 15, middle}, false, 11.0f);
       CeramicUI::draw_left_vc(canvas_, CeramicUI::font_semi, ui::format_text("还差 %d ODC", {cost - chips()}),
                               key.x + 28, middle, 12.0f, NOT_BOUGHT);
@@ -292,7 +289,7 @@ class WorkshopPainter {
     if (selected) {
       canvas_.nine_slice(CeramicUI::style_key_dark, pill);
     } else {
-      white_key(pill, hovered(pill));
+      canvas_.nine_slice(CeramicUI::white_key(hovered(pill)), pill);
     }
     CeramicUI::draw_led(canvas_, {pill.x + 15, pill.y + 18}, selected, 11.0f);
     CeramicUI::draw_left_vc(canvas_, CeramicUI::font_bold, W::MASTERY_SPECS[size_t(i)].code, pill.x + 28, pill.y + 18,
@@ -476,7 +473,7 @@ class WorkshopPainter {
       CeramicUI::draw_right_vc(canvas_, CeramicUI::font_num, ui::format_text("%d ODC  →", {cost}), key.x + key.w - 18,
                                middle, 15.0f, CHIP_GOLD);
     } else {
-      white_key(key, hovered(key));
+      canvas_.nine_slice(CeramicUI::white_key(hovered(key)), key);
       CeramicUI::draw_left_vc(canvas_, CeramicUI::font_semi,
                               ui::format_text("升级至 Lv.%d · 还差 %d 轨道数据芯片", {level + 1, cost - chips()}),
                               key.x + 22, middle, 14.0f, ui::INK_SUB);
@@ -566,7 +563,7 @@ class WorkshopPainter {
       CeramicUI::draw_centered(canvas_, CeramicUI::font_bold, "涂装已装备", {button.x + button.w * 0.5f + 8, middle},
                                13.0f, CHIP_GOLD);
     } else if (owned) {
-      white_key(button, lit_look);
+      canvas_.nine_slice(CeramicUI::white_key(lit_look), button);
       CeramicUI::draw_centered(canvas_, CeramicUI::font_bold, "装备涂装", middle_of(button), 13.0f, ui::INK);
     } else if (chips() >= livery.cost) {
       canvas_.nine_slice(CeramicUI::style_key_dark, button);
@@ -574,7 +571,7 @@ class WorkshopPainter {
       CeramicUI::draw_centered(canvas_, CeramicUI::font_bold, ui::format_text("解锁 · %d", {livery.cost}),
                                {button.x + button.w * 0.5f + 8, middle}, 13.0f, CHIP_GOLD);
     } else {
-      white_key(button, lit_look);
+      canvas_.nine_slice(CeramicUI::white_key(lit_look), button);
       CeramicUI::draw_centered(canvas_, CeramicUI::font_semi, ui::format_text("差 %d ODC", {livery.cost - chips()}),
                                middle_of(button), 12.0f, NOT_BOUGHT);
     }

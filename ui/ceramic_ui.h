@@ -131,6 +131,8 @@ class CeramicUI {
   // The deck plate with a screw `inset` in from each of its corners.
   static void draw_screwed_deck(engine::Canvas& canvas, const engine::Rect2& rect, float inset, float screw_size);
   static void draw_led(engine::Canvas& canvas, glm::vec2 center, bool lit, float size = 24.0f);
+  // The white key's box: the idle key, or its lighter look while hovered or focused.
+  static const engine::NineSlice& white_key(bool hovered) { return hovered ? style_key_white_hover : style_key_white; }
 
   // ---- getters (each loads the kit first) -------------------------------------------------------
   // "bullets", "missile", "electric"; every other route (also "general" and "") the general one.

@@ -206,7 +206,7 @@ class ClearPainter {
 
     const Rect2 back = hud_.clear_hangar_rect();
     const bool back_lit = hovered(back) || game_.clear_choice_focus == 1;
-    canvas_.nine_slice(back_lit ? CeramicUI::style_key_white_hover : CeramicUI::style_key_white, back);
+    canvas_.nine_slice(CeramicUI::white_key(back_lit), back);
     const float back_middle = back.y + back.h * 0.5f;
     CeramicUI::draw_led(canvas_, {back.x + 22.0f, back_middle}, back_lit, 16.0f);
     hud_.fitted_text_f(CeramicUI::font_semi, next.hangar_label, {back.x + 40.0f, back_middle + 0.35f * 14.0f},

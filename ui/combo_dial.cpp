@@ -49,13 +49,6 @@ engine::Color arc_colour(engine::Color tail, float t) {
   return ui::blend(ui::SAFFRON, ui::CREAM, (t - 0.62f) / 0.38f);
 }
 
-void shadowed_centered(engine::Canvas& canvas, const engine::Font& font, std::string_view value, glm::vec2 at,
-                       float size, engine::Color colour) {
-  const float width = font.width(value, size);
-  canvas.text(font, value, {at.x - width * 0.5f, at.y}, size, colour,
-              {.shadow_offset = {0.0f, 1.5f}, .shadow_color = ui::faded(ui::NEAR_BLACK, 0.8f)});
-}
-
 void draw_grace_arc(engine::Canvas& canvas, glm::vec2 centre, float grace, engine::Color tail) {
   const float sweep = engine::TAU_F * std::max(0.015f, grace);
   const int pieces = std::max(16, int(std::lround(48.0f * grace)));
@@ -97,7 +90,7 @@ void ui::_draw_combo_hud(Hud& hud, const Flight& game, const HudFrame& frame) {
   draw_grace_arc(canvas, centre, grace, combo >= 15 ? ui::EMBER : darkened(tier.colour, 0.15f));
 
   const engine::Font& numbers = CeramicUI::font_num;
-  shadowed_centered(canvas, numbers, "C O M B O", centre + glm::vec2(0.0f, -28.0f), 10.0f, ui::PALE_GREY);
+  ui::shadowed_centered_text(canvas, numbers, "C O M B O", centre + glm::vec2(0.0f, -28.0f), 10.0f, ui::PALE_GREY);
   const std::string count = ui::format_text("×%d", {combo});
   const float count_size = 42.0f + std::round(7.0f * pop);
   const float count_width = numbers.width(count, count_size);
@@ -106,11 +99,12 @@ void ui::_draw_combo_hud(Hud& hud, const Flight& game, const HudFrame& frame) {
               {.outline_width = 6.0f, .outline_color = ui::faded(tier.colour, 0.35f)});
   canvas.text(numbers, count, count_at, count_size, ui::FLOUR_WHITE,
               {.outline_width = 2.0f, .outline_color = ui::faded(ui::NEAR_BLACK, 0.9f)});
-  shadowed_centered(canvas, CeramicUI::font_semi, tier.name, centre + glm::vec2(0.0f, 38.0f), 11.0f, tier.colour);
+  ui::shadowed_centered_text(canvas, CeramicUI::font_semi, tier.name, centre + glm::vec2(0.0f, 38.0f), 11.0f,
+                             tier.colour);
 
   if (game.selected_fighter == Fighter::Falcon && combo >= 3) {
     const int cap = game.fighter_mastery_level(Fighter::Falcon) >= 2 ? 48 : 36;
-    shadowed_centered(canvas, numbers, ui::format_text("ROF +%d%%", {std::min(cap, combo / 3 * 6)}),
-                      centre + glm::vec2(0.0f, DIAL_SIZE * 0.5f + 14.0f), 12.0f, ui::BUTTER);
+    ui::shadowed_centered_text(canvas, numbers, ui::format_text("ROF +%d%%", {std::min(cap, combo / 3 * 6)}),
+                               centre + glm::vec2(0.0f, DIAL_SIZE * 0.5f + 14.0f), 12.0f, ui::BUTTER);
   }
 }

@@ -36,12 +36,6 @@ Outcome outcome_of(const Flight& game) {
 
 std::string_view short_name(int stage) { return STAGE_SHORT_NAMES[size_t(std::clamp(stage - 1, 0, MAX_STAGE - 1))]; }
 
-// Whole seconds as minutes and seconds; the minutes run on past an hour.
-std::string clock_text(double seconds) {
-  const int whole = std::max(0, int(seconds));
-  return ui::format_text("%02d:%02d", {whole / 60, whole % 60});
-}
-
 struct Statistic {
   std::string_view label;
   std::string value;
@@ -151,11 +145,11 @@ class DebriefPainter {
     if (outcome_ == Outcome::StageWon) {
       return {{{"本关得分", ui::format_text("+%d", {std::max(0, game_.score - game_.stage_start_score)})},
                {"本关击毁", ui::format_text("%d 架", {std::max(0, game_.kills - game_.stage_start_kills)})},
-               {"本关耗时", clock_text(game_.stage_elapsed())}}};
+               {"本关耗时", ui::minutes_seconds(game_.stage_elapsed())}}};
     }
     return {{{"累计得分", ui::format_text("%d", {game_.score})},
              {"总计击毁", ui::format_text("%d 架", {game_.kills})},
-             {"航程耗时", clock_text(game_.run_time)}}};
+             {"航程耗时", ui::minutes_seconds(game_.run_time)}}};
   }
 
   void paint_statistics() {
@@ -209,7 +203,7 @@ class DebriefPainter {
     if (selected) {
       canvas_.nine_slice(CeramicUI::style_key_dark, slot);
     } else {
-      canvas_.nine_slice(hovered(slot) ? CeramicUI::style_key_white_hover : CeramicUI::style_key_white, slot);
+      canvas_.nine_slice(CeramicUI::white_key(hovered(slot)), slot);
     }
     CeramicUI::draw_led(canvas_, {slot.x + slot.w - 14.0f, slot.y + 14.0f}, selected, 12.0f);
     canvas_.text(CeramicUI::font_num, def.short_slot, {slot.x + 12.0f, slot.y + 24.0f}, selected ? 14.0f : 13.0f,
@@ -315,7 +309,7 @@ class DebriefPainter {
     const Rect2 key = hud_.title_new_run_rect();
     const float middle = key.y + key.h * 0.5f;
     paint_tray(key);
-    canvas_.nine_slice(hovered(key) ? CeramicUI::style_key_white_hover : CeramicUI::style_key_white, key);
+    canvas_.nine_slice(CeramicUI::white_key(hovered(key)), key);
     CeramicUI::draw_left_vc(canvas_, CeramicUI::font_semi, "返回主机库 · 自由重选星区", key.x + 20.0f, middle, 14.0f,
                             ui::INK);
     if (!game_.mobile_controls) {

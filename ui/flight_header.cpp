@@ -38,12 +38,6 @@ struct HeaderCentre {
   float xp_ratio = 0.0f;
 };
 
-// Whole seconds as "MM:SS"; minutes are not wrapped at an hour.
-std::string minutes_seconds(double seconds) {
-  const long long whole = static_cast<long long>(std::max(0.0, seconds));
-  return ui::format_text("%02d:%02d", {whole / 60, whole % 60});
-}
-
 // "CV-07  猎隼" reads "CV-07 猎隼" in the squadron line.
 std::string single_spaced(std::string_view name) {
   std::string spaced(name);
@@ -147,6 +141,6 @@ void ui::_draw_flight_header(Hud& hud, const Flight& game, const HudFrame& frame
   constexpr float SCORE_SIZE = 34.0f;
   hud.canvas.text(hud.num_font, score, {right - hud.num_font.width(score, SCORE_SIZE), 76.0f}, SCORE_SIZE, ui::WHITE);
 
-  hud.text("本关 " + minutes_seconds(game.stage_elapsed()), {left, 134.0f}, 12.0f, ui::MUTED);
-  hud.text("航程 " + minutes_seconds(game.run_time), {left, 158.0f}, 17.0f, ui::CLOUD);
+  hud.text("本关 " + ui::minutes_seconds(game.stage_elapsed()), {left, 134.0f}, 12.0f, ui::MUTED);
+  hud.text("航程 " + ui::minutes_seconds(game.run_time), {left, 158.0f}, 17.0f, ui::CLOUD);
 }

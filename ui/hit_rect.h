@@ -21,4 +21,12 @@ inline bool is_pointer_press(const engine::InputEvent& event) {
   return event.type == Type::Touch && event.touch_phase == engine::InputEvent::TouchPhase::Press;
 }
 
+// The left mouse button or a finger let go; a cancelled touch lets go too.
+inline bool is_pointer_release(const engine::InputEvent& event) {
+  using Type = engine::InputEvent::Type;
+  using Phase = engine::InputEvent::TouchPhase;
+  if (event.type == Type::MouseButton) return !event.pressed && event.mouse_button == engine::MouseButton::Left;
+  return event.type == Type::Touch && (event.touch_phase == Phase::Release || event.touch_phase == Phase::Cancel);
+}
+
 }  // namespace ui

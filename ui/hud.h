@@ -38,6 +38,13 @@ struct HudFrame {
 namespace ui {
 // The hangar's inspect bar runs along this height at the foot of the showcase's open space.
 inline constexpr float INSPECT_BAR_TOP = 802.0f;
+
+// A text over the dark drop shadow of the momentum readouts: 1.5 units lower, 0.8 as strong as
+// the text. `pos` is the baseline's start, or for the centred form the baseline's middle.
+void shadowed_text(engine::Canvas& canvas, const engine::Font& font, std::string_view value, glm::vec2 pos, float size,
+                   engine::Color colour);
+void shadowed_centered_text(engine::Canvas& canvas, const engine::Font& font, std::string_view value, glm::vec2 pos,
+                            float size, engine::Color colour);
 }  // namespace ui
 
 // The pieces of the draw pass, in the order they may be drawn.

@@ -86,3 +86,14 @@ void Hud::panel(const engine::Rect2& r) {
     canvas.line(corner, corner + glm::vec2(0.0f, inward_y * TICK_LENGTH), ui::LINEN, 1.4f);
   }
 }
+
+void ui::shadowed_text(engine::Canvas& canvas, const engine::Font& font, std::string_view value, glm::vec2 pos,
+                       float size, engine::Color colour) {
+  canvas.text(font, value, pos, size, colour,
+              {.shadow_offset = {0.0f, 1.5f}, .shadow_color = ui::faded(ui::NEAR_BLACK, 0.8f * colour.a)});
+}
+
+void ui::shadowed_centered_text(engine::Canvas& canvas, const engine::Font& font, std::string_view value, glm::vec2 pos,
+                                float size, engine::Color colour) {
+  shadowed_text(canvas, font, value, {pos.x - font.width(value, size) * 0.5f, pos.y}, size, colour);
+}

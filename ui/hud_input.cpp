@@ -11,19 +11,6 @@ namespace {
 
 using engine::InputEvent;
 
-bool is_press(const InputEvent& event) {
-  if (event.type == InputEvent::Type::MouseButton)
-    return event.pressed && event.mouse_button == engine::MouseButton::Left;
-  return event.type == InputEvent::Type::Touch && event.touch_phase == InputEvent::TouchPhase::Press;
-}
-
-bool is_release(const InputEvent& event) {
-  if (event.type == InputEvent::Type::MouseButton)
-    return !event.pressed && event.mouse_button == engine::MouseButton::Left;
-  return event.type == InputEvent::Type::Touch &&
-         (event.touch_phase == InputEvent::TouchPhase::Release || event.touch_phase == InputEvent::TouchPhase::Cancel);
-}
-
 bool is_debrief(const Flight& game) { return game.mode == GameMode::Won || game.mode == GameMode::Lost; }
 
 // The workshop panel ends left of this design x and lets presses to its right orbit the showcase.
@@ -162,7 +149,7 @@ bool Hud::handle_pointer(const InputEvent& event) {
     game.tutorial_skip_mouse_held = false;
     return false;
   }
-  if (is_release(event)) {
+  if (ui::is_pointer_release(event)) {
     hangar_dragging = false;
     game.tutorial_skip_mouse_held = false;
   }
@@ -186,11 +173,11 @@ bool Hud::handle_pointer(const InputEvent& event) {
   }
   const glm::vec2 point = screen_to_design(event.position);
   if (game.workshop_open) {
-    if (!is_press(event) || point.x <= WORKSHOP_PANEL_EDGE || !game.in_hangar_view()) return false;
+    if (!ui::is_pointer_press(event) || point.x <= WORKSHOP_PANEL_EDGE || !game.in_hangar_view()) return false;
     start_orbit_drag(*this, event.position);
     return true;
   }
-  if (!is_press(event)) return false;
+  if (!ui::is_pointer_press(event)) return false;
 
   const auto on = [&](const engine::Rect2& rect) { return ui::contains(rect, point); };
   const GameMode mode = game.mode;

@@ -46,12 +46,6 @@ void edge_band(engine::Canvas& canvas, float left, float right, float top, float
   canvas.polygon(corners, colours);
 }
 
-void shadowed(engine::Canvas& canvas, const engine::Font& font, std::string_view value, glm::vec2 at, float size,
-              engine::Color colour) {
-  canvas.text(font, value, at, size, colour,
-              {.shadow_offset = {0.0f, 1.5f}, .shadow_color = ui::faded(ui::NEAR_BLACK, 0.8f)});
-}
-
 // The filled length as a tapered blade in the accent, with its light core and lead line.
 void draw_blade(engine::Canvas& canvas, float rail_left, float rail_right, float y, float length, engine::Color accent,
                 float pulse, bool urgent) {
@@ -107,12 +101,12 @@ void ui::_draw_overdrive_hud(Hud& hud, const Flight& game, const HudFrame& frame
 
   const engine::Font& numbers = CeramicUI::font_num;
   constexpr std::string_view TITLE = "O V E R D R I V E";
-  shadowed(canvas, numbers, TITLE, {rail_left, top + 22.0f}, 13.0f, urgent ? ui::ROSE_CORAL : ui::MANGO);
-  shadowed(canvas, CeramicUI::font_semi, "//  火力强化 +30%",
-           {rail_left + numbers.width(TITLE, 13.0f) + 10.0f, top + 22.0f}, 11.0f, ui::CHALK);
+  ui::shadowed_text(canvas, numbers, TITLE, {rail_left, top + 22.0f}, 13.0f, urgent ? ui::ROSE_CORAL : ui::MANGO);
+  ui::shadowed_text(canvas, CeramicUI::font_semi, "//  火力强化 +30%",
+                    {rail_left + numbers.width(TITLE, 13.0f) + 10.0f, top + 22.0f}, 11.0f, ui::CHALK);
   const std::string left_text = ui::format_text("%.1fs", {seconds});
-  shadowed(canvas, numbers, left_text, {rail_right - numbers.width(left_text, 22.0f), top + 24.0f}, 22.0f,
-           urgent ? ui::PEACH : ui::EGGSHELL);
+  ui::shadowed_text(canvas, numbers, left_text, {rail_right - numbers.width(left_text, 22.0f), top + 24.0f}, 22.0f,
+                    urgent ? ui::PEACH : ui::EGGSHELL);
 
   const float length = (rail_right - rail_left) * fill;
   if (length > 2.0f) draw_blade(canvas, rail_left, rail_right, top + 36.0f, length, accent, pulse, urgent);

@@ -44,12 +44,6 @@ void draw_vignette(engine::Canvas& canvas, const HudFrame& frame, float strength
   }
 }
 
-void centered(engine::Canvas& canvas, const engine::Font& font, std::string_view value, float y, float size,
-              engine::Color colour, float alpha) {
-  canvas.text(font, value, {720.0f - font.width(value, size) * 0.5f, y}, size, ui::faded(colour, alpha),
-              {.shadow_offset = {0.0f, 1.5f}, .shadow_color = ui::faded(ui::NEAR_BLACK, 0.8f * alpha)});
-}
-
 bool top_is_busy(const Flight& game) {
   return game.bounty_active || game.boss_spawned || game.overdrive_time > 0.0 || game.active_hint_time > 0.0 ||
          game.hint_done_time > 0.0 || game.resonance_banner_time > 0.0;
@@ -64,13 +58,15 @@ void draw_callout(engine::Canvas& canvas, const Flight& game, double callout) {
   const engine::Color wing = ui::faded(ui::WARM_GLOW, 0.8f * alpha);
   canvas.line({720.0f - inner - 22.0f, y - 6.0f}, {720.0f - inner, y - 6.0f}, wing, 1.5f);
   canvas.line({720.0f + inner, y - 6.0f}, {720.0f + inner + 22.0f, y - 6.0f}, wing, 1.5f);
-  centered(canvas, CeramicUI::font_num, "P E R F E C T   D O D G E   //   完美闪避", y, 17.0f, ui::EGGSHELL, alpha);
+  ui::shadowed_centered_text(canvas, CeramicUI::font_num, "P E R F E C T   D O D G E   //   完美闪避", {720.0f, y},
+                             17.0f, ui::faded(ui::EGGSHELL, alpha));
 
   const int cleared = game.perfect_dodge_cleared_count;
   const std::string sub = cleared > 0
                               ? ui::format_text("子弹时间 0.26×  ·  清弹 ×%d  ·  过载 +26%%  ·  冷却 -1.4s", {cleared})
                               : std::string("子弹时间 0.26×  ·  过载 +26%  ·  冷却 -1.4s");
-  centered(canvas, CeramicUI::font_semi, sub, y + 22.0f, 13.0f, ui::PUTTY, alpha);
+  ui::shadowed_centered_text(canvas, CeramicUI::font_semi, sub, {720.0f, y + 22.0f}, 13.0f,
+                             ui::faded(ui::PUTTY, alpha));
 
   const float left = float(std::clamp(game.perfect_slowmo_time / PERFECT_SLOWMO_DURATION, 0.0, 1.0));
   if (left <= 0.01f) return;

@@ -34,10 +34,6 @@ glm::vec2 middle_of(const Rect2& rect) { return rect.position() + rect.size() * 
 
 Rect2 grown(const Rect2& rect, float by) { return {rect.x - by, rect.y - by, rect.w + 2.0f * by, rect.h + 2.0f * by}; }
 
-const engine::NineSlice& white_key(bool hovered) {
-  return hovered ? CeramicUI::style_key_white_hover : CeramicUI::style_key_white;
-}
-
 // Vermilion at the top level, bronze at the second, muted at the first.
 engine::Color mastery_colour(int level) {
   if (level >= 3) return ui::VERMILION;
@@ -129,7 +125,7 @@ class PrepPainter {
       const Rect2 key = hud_.hangar_slot_rect(i);
       const FighterDef& fighter = FIGHTERS[size_t(i)];
       const bool selected = i == slot_;
-      canvas_.nine_slice(selected ? CeramicUI::style_key_dark : white_key(hovered(key)), key);
+      canvas_.nine_slice(selected ? CeramicUI::style_key_dark : CeramicUI::white_key(hovered(key)), key);
       CeramicUI::draw_led(canvas_, {key.x + key.w - 14.0f, key.y + 13.0f}, selected, 12.0f);
       canvas_.text(CeramicUI::font_num, fighter.short_slot, {key.x + 14.0f, key.y + 24.0f}, 13.0f,
                    selected ? ui::KEY_INK : ui::INK);
@@ -214,7 +210,7 @@ class PrepPainter {
     const int stage = index + 1;
     const bool selected = selection() == stage;
     const bool cleared = game_.cleared_stages[size_t(index)];
-    canvas_.nine_slice(selected ? CeramicUI::style_key_dark : white_key(hovered(key)), key);
+    canvas_.nine_slice(selected ? CeramicUI::style_key_dark : CeramicUI::white_key(hovered(key)), key);
     const bool sealed = cleared && paint_seal(key, game_.best_stage_ranks[size_t(index)], selected);
     if (selected && !sealed) CeramicUI::draw_led(canvas_, {key.x + key.w - 13.0f, key.y + 13.0f}, true, 11.0f);
     std::string second = "★ 已通关";
@@ -236,7 +232,7 @@ class PrepPainter {
       return;
     }
     const bool selected = selection() == ENDLESS_STAGE_CODE;
-    canvas_.nine_slice(selected ? CeramicUI::style_key_dark : white_key(hovered(key)), key);
+    canvas_.nine_slice(selected ? CeramicUI::style_key_dark : CeramicUI::white_key(hovered(key)), key);
     CeramicUI::draw_led(canvas_, {key.x + key.w - 13.0f, key.y + 13.0f}, true, 11.0f);
     const std::string second = game_.endless_best_cycle > 0
                                    ? ui::format_text("最高 C%02d", {game_.endless_best_cycle})
@@ -277,7 +273,7 @@ class PrepPainter {
     const Rect2 key = hud_.title_new_run_rect();
     const float middle = key.y + key.h * 0.5f;
     canvas_.nine_slice(CeramicUI::style_tray, grown(key, 8.0f));
-    canvas_.nine_slice(white_key(hovered(key)), key);
+    canvas_.nine_slice(CeramicUI::white_key(hovered(key)), key);
     if (selection() == game_.saved_stage) {
       const bool armed = game_.new_run_confirmation;
       CeramicUI::draw_left_vc(canvas_, CeramicUI::font_semi,

@@ -74,7 +74,7 @@ void paint_tabs(const SettingsView& view) {
       canvas.nine_slice(CeramicUI::style_key_dark, key);
       CeramicUI::draw_led(canvas, {key.x + key.w - 16.0f, key.y + 16.0f}, true, 14.0f);
     } else {
-      canvas.nine_slice(view.hovered(key) ? CeramicUI::style_key_white_hover : CeramicUI::style_key_white, key);
+      canvas.nine_slice(CeramicUI::white_key(view.hovered(key)), key);
     }
     const float middle_x = key.x + key.w * 0.5f;
     const TabName& tab = TAB_NAMES[size_t(i)];

@@ -41,11 +41,6 @@ bool is_pointer_drag(const Flight& game, const InputEvent& event) {
   return event.type == InputEvent::Type::MouseMotion && game.input().mouse_held(engine::MouseButton::Left);
 }
 
-bool is_left_release(const InputEvent& event) {
-  return event.type == InputEvent::Type::MouseButton && !event.pressed &&
-         event.mouse_button == engine::MouseButton::Left;
-}
-
 void focus_on(TouchControls& ui, int row, int col) {
   ui.settings_zone = 1;
   ui.settings_row = row;
@@ -181,7 +176,7 @@ void apply_dragged(TouchControls& ui) {
 
 bool SettingsMenu::handle_input(TouchControls& ui, const InputEvent& event) {
   // Lifting the button ends a drag: its last value is written. The release goes on to others.
-  if (is_left_release(event)) {
+  if (ui::is_pointer_release(event)) {
     flush_pending_save(ui);
     return false;
   }

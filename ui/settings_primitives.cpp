@@ -22,10 +22,6 @@ void corner_led(engine::Canvas& canvas, const Rect2& rect, float size = 12.0f) {
   CeramicUI::draw_led(canvas, {rect.x + rect.w - 14.0f, rect.y + 13.0f}, true, size);
 }
 
-const engine::NineSlice& white_key(bool hovered) {
-  return hovered ? CeramicUI::style_key_white_hover : CeramicUI::style_key_white;
-}
-
 }  // namespace
 
 void ui::label_f(const SettingsView& view, const engine::Font& font, std::string_view text, glm::vec2 position,
@@ -49,7 +45,7 @@ void ui::sculpted_key(const SettingsView& view, const Rect2& rect, std::string_v
     CeramicUI::draw_centered(canvas, CeramicUI::font_semi, text, middle, 15.0f, ui::GRAVEL_GREY);
     return;
   }
-  canvas.nine_slice(white_key(hovered), rect);
+  canvas.nine_slice(CeramicUI::white_key(hovered), rect);
   CeramicUI::draw_centered(canvas, CeramicUI::font_bold, text, middle, 15.0f, ui::INK);
 }
 
@@ -63,7 +59,7 @@ void ui::sculpted_stage_key(const SettingsView& view, const Rect2& rect, int idx
     canvas.nine_slice(CeramicUI::style_key_dark, rect);
     corner_led(canvas, rect);
   } else {
-    canvas.nine_slice(white_key(hovered), rect);
+    canvas.nine_slice(CeramicUI::white_key(hovered), rect);
     if (cleared) corner_led(canvas, rect, 9.0f);
   }
   engine::Color second_ink = ui::INK_MUTED;

@@ -1,5 +1,6 @@
 #include "ui/text_format.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -104,6 +105,11 @@ std::string format_text(std::string_view pattern, std::initializer_list<FormatAr
     }
   }
   return out;
+}
+
+std::string minutes_seconds(double seconds) {
+  const long long whole = static_cast<long long>(std::max(0.0, seconds));
+  return format_text("%02d:%02d", {whole / 60, whole % 60});
 }
 
 }  // namespace ui

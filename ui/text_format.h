@@ -32,4 +32,7 @@ class FormatArg {
 // are understood. The arguments are used in order.
 std::string format_text(std::string_view pattern, std::initializer_list<FormatArg> args);
 
+// Whole seconds as "MM:SS", nothing below zero; the minutes run on past an hour ("61:05").
+std::string minutes_seconds(double seconds);
+
 }  // namespace ui
