@@ -90,13 +90,6 @@ void raise_hint(Flight& game, const ControlHintDef& hint, bool gated) {
   game.active_hint_age = 0.0;
 }
 
-void replace_card_with_done(Flight& game, const char* label, double seconds) {
-  game.active_hint_time = 0.0;
-  game.active_hint_key.clear();
-  game.hint_done_label = label;
-  game.hint_done_time = seconds;
-}
-
 }  // namespace
 
 void Flight::_trigger_hint_q() { raise_hint(*this, CONTROL_HINTS[0], false); }
@@ -124,9 +117,9 @@ void Flight::complete_hint(const std::string& key) {
   fields.learned = true;
 
   if (lesson_completed) {
-    replace_card_with_done(*this, hint->lesson_done, hint->lesson_done_time);
+    replace_hint_with_done(hint->lesson_done, hint->lesson_done_time);
   } else if (card_was_up && !tutorial_mode) {
-    replace_card_with_done(*this, hint->learned_done, LEARNED_DONE_TIME);
+    replace_hint_with_done(hint->learned_done, LEARNED_DONE_TIME);
   }
   if (newly_learned) save_progress_and_hints();
 }
@@ -139,10 +132,6 @@ void Flight::reset_control_hints() {
   if (mode == GameMode::Ready) selected_start_stage = 0;
   laser_tutorial_seen = false;
   _space_pulse_shown = false;
-  active_hint_time = 0.0;
-  active_hint_age = 0.0;
-  active_hint_key.clear();
-  active_hint_sub.clear();
-  hint_done_time = 0.0;
+  clear_hint_cards();
   save_progress_and_hints();
 }

@@ -13,6 +13,7 @@
 #include <glm/vec4.hpp>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/rng/rng.h"
 #include "flight/catalogues.h"
@@ -207,6 +208,30 @@ struct HintState {
   double e_key_pulse = 0.0;
   double space_key_pulse = 0.0;
   bool _space_pulse_shown = false;
+
+  // Takes the control-hint card down at once.
+  void clear_hint_card() {
+    active_hint_key.clear();
+    active_hint_text.clear();
+    active_hint_sub.clear();
+    active_hint_time = 0.0;
+    active_hint_age = 0.0;
+  }
+  // Takes the confirmation card down at once.
+  void clear_done_card() {
+    hint_done_label.clear();
+    hint_done_time = 0.0;
+  }
+  void clear_hint_cards() {
+    clear_hint_card();
+    clear_done_card();
+  }
+  // The confirmation card in the hint card's place for `seconds`.
+  void replace_hint_with_done(std::string label, double seconds) {
+    clear_hint_card();
+    hint_done_label = std::move(label);
+    hint_done_time = seconds;
+  }
 };
 
 // The live-fire tutorial (stage 00).

@@ -104,11 +104,7 @@ void Flight::_leave_tutorial_and_hints() {
   tutorial_skip_hold = 0.0;
   tutorial_skip_mouse_held = false;
   tutorial_spotlight.clear();
-  active_hint_time = 0.0;
-  active_hint_key.clear();
-  active_hint_age = 0.0;
-  hint_done_time = 0.0;
-  hint_done_label.clear();
+  clear_hint_cards();
 }
 
 void Flight::start() {

@@ -166,16 +166,6 @@ void show_card(Flight& game, const StepCard& card, double age) {
   game.active_hint_age = age;
 }
 
-void clear_hint_card(Flight& game) {
-  game.active_hint_time = 0.0;
-  game.active_hint_key.clear();
-}
-
-void show_done_card(Flight& game, const char* label, double seconds) {
-  game.hint_done_label = label;
-  game.hint_done_time = seconds;
-}
-
 // True once `pause` seconds of the step have passed since its action.
 bool paused_after_action(const Flight& game, double pause) {
   return game.tutorial_action_done_at >= 0.0 && game.tutorial_step_clock >= game.tutorial_action_done_at + pause;
@@ -245,7 +235,7 @@ void Flight::_setup_tutorial_step(int step_idx) {
   if (card) {
     show_card(*this, *card, STEP_CARD_AGE);
   } else {
-    clear_hint_card(*this);
+    clear_hint_card();
   }
 
   switch (step) {
@@ -260,8 +250,7 @@ void Flight::_setup_tutorial_step(int step_idx) {
       }
       break;
     case DRAFT_STEP:
-      hint_done_time = 0.0;
-      hint_done_label.clear();
+      clear_done_card();
       upgrade_xp = upgrade_xp_needed;
       upgrades_pending = 1;
       upgrade_options = TUTORIAL_DRAFT;
@@ -307,7 +296,7 @@ void Flight::_setup_tutorial_step(int step_idx) {
       play_sound("resonance_unlock");
       trigger_story_radio("tut_6_ai", true);
       trigger_story_radio("tut_6_mono");
-      show_done_card(*this, "第 0 关全套仪表与实弹教学完成 · 正在返回主战机库", 2.8);
+      replace_hint_with_done("第 0 关全套仪表与实弹教学完成 · 正在返回主战机库", 2.8);
       break;
   }
 }
@@ -324,8 +313,7 @@ void Flight::_tick_tutorial(double delta) {
       if (alive > 0) return;
       if (tutorial_action_done_at < 0.0) {
         tutorial_action_done_at = clock_now;
-        clear_hint_card(*this);
-        show_done_card(*this, "经验条已蓄满 · 即将开启三选一抽卡", 1.85);
+        replace_hint_with_done("经验条已蓄满 · 即将开启三选一抽卡", 1.85);
         play_sound("power");
       }
       if (paused_after_action(*this, XP_PAUSE)) _setup_tutorial_step(DRAFT_STEP);
@@ -425,8 +413,7 @@ void Flight::advance_tutorial_step() {
     return;
   }
   tutorial_briefing_active = false;
-  hint_done_time = 0.0;
-  hint_done_label.clear();
+  clear_done_card();
   if (tutorial_step < GRADUATION_STEP) {
     _setup_tutorial_step(tutorial_step + 1);
   } else {

@@ -29,11 +29,7 @@ void skip_tutorial(Flight& game) {
   game.tutorial_done = true;
   game.tutorial_skip_hold = 0.0;
   game.tutorial_skip_mouse_held = false;
-  game.active_hint_time = 0.0;
-  game.active_hint_age = 0.0;
-  game.active_hint_key.clear();
-  game.hint_done_time = 0.0;
-  game.hint_done_label.clear();
+  game.clear_hint_cards();
   game.q_key_pulse = 0.0;
   game.e_key_pulse = 0.0;
   game.space_key_pulse = 0.0;
