@@ -119,6 +119,8 @@ struct Scene {
   bool one_line = false;
 };
 
+void PrintTo(const Scene& scene, std::ostream* out) { *out << scene.name; }
+
 class TopLaneScenes : public TopLanes, public ::testing::WithParamInterface<Scene> {};
 
 TEST_P(TopLaneScenes, NothingLiesOnAnotherElement) {
