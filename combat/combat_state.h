@@ -108,6 +108,8 @@ struct AbilityState : AbilityStageStart {
   int bombs = 3;
   bool contingency_save_ready = false;
 
+  bool phase_dash_ready() const { return phase_dash_cd <= PHASE_DASH_READY_COOLDOWN; }
+
   void begin_stage() { static_cast<AbilityStageStart&>(*this) = {}; }
 };
 

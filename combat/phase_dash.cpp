@@ -97,7 +97,7 @@ void spawn_dash_afterimage(Flight& game, double roll, Color colour, double life)
 void Flight::trigger_phase_dash() {
   if (mode != GameMode::Play || clear_active || mobile_settings_open) return;
   if (phase_dash_time > 0.0) return;
-  if (phase_dash_cd > 0.0) {
+  if (!phase_dash_ready()) {
     phase_dash_reject_time = REFUSAL_CUE;
     play_ui_click();
     haptic_feedback(10, 0.16, 0.08);
@@ -158,7 +158,7 @@ void Flight::_trigger_perfect_phase_dodge() {
   phase_dash_cd =
       capacitor >= 1 ? std::max(2.0, phase_dash_cd - (1.4 + 0.2 * capacitor)) : std::max(2.4, phase_dash_cd - 1.4);
   if (selected_fighter == Fighter::Falcon && fighter_mastery_level(Fighter::Falcon) >= 3 && overdrive_time > 0.0)
-    overdrive_time = std::min(6.0, overdrive_time + 1.0);
+    overdrive_time = std::max(overdrive_time, std::min(6.0, overdrive_time + 1.0));
 
   const int cleared =
       _shatter_cleared_bullets(ship_position(), lesson ? 11.5 : 5.2, hex_rgba("ffe28a"), tutorial_mode ? 18 : 14);

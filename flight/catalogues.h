@@ -285,6 +285,8 @@ inline constexpr glm::vec3 CAMERA_FOCUS{0.0f, -1.0f, -14.0f};
 inline constexpr double PHASE_DASH_DURATION = 0.22;
 inline constexpr double PHASE_DASH_IFRAMES = 0.28;
 inline constexpr double PHASE_DASH_COOLDOWN = 4.2;
+// The dash, its HUD row and its touch button count as ready from this much cooldown left.
+inline constexpr double PHASE_DASH_READY_COOLDOWN = 0.02;
 inline constexpr double PERFECT_DODGE_BULLET_RADIUS = 2.35;
 inline constexpr double PERFECT_DODGE_ENEMY_RADIUS = 2.9;
 inline constexpr double PERFECT_DODGE_MINE_RADIUS = 2.7;

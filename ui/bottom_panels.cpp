@@ -23,7 +23,6 @@ constexpr float INSET = 16.0f;
 // The temporary shield cuts hull damage to a quarter.
 constexpr int SHIELD_REDUCTION_PERCENT = 75;
 constexpr double OVERDRIVE_GAUGE_SECONDS = 5.0;
-constexpr double DASH_READY_BELOW = 0.02;
 
 // A row of equal segments across `row`, the first `lit` of them in `colour`.
 void draw_segments(engine::Canvas& canvas, const engine::Rect2& row, int count, int lit, engine::Color colour) {
@@ -165,7 +164,7 @@ void draw_ability_panel(Hud& hud, const Flight& game) {
   const float ability_left = ability.x + INSET;
   const float ability_right = ability.x + ability.w - INSET;
 
-  const bool dash_ready = game.phase_dash_cd <= DASH_READY_BELOW;
+  const bool dash_ready = game.phase_dash_ready();
   const bool dash_refused = game.phase_dash_reject_time > 0.0;
   const engine::Color dash_state_colour = dash_refused ? ui::VERMILION : ui::STEEL_GREY;
   const float dash_cap = hud._draw_hud_keycap({ability_left, ability.y + 10.0f}, game.input_glyph("dash"), dash_ready,

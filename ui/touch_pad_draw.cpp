@@ -29,7 +29,7 @@ std::string button_label(const Flight& game, TouchAction action) {
     case TouchAction::Weapon: return game.attack_type == AttackType::Laser ? "子弹" : "激光";
     case TouchAction::Bomb: std::snprintf(text, sizeof text, "冲击波 %d", game.bombs); return text;
     case TouchAction::Fast:
-      if (game.phase_dash_cd <= 0.05) return "闪避";
+      if (game.phase_dash_ready()) return "闪避";
       std::snprintf(text, sizeof text, "%.1fs", game.phase_dash_cd);
       return text;
     case TouchAction::Pause: return "暂停";

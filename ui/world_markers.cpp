@@ -159,7 +159,7 @@ void ui::_draw_world_markers(Hud& hud, const Flight& game, const HudFrame&) {
     draw_bar(hud.canvas, *player + glm::vec2(0.0f, 44.0f), 76.0f, 4.0f, game.heat / 100.0,
              game.overheated ? ui::VERMILION : ui::CYAN);
   }
-  if (game.phase_dash_cd > 0.02) {
+  if (!game.phase_dash_ready()) {
     // Recharging, the bar fills; it goes when the dash is ready.
     draw_bar(hud.canvas, *player + glm::vec2(0.0f, heat_bar ? 52.0f : 44.0f), 56.0f, 2.5f,
              1.0 - std::clamp(game.phase_dash_cd / PHASE_DASH_COOLDOWN, 0.0, 1.0),

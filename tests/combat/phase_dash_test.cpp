@@ -62,6 +62,17 @@ TEST_F(DashTest, APressDuringTheCooldownIsRefusedAndOneDuringTheMotionIgnored) {
   EXPECT_EQ(ship(), before);
 }
 
+TEST_F(DashTest, TheLastHundredthsOfTheCooldownAlreadyCountAsReady) {
+  for (const auto& [cooldown, ready] : {std::pair{0.02, true}, std::pair{0.01, true}, std::pair{0.021, false}}) {
+    SetUp();
+    game->phase_dash_cd = cooldown;
+    EXPECT_EQ(game->phase_dash_ready(), ready) << "cooldown " << cooldown;
+    game->trigger_phase_dash();
+    EXPECT_EQ(game->phase_dash_time > 0.0, ready) << "cooldown " << cooldown;
+    EXPECT_EQ(game->phase_dash_reject_time > 0.0, !ready) << "cooldown " << cooldown;
+  }
+}
+
 TEST_F(DashTest, NoDashOutsidePlayDuringTheClearOrUnderTheSettingsConsole) {
   struct Case {
     const char* name;
@@ -185,16 +196,31 @@ TEST_F(DashTest, EachThreatWithinItsRadiusGrantsAPerfectDodge) {
        [](DashTest& t) { t.place_enemy(HostileKind::Razor, t.ship() + glm::vec3(0.0f, 0.0f, -2.8f)); }, true},
       {"a dead hostile",
        [](DashTest& t) { t.place_enemy(HostileKind::Razor, t.ship() + glm::vec3(0.0f, 0.0f, -1.0f)).hp = 0.0; }, false},
-      {"the live gravity ring over the ship", [](DashTest& t) { t.set_boss_zone(2, {-5.0f, 0.0f, 0.0f}, 5.0, true); },
+      {"the live gravity ring over the ship",
+       [](DashTest& t) {
+         t.set_boss_zone(2, {-5.0f, 0.0f, 0.0f}, 5.0, true);
+       },
        true},
       {"the gravity ring over the ship, only telegraphed",
-       [](DashTest& t) { t.set_boss_zone(2, {-5.0f, 0.0f, 0.0f}, 5.0, false); }, false},
-      {"the live gravity ring 3 m off", [](DashTest& t) { t.set_boss_zone(2, {-8.0f, 0.0f, 0.0f}, 5.0, true); },
+       [](DashTest& t) {
+         t.set_boss_zone(2, {-5.0f, 0.0f, 0.0f}, 5.0, false);
+       },
        false},
-      {"on an arm of the live magnetic cross", [](DashTest& t) { t.set_boss_zone(3, {0.0f, 0.0f, -6.0f}, 0.0, true); },
+      {"the live gravity ring 3 m off",
+       [](DashTest& t) {
+         t.set_boss_zone(2, {-8.0f, 0.0f, 0.0f}, 5.0, true);
+       },
+       false},
+      {"on an arm of the live magnetic cross",
+       [](DashTest& t) {
+         t.set_boss_zone(3, {0.0f, 0.0f, -6.0f}, 0.0, true);
+       },
        true},
       {"between the arms of the live magnetic cross",
-       [](DashTest& t) { t.set_boss_zone(3, {-3.0f, 0.0f, -3.0f}, 0.0, true); }, false},
+       [](DashTest& t) {
+         t.set_boss_zone(3, {-3.0f, 0.0f, -3.0f}, 0.0, true);
+       },
+       false},
       {"the dash lesson, nothing near",
        [](DashTest& t) {
          t.game->tutorial_mode = true;
@@ -267,13 +293,17 @@ TEST_F(DashTest, ThePerfectDodgeTrimsTheCooldownByTheCapacitorProtocol) {
   }
 }
 
-TEST_F(DashTest, TheFirstFighterAtTopMasteryStretchesARunningOverdrive) {
-  game->selected_fighter = Fighter::Falcon;
-  game->fighter_mastery[0] = 3;
-  game->overdrive_time = 5.5;
-  place_enemy(HostileKind::Razor, ship() + glm::vec3(0.0f, 0.0f, -2.0f));
-  game->trigger_phase_dash();
-  EXPECT_EQ(game->overdrive_time, 6.0);
+TEST_F(DashTest, TheFirstFighterAtTopMasteryStretchesARunningOverdriveAndNeverShortensIt) {
+  // From 5.5 s the reward stops at 6 s; a firepower crate's 8 s is longer than the reward reaches.
+  for (const auto& [running, stretched] : {std::pair{2.0, 3.0}, std::pair{5.5, 6.0}, std::pair{8.0, 8.0}}) {
+    SetUp();
+    game->selected_fighter = Fighter::Falcon;
+    game->fighter_mastery[0] = 3;
+    game->overdrive_time = running;
+    place_enemy(HostileKind::Razor, ship() + glm::vec3(0.0f, 0.0f, -2.0f));
+    game->trigger_phase_dash();
+    EXPECT_EQ(game->overdrive_time, stretched) << "overdrive " << running << " s";
+  }
 }
 
 TEST_F(DashTest, TheDashLeavesAfterimagesAndStreaksAlongTheWay) {

@@ -218,6 +218,12 @@ TEST_F(TouchControlsTest, ButtonsShowWhatTheyDoNow) {
   for (const char* label : {"子弹", "冲击波 1", "1.3s"}) {
     EXPECT_TRUE(hud_recording::drew_text(host.canvas, label)) << label;
   }
+  // The button offers the dash exactly when a press would start one.
+  for (const auto& [cooldown, ready] : {std::pair{0.02, true}, std::pair{0.03, false}}) {
+    game_->phase_dash_cd = cooldown;
+    host.draw();
+    EXPECT_EQ(hud_recording::drew_text(host.canvas, "闪避"), ready) << "cooldown " << cooldown;
+  }
   game_->mode = GameMode::Pause;
   host.update();
   host.draw();
