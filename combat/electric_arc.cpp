@@ -167,10 +167,7 @@ void combat::_update_electric(Flight& game, double amount) {
   const glm::vec3 contact = contact_point(game, *primary);
   game._apply_segment_hit(game.enemies[*primary], game.beam_start, contact, amount, DamageSource::Electric);
   draw_arc_beam(game, game.beam_start, contact, 0);
-  if (game.beam_impact) {
-    game.beam_impact->position = contact;
-    game.beam_impact->visible = true;
-  }
+  combat::show_contact_flare(game, contact);
 
   fire_twin_arcs(game, *primary, amount);
   close_loop(game, conduct_chain(game, *primary, amount), contact, amount);

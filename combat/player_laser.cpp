@@ -22,6 +22,8 @@ constexpr float BEAM_NOSE_OFFSET = 2.2f;
 constexpr double MAX_HEAT = 100.0;
 constexpr double OVERHEAT_CLEAR_HEAT = 15.0;
 constexpr double OVERHEAT_CANNON_DELAY = 0.05;
+// How far toward the camera the contact flare is drawn, about the height of a hostile's hull.
+constexpr float FLARE_LIFT = 1.2f;
 
 // The loop of the weapon in use: the player's stream is swapped only when it changes, so the loop
 // runs on unbroken from step to step.
@@ -58,10 +60,7 @@ void burn_along_beam(Flight& game, double amount) {
     if (!struck || fraction < nearest_fraction) nearest_fraction = fraction;
     struck = true;
   }
-  if (struck && game.beam_impact) {
-    game.beam_impact->position = from + (to - from) * nearest_fraction;
-    game.beam_impact->visible = true;
-  }
+  if (struck) combat::show_contact_flare(game, from + (to - from) * nearest_fraction);
 }
 
 void overheat(Flight& game) {
@@ -85,6 +84,17 @@ void cool_down(Flight& game, double delta) {
 }
 
 }  // namespace
+
+void combat::show_contact_flare(Flight& game, glm::vec3 contact) {
+  if (!game.beam_impact) return;
+  glm::vec3 shown = contact;
+  if (const engine::CameraNode* camera = game.cam.get()) {
+    const glm::vec3 toward_camera = camera->global_position() - contact;
+    if (glm::length(toward_camera) > FLARE_LIFT) shown += glm::normalize(toward_camera) * FLARE_LIFT;
+  }
+  game.beam_impact->position = shown;
+  game.beam_impact->visible = true;
+}
 
 void Flight::_update_player_laser(double delta) {
   clear_arcs();

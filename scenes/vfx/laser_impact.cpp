@@ -26,8 +26,6 @@ struct ImpactLooks {
     material->emission_enabled = true;
     material->emission = hex_rgb("6ae6ff");
     material->emission_energy = 1.85f;
-    // The contact point lies inside the target's hull; the flare shows through it.
-    material->depth_test = false;
     return material;
   }
   static std::shared_ptr<engine::StandardMaterial> spark_material() {

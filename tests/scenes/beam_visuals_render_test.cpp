@@ -1,12 +1,14 @@
 // Fires the laser, then the electric arc with twin arcs, chain jumps and the loop, at hostiles in
-// stage 1 on SDL's offscreen driver with Mesa, and writes beam_laser.png and beam_arcs.png into the
-// build folder. Look at them.
+// stage 1 on SDL's offscreen driver with Mesa, and writes beam_laser.png, beam_arcs.png and the
+// contact flare in the open and behind a block (beam_flare_open.png, beam_flare_hidden.png) into
+// the build folder. Look at them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
 
 #include "engine/app/app.h"
+#include "engine/mesh/primitives.h"
 #include "flight/flight.h"
 #include "scenes/vfx/laser_impact.h"
 #include "scenes/vfx/player_laser.h"
@@ -48,10 +50,12 @@ struct BeamRender : ::testing::Test {
     }
   }
 
-  // A few frames of fire with the hostiles put back each frame; answers the picture.
+  // A few frames of fire with the hostiles put back each frame, and without the stage's chapter
+  // banner, which covers them; answers the picture.
   std::vector<uint8_t> fire(Flight& game, const std::vector<glm::vec3>& positions, const char* png) {
     for (int frame = 0; frame < 12; ++frame) {
       hold_targets(game, positions);
+      game.chapter_banner_clock = 0.0;
       game.invulnerable = 1e9;
       app->run_frame(game, 1.0 / 60.0);
     }
@@ -99,6 +103,30 @@ TEST_F(BeamRender, TheLaserAndTheArcsGlowWhereTheyStrike) {
     SCOPED_TRACE(testing::Message() << "at " << point.x << ", " << point.z);
     EXPECT_GT(brightest_near(arcs, pixel_of(game, point)), 300);
   }
+}
+
+TEST_F(BeamRender, WhatStandsBeforeTheContactHidesItsFlare) {
+  if (!app->has_window()) GTEST_SKIP() << "no GL window with the offscreen driver";
+  Flight game(flags, app->input());
+  game.attach_display();
+  game.start_up();
+  game.next_upgrade_at = 1e9;
+  game.attack_type = AttackType::Laser;
+  const glm::vec3 target = game.ship_position() + glm::vec3(0.0f, 0.0f, -22.0f);
+  fire(game, {target}, "beam_flare_open.png");
+  ASSERT_TRUE(game.beam_impact->visible);
+  const glm::vec3 flare = game.beam_impact->position;
+
+  // A black block halfway to the camera, over the contact point and nowhere near the beam's path.
+  auto material = std::make_shared<engine::StandardMaterial>();
+  material->albedo_color = {0.0f, 0.0f, 0.0f, 1.0f};
+  auto block = std::make_shared<engine::MeshInstanceNode>("Block", engine::make_box({.size = glm::vec3(3.0f)}));
+  block->material_override = material;
+  block->position = 0.5f * (flare + game.cam.get()->global_position());
+  game.scene.root().add_child(block);
+  const std::vector<uint8_t> hidden = fire(game, {target}, "beam_flare_hidden.png");
+  ASSERT_TRUE(game.beam_impact->visible);
+  EXPECT_LT(brightest_near(hidden, pixel_of(game, game.beam_impact->position)), 200);
 }
 
 }  // namespace
