@@ -180,7 +180,11 @@ void HangarShowcase::select_fighter(Fighter fighter, bool animate) {
   const int slot = std::clamp(int(fighter), 0, SHOWCASE_FIGHTER_COUNT - 1);
   if (slot == selected_slot && model_root) return;
   mount_model(fighter);
-  if (animate && !exploded) reset_fly_in();
+  // The new model's plumes take their pose now, not at the next tick.
+  if (animate && !exploded)
+    reset_fly_in();
+  else
+    pose_holder();
 }
 
 void HangarShowcase::apply_livery(int livery) {

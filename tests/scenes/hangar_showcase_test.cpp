@@ -340,6 +340,20 @@ TEST_F(ShowcaseFixture, FlyInComesFromBehindAndSettles) {
   EXPECT_LT(std::abs(holder->position.y), 0.09f);
 }
 
+TEST_F(ShowcaseFixture, SwitchingWithoutAFlyInPosesTheNewModelAtOnce) {
+  show(0.0f);
+  showcase->tick(1.48, {}, {});
+  showcase->select_fighter(Fighter::Vanguard, false);
+  ASSERT_FALSE(showcase->exhaust_nodes.empty());
+  for (EngineExhaust* plume : showcase->exhaust_nodes) {
+    EXPECT_TRUE(plume->visible) << plume->name;
+    // The idle plume at rest: flare 0.34, with its flicker of at most 0.04.
+    EXPECT_FLOAT_EQ(plume->scale.x, 1.25f) << plume->name;
+    EXPECT_NEAR(plume->scale.z, 0.65f + 0.95f * 0.34f, 0.041f) << plume->name;
+  }
+  EXPECT_FLOAT_EQ(showcase->entry_t(), 1.0f) << "no fly-in";
+}
+
 struct Launch {
   int runs = 0;
   std::function<void()> continuation() {
