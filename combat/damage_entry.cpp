@@ -17,9 +17,6 @@
 namespace {
 constexpr double HIT_FLASH = 0.12;
 constexpr double TURRET_HIT_FLASH = 0.18;
-constexpr float TURRET_CATCH_RADIUS = 2.2f;
-constexpr float POD_CATCH_RADIUS = 2.05f;
-constexpr float BOSS_BODY_RADIUS = 4.5f;
 constexpr double BOSS_ARMOUR_FACTOR = 0.32;
 constexpr double BOUNTY_BROKEN_FACTOR = 1.45;
 constexpr double BOUNTY_HEAVY_SOURCE_FACTOR = 0.75;

@@ -4,10 +4,6 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 namespace {
-// Turrets catch within 2.2 m, pods within 2.05 m, the boss body within 4.5 m (damage entry).
-constexpr float TURRET_CATCH_RADIUS = 2.2f;
-constexpr float POD_CATCH_RADIUS = 2.05f;
-constexpr float BOSS_BODY_RADIUS = 4.5f;
 const glm::vec3 HIT_PADDING{0.45f, 0.9f, 0.45f};
 constexpr float MIN_VERTICAL_RADIUS = 1.2f;
 }  // namespace

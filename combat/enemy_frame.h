@@ -12,6 +12,12 @@ glm::mat4 enemy_world_to_local(const EnemyRecord& enemy);
 // A point given in the hostile's own frame (a turret offset, a pod offset) in world space.
 glm::vec3 enemy_point_to_world(const EnemyRecord& enemy, glm::vec3 local);
 
+// On the x–z plane, a weapon segment passing closer than these to a live turret, a live shield pod
+// or a boss's centre hits it: the damage entry tests them and the reach below covers them.
+inline constexpr float TURRET_CATCH_RADIUS = 2.2f;
+inline constexpr float POD_CATCH_RADIUS = 2.05f;
+inline constexpr float BOSS_BODY_RADIUS = 4.5f;
+
 // `visual_scale_now` is the visual's current scale: the touch-device enlargement of far hostiles
 // grows the shape by its ratio to the scale the visual was built with. The shape is kept in the
 // record and rebuilt only when the placement or that scale has changed.

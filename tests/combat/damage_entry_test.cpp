@@ -1,11 +1,21 @@
 // The damage entry of player weapons: turrets and pods absorb before the hull; bosses and the
 // bounty cruiser scale what reaches it; flashes are limited, damage is not.
+#include "combat/combat_visuals.h"
+#include "combat/enemy_frame.h"
+#include "combat/swept_hits.h"
 #include "tests/combat/combat_fixture.h"
 
 namespace {
 
 // A short segment through a point along z, as callers that want a sure hit pass.
 std::pair<glm::vec3, glm::vec3> through(glm::vec3 p) { return {p + glm::vec3{0, 0, 2}, p - glm::vec3{0, 0, 2}}; }
+
+ShieldPodRecord pod_at(glm::vec3 offset, double hp) {
+  ShieldPodRecord pod;
+  pod.offset = offset;
+  pod.hp = pod.max_hp = hp;
+  return pod;
+}
 
 struct BossDamageTest : CombatTest {
   EnemyRecord& boss() { return game->enemies.back(); }
@@ -51,6 +61,60 @@ TEST_F(BossDamageTest, AMissileOnATurretIsRecordedInFullAndOnTheHullScaled) {
   EXPECT_NEAR(game->stage_dmg_missile, 13.2, 1e-9);
 }
 
+// Segments along z passing just inside and just outside each catch radius, on the side of the
+// catch point away from the hostile's centre: what the hit test catches lies within the reach.
+TEST_F(CombatTest, TheBroadPhaseReachCoversEveryCatchOfTheHitTest) {
+  struct Case {
+    const char* name;
+    float radius;
+    // Places the hostile; answers the catch point and whether a hit there landed on what catches.
+    std::function<glm::vec3(CombatTest&)> place;
+    std::function<bool(const EnemyRecord&)> caught;
+  };
+  const Case cases[] = {
+      {"turret", TURRET_CATCH_RADIUS,
+       [](CombatTest& t) {
+         EnemyRecord& boss = t.place_enemy(HostileKind::Boss, {0.0f, 0.0f, -20.0f});
+         for (BossTurretRecord& turret : boss.turrets) turret.hp = turret.max_hp = 50.0;
+         return enemy_point_to_world(boss, boss.turrets[0].offset);
+       },
+       [](const EnemyRecord& boss) { return boss.turrets[0].hp < 50.0; }},
+      {"shield pod", POD_CATCH_RADIUS,
+       [](CombatTest& t) {
+         EnemyRecord& cruiser = t.place_enemy(HostileKind::Bastion, {0.0f, 0.0f, -20.0f});
+         cruiser.is_bounty = true;
+         cruiser.shield_pods.push_back(pod_at({6.0f, 0.0f, 0.0f}, 50.0));
+         t.game->bounty_pods_alive = 1;
+         return enemy_point_to_world(cruiser, cruiser.shield_pods[0].offset);
+       },
+       [](const EnemyRecord& cruiser) { return cruiser.shield_pods[0].hp < 50.0; }},
+      {"boss body", BOSS_BODY_RADIUS,
+       [](CombatTest& t) {
+         EnemyRecord& boss = t.place_enemy(HostileKind::Boss, {0.0f, 0.0f, -20.0f});
+         for (BossTurretRecord& turret : boss.turrets) turret.hp = 0.0;
+         boss.hp = 400.0;
+         return boss.position;
+       },
+       [](const EnemyRecord& boss) { return boss.hp < 400.0; }},
+  };
+  for (const Case& c : cases) {
+    for (const auto& [miss, hits] : {std::pair{c.radius - 0.01f, true}, std::pair{c.radius + 0.01f, false}}) {
+      SetUp();
+      const glm::vec3 point = c.place(*this);
+      EnemyRecord& enemy = game->enemies.back();
+      const float outward = point.x >= enemy.position.x ? 1.0f : -1.0f;
+      auto [a, b] = through(point + glm::vec3(outward * miss, 0.0f, 0.0f));
+      game->_apply_segment_hit(enemy, a, b, 10.0);
+      EXPECT_EQ(c.caught(enemy), hits) << c.name << " at " << miss;
+      if (hits) {
+        EXPECT_LE(combat::segment_distance_flat(a, b, enemy.position),
+                  enemy_hit_reach(enemy, combat::_visual_scale_now(enemy)))
+            << c.name;
+      }
+    }
+  }
+}
+
 TEST_F(BossDamageTest, ADestroyedTurretStopsAbsorbingAndTheHullBehindItTakesTheHit) {
   // 0.7 m inside the mount: within the turret's catch and within the hull's 4.5 m.
   auto [a, b] = through(boss().position + glm::vec3{4.0f, 0.0f, 0.0f});
@@ -78,13 +142,6 @@ TEST_F(CombatTest, ASegmentBesideTheHullMissesAndADeadHostileTakesNothing) {
   razor.hp = 0.0;
   auto [a, b] = through(razor.position);
   EXPECT_FALSE(game->_apply_segment_hit(razor, a, b, 1.0));
-}
-
-ShieldPodRecord pod_at(glm::vec3 offset, double hp) {
-  ShieldPodRecord pod;
-  pod.offset = offset;
-  pod.hp = pod.max_hp = hp;
-  return pod;
 }
 
 struct BountyCase {
