@@ -43,8 +43,9 @@ double SpaceFeedback::crossing_distance(glm::vec3 from, glm::vec3 to, glm::vec3,
 }
 
 bool SpaceFeedback::graze(glm::vec3 from, glm::vec3 to, glm::vec3 old_player, glm::vec3 player, double hit_radius) {
-  const double distance = crossing_distance(from, to, old_player, player);
-  if (distance <= hit_radius || distance > hit_radius + GRAZE_MARGIN || cooldown > 0.0) return false;
+  // Positions are floats, so the edges are too: a pass 0.6 m out is 0.6f, a hair above the double.
+  const float distance = float(crossing_distance(from, to, old_player, player));
+  if (distance <= float(hit_radius) || distance > float(hit_radius + GRAZE_MARGIN) || cooldown > 0.0) return false;
   graze_time = GRAZE_MARK;
   const float side = to.x - player.x;
   graze_side = side > 0.0f ? 1.0 : side < 0.0f ? -1.0 : 0.0;

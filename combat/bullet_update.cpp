@@ -31,8 +31,9 @@ DamageSource friendly_source(const BulletRecord& shot) {
   return shot.pierce > 0 ? DamageSource::Penetrate : DamageSource::Kinetic;
 }
 
+// Compared in float, as the positions are: a pass 0.6 m out is 0.6f, a hair above the double.
 bool hostile_hits_player(const Flight& game, glm::vec3 from, glm::vec3 to) {
-  return combat::segment_distance_flat(from, to, game.ship_position()) <= PLAYER_HIT_RADIUS + HOSTILE_RADIUS;
+  return combat::segment_distance_flat(from, to, game.ship_position()) <= float(PLAYER_HIT_RADIUS + HOSTILE_RADIUS);
 }
 
 void _remove_bullet(Flight& game, size_t index) {

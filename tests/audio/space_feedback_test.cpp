@@ -26,8 +26,9 @@ TEST_F(SpaceFeedbackTest, AGrazeIsAStepPassingJustOutsideTheHitRadius) {
     float offset;
     bool graze;
   };
-  // Rounds in float: 0.6 and 1.45 themselves sit a hair outside their double edges.
-  for (Case c : {Case{0.59f, false}, Case{0.61f, true}, Case{1.44f, true}, Case{1.46f, false}, Case{-1.0f, true}}) {
+  // 0.6 and 1.45 as floats sit a hair above the doubles; each edge still falls on its side.
+  for (Case c : {Case{0.59f, false}, Case{0.6f, false}, Case{0.61f, true}, Case{1.44f, true}, Case{1.45f, true},
+                 Case{1.46f, false}, Case{-1.0f, true}}) {
     feedback.reset();
     EXPECT_EQ(step_past(c.offset), c.graze) << c.offset;
     EXPECT_EQ(feedback.graze_time, c.graze ? 0.18 : 0.0) << c.offset;

@@ -38,12 +38,15 @@ TEST_F(NearMissTest, ARoundJustOutsideTheHullGrazesUnlessTheShipDashesThroughIt)
     float offset;  // sideways from the ship as the round passes
     bool dashing;
     bool grazes;
+    bool hits = false;
   };
   for (Case c : {Case{"just outside the hull", 1.0f, false, true}, Case{"too far out", 2.0f, false, false},
-                 Case{"during a dash", 1.0f, true, false}}) {
+                 Case{"during a dash", 1.0f, true, false}, Case{"on the hull's edge", 0.6f, false, false, true},
+                 Case{"on the band's outer edge", 1.45f, false, true}}) {
     game->bullets.clear();
     game->break_gauge = 0.0;
     game->stage_grazes = 0;
+    game->stage_hits_taken = 0;
     game->space_feedback->reset();
     game->phase_dash_iframe = c.dashing ? 0.2 : 0.0;
     game->phase_dash_perfect_triggered = c.dashing;  // this dash has had its perfect dodge
@@ -53,6 +56,7 @@ TEST_F(NearMissTest, ARoundJustOutsideTheHullGrazesUnlessTheShipDashesThroughIt)
     game->_update_bullets(STEP);
 
     EXPECT_EQ(game->stage_grazes, c.grazes ? 1 : 0) << c.name;
+    EXPECT_EQ(game->stage_hits_taken, c.hits ? 1 : 0) << c.name;
     EXPECT_EQ(game->break_gauge, c.grazes ? 9.0 : 0.0) << c.name;
     EXPECT_EQ(game->space_feedback->graze_time > 0.0, c.grazes) << c.name;
     EXPECT_EQ(game->space_feedback->voice.playing(), c.grazes) << c.name;
