@@ -13,6 +13,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/world_nodes.h"
 #include "scenes/livery_paint.h"
+#include "world/colour.h"
 
 class EngineExhaust;
 class MuzzleFlash;
@@ -26,7 +27,8 @@ class PlayerShipRig : public engine::Node {
   // Rebuilds the whole rig around a fresh hull instance: fits it so its largest side measures
   // `size` with its centre on the rig's origin, mounts plumes and flashes at the sockets, and
   // resets the livery to 0 (the caller applies the livery again).
-  void setup_ship(std::shared_ptr<engine::Node> hull, float size = 4.8f, glm::vec3 light_tint = {});
+  void setup_ship(std::shared_ptr<engine::Node> hull, float size = 4.8f,
+                  glm::vec3 light_tint = hex_rgb(DEFAULT_LIGHT_TINT));
   void apply_livery(int livery);
   // Every simulation sub-step: thrust 0..1 and the simulation clock in seconds.
   void update_thrusters(double thrust, double clock);

@@ -57,6 +57,15 @@ TEST(PlayerShipRig, PlumesFollowTheSocketsInOrder) {
   EXPECT_EQ(rig.child_count(), 9u);
 }
 
+TEST(PlayerShipRig, WithoutATintTheAfterburnerIsThePaleDefault) {
+  PlayerShipRig rig;
+  rig.setup_ship(hull({"Engine_L", "Engine_R"}));
+  EXPECT_EQ(rig.afterburner_light->color, hex_rgb("cfe6ff"));
+  rig.apply_livery(1);
+  rig.apply_livery(0);
+  EXPECT_EQ(rig.afterburner_light->color, hex_rgb("cfe6ff"));
+}
+
 TEST(PlayerShipRig, MissingSocketsMountAtTheOrigin) {
   PlayerShipRig rig;
   rig.setup_ship(hull({"Engine_R", "Gun_L"}), 4.0f, glm::vec3(1.0f));
