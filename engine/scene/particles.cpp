@@ -46,6 +46,11 @@ ParticleEmitterNode::ParticleEmitterNode(std::string node_name, ParticleSettings
   reset_schedule();
 }
 
+void ParticleEmitterNode::seed_stream(uint64_t seed) {
+  random_state_ = 0x9E3779B97F4A7C15ull ^ (seed * 0xBF58476D1CE4E5B9ull);
+  stream_seeded_ = true;
+}
+
 void ParticleEmitterNode::set_emitting(bool on) {
   if (on && !emitting_) reset_schedule();
   emitting_ = on;

@@ -87,6 +87,10 @@ class ParticleEmitterNode : public Node {
   void restart();
   // A one-shot emitter that has emitted everything and whose particles all died.
   bool finished() const;
+  // Starts the emitter's random stream afresh from `seed`. Until then it draws a stream from its
+  // node id; a Scene seeds each emitter before advancing it the first time.
+  void seed_stream(uint64_t seed);
+  bool stream_seeded() const { return stream_seeded_; }
 
   // Advances the particles; `emitter_world` is the node's world transform now.
   void simulate(float delta, const glm::mat4& emitter_world);
@@ -106,6 +110,7 @@ class ParticleEmitterNode : public Node {
   double clock_ = 0.0;
   bool emitting_ = true;
   uint64_t random_state_;
+  bool stream_seeded_ = false;
 };
 
 }  // namespace engine

@@ -3,15 +3,18 @@
 namespace engine {
 namespace {
 
-void advance_subtree(Node& node, const glm::mat4& parent_world, double delta) {
+void advance_subtree(Node& node, const glm::mat4& parent_world, double delta, uint64_t& particle_streams) {
   const glm::mat4 world = parent_world * node.local_transform();
-  if (auto* emitter = node.as<ParticleEmitterNode>()) emitter->simulate(float(delta), world);
+  if (auto* emitter = node.as<ParticleEmitterNode>()) {
+    if (!emitter->stream_seeded()) emitter->seed_stream(++particle_streams);
+    emitter->simulate(float(delta), world);
+  }
   node.on_frame(delta);
   if (node.is_freed()) return;
   // A copy, because children may free themselves or add nodes while we walk.
   const std::vector<std::shared_ptr<Node>> children = node.children();
   for (const auto& child : children)
-    if (!child->is_freed() && child->parent() == &node) advance_subtree(*child, world, delta);
+    if (!child->is_freed() && child->parent() == &node) advance_subtree(*child, world, delta, particle_streams);
 }
 
 void collect_due_frees(Node& node, double delta, std::vector<std::shared_ptr<Node>>& due) {
@@ -43,7 +46,7 @@ void Scene::advance(double frame_delta) {
   std::vector<std::shared_ptr<Node>> due;
   collect_due_frees(*root_, frame_delta, due);
   for (const auto& node : due) node->free_now();
-  advance_subtree(*root_, glm::mat4(1.0f), frame_delta);
+  advance_subtree(*root_, glm::mat4(1.0f), frame_delta, particle_streams_);
 }
 
 std::vector<Node*> group_members(Node& root, const std::string& group) {

@@ -9,6 +9,7 @@
 // The scene never reads a clock: frame time arrives through Scene::advance.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,6 +34,9 @@ class Scene {
 
  private:
   std::shared_ptr<Node> root_;
+  // Emitters seeded so far. Streams numbered by this scene, not by the process-wide node ids, keep
+  // a scene built the same way drawing the same particles whatever the process built before it.
+  uint64_t particle_streams_ = 0;
 };
 
 // Every node at or below `root` in `group`, in depth-first order.

@@ -79,4 +79,30 @@ TEST(Particles, CurvesAndRampsShapeScaleAndColourOverLife) {
   EXPECT_EQ(ramp.sample(0.5f), glm::vec4(1, 0.5f, 0.5f, 0.5f));
 }
 
+// A scene built the same way draws the same particles, however many nodes the process made before.
+TEST(Particles, AScenesParticlesDoNotDependOnWhatWasBuiltBeforeIt) {
+  const auto burst = [] {
+    auto scene = std::make_unique<engine::Scene>();
+    for (const char* name : {"sparks", "embers"}) {
+      scene->root().add_child(std::make_shared<ParticleEmitterNode>(
+          name, engine::ParticleSettings{
+                    .amount = 6, .one_shot = true, .spread_degrees = 180.0f, .initial_speed_max = 5.0f}));
+    }
+    scene->advance(0.5);
+    return scene;
+  };
+  const auto positions = [](engine::Scene& scene) {
+    std::vector<glm::vec3> all;
+    for (const auto& emitter : scene.root().children())
+      for (const engine::Particle& particle : emitter->as<ParticleEmitterNode>()->particles())
+        all.push_back(particle.position);
+    return all;
+  };
+  const auto first = burst();
+  for (int i = 0; i < 37; ++i) engine::Node unrelated("unrelated");
+  const auto second = burst();
+  EXPECT_EQ(positions(*first), positions(*second));
+  EXPECT_NE(positions(*first)[0], positions(*first)[6]) << "each emitter has a stream of its own";
+}
+
 }  // namespace
