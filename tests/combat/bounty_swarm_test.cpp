@@ -197,6 +197,51 @@ struct SwarmCase {
   bool announced;
 };
 
+TEST_F(BountyTest, ItsKillPaysHealsAndOpensARareDraftWhileTheWalkGoesOn) {
+  game->stage = 2;
+  game->health = 50.0;
+  // Walked after the flagship, as the list is walked from its end: a razor shot down this step
+  // and one flying on.
+  place_enemy(HostileKind::Razor, {6.0f, 0.0f, -30.0f}).hp = 0.0;
+  place_enemy(HostileKind::Razor, {-6.0f, 0.0f, -30.0f});
+  game->_spawn_bounty_cruiser();
+  flagship().hp = 0.0;
+  const double flier_age = game->enemies[1].age;
+
+  game->_update_enemies(STEP);
+
+  EXPECT_EQ(count(&EnemyRecord::is_bounty), 0);
+  EXPECT_EQ(game->kills, 2);
+  // 1500 and 2200 per stage for the flagship, then the razor's 100 at combo 2.
+  EXPECT_EQ(game->score, 1500 * 2 + 2200 * 2 + 100);
+  EXPECT_EQ(game->health, 70.0);
+  EXPECT_EQ(game->break_gauge, 25.0 + 30.0) << "the razor's kill came after the draft: no gauge";
+  EXPECT_FALSE(game->bounty_active);
+  EXPECT_EQ(game->bounty_pods_alive, 0);
+  EXPECT_TRUE(game->stage_bounty_killed);
+  EXPECT_TRUE(game->bounty_ever_killed);
+  EXPECT_NE(std::find(game->unlocked_story_logs.begin(), game->unlocked_story_logs.end(), "log_07"),
+            game->unlocked_story_logs.end());
+  EXPECT_EQ(game->mode, GameMode::Upgrade);
+  EXPECT_EQ(game->upgrades_pending, 1);
+  EXPECT_TRUE(game->bounty_draft_active);
+  EXPECT_EQ(game->upgrade_options.size(), 3u);
+  EXPECT_EQ(game->notice, "AEGIS-G9 精英旗舰击毁 · 夺得高阶模块空投");
+  ASSERT_EQ(game->enemies.size(), 3u) << "the flier and the two escorts";
+  EXPECT_GT(game->enemies[0].age, flier_age) << "updated after the draft opened";
+}
+
+TEST_F(BountyTest, WipingOutASwarmPaysEightHundredFiftyPerStage) {
+  game->stage = 3;
+  game->_spawn_drone_swarm(2);
+  for (EnemyRecord& drone : game->enemies) drone.hp = 0.0;
+  game->_update_enemies(STEP);
+  EXPECT_TRUE(game->active_squads.empty());
+  EXPECT_EQ(game->score, 100 + 100 + 850 * 3);
+  EXPECT_EQ(game->notice, "蜂群全歼 · +2550 分 · 过载 +10%");
+  EXPECT_NEAR(game->break_gauge, 3.5 + 3.5 + 10.0, 1e-9);
+}
+
 TEST_F(BountyTest, ASwarmIsOneSquadOfDronesInAPincerOfRanks) {
   for (const SwarmCase c : {SwarmCase{0, 0, 8, true}, SwarmCase{1, 0, 10, true}, SwarmCase{2, 6, 6, false}}) {
     game->enemies.clear();
