@@ -51,6 +51,66 @@ TEST_F(CombatTest, FanBoltsCarryAnAbsolutePowerAndTurnOutward) {
   EXPECT_NEAR(std::atan2(right.vel.x, -right.vel.z), 7.5 * 3.14159265 / 180.0, 1e-4);
 }
 
+// The falcon's overdrive bolts, the vanguard's thermo bolt and the full salvo, over twelve volleys.
+TEST_F(CombatTest, MasteryRoundsAndTheFullSalvoJoinTheVolleysTheyBelongTo) {
+  struct Case {
+    const char* name;
+    void (*set_up)(Flight&);
+    int every;  // volleys
+    size_t bolts;
+    float speed;  // m/s before the friendly speed factor
+    double power;  // times CANNON_DAMAGE
+    int extra_pierce;
+    bool thermo;
+  };
+  const Case cases[] = {
+      {"overdrive bolts",
+       [](Flight& g) {
+         g.selected_fighter = Fighter::Falcon;
+         g.fighter_mastery[0] = 3;
+         g.overdrive_time = 30.0;
+       },
+       1, 2, 128.0f, 1.28, 1, false},
+      {"thermo bolt",
+       [](Flight& g) {
+         g.selected_fighter = Fighter::Vanguard;
+         g.fighter_mastery[1] = 3;
+       },
+       3, 1, 92.0f, 1.85, 0, true},
+      {"full salvo",
+       [](Flight& g) {
+         g.upgrade_stacks[size_t(Card::LinkedCannon)] = 1;
+         g.upgrade_stacks[size_t(Card::FanCannons)] = 1;
+       },
+       4, 4, 124.0f, 0.72, 0, false},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    c.set_up(*game);
+    for (int volley = 1; volley <= 12; ++volley) {
+      SCOPED_TRACE(testing::Message() << c.name << ", volley " << volley);
+      game->bullets.clear();
+      game->fire_cannon_volley();
+      const BulletRecord& lane = game->bullets.front();
+      const glm::vec3 ship = game->ship_position();
+      std::vector<const BulletRecord*> special;
+      for (const BulletRecord& bolt : game->bullets)
+        if (bolt.synergy_source) special.push_back(&bolt);
+      ASSERT_EQ(special.size(), volley % c.every == 0 ? c.bolts : 0u);
+      for (const BulletRecord* bolt : special) {
+        EXPECT_NEAR(glm::length(bolt->vel) / glm::length(lane.vel), c.speed / 105.0f, 1e-4f);
+        EXPECT_NEAR(bolt->power, CANNON_DAMAGE * c.power, 1e-9);
+        EXPECT_EQ(bolt->pierce, lane.pierce + c.extra_pierce);
+        EXPECT_EQ(bolt->thermo_cluster, c.thermo);
+        // The salvo's bolts cross from their side toward the other.
+        if (c.bolts == 4) {
+          EXPECT_LT((bolt->position.x - ship.x) * bolt->vel.x, 0.0f);
+        }
+      }
+    }
+  }
+}
+
 TEST_F(CombatTest, MissileIntervalsAndTheirTouchFloor) {
   EXPECT_NEAR(game->missile_interval(2), 4.0 / 1.1, 1e-9);
   game->selected_fighter = Fighter::Vanguard;
