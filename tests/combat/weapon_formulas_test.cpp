@@ -58,7 +58,7 @@ TEST_F(CombatTest, MasteryRoundsAndTheFullSalvoJoinTheVolleysTheyBelongTo) {
     void (*set_up)(Flight&);
     int every;  // volleys
     size_t bolts;
-    float speed;  // m/s before the friendly speed factor
+    float speed;   // m/s before the friendly speed factor
     double power;  // times CANNON_DAMAGE
     int extra_pierce;
     bool thermo;
