@@ -43,8 +43,3 @@ std::vector<StarInstance> near_field_stars(int count, engine::Rng& rng) {
   }
   return stars;
 }
-
-float near_star_drawn_z(float star_z, float travel) {
-  const float shifted = std::fmod(star_z + travel + 240.0f, NEAR_FIELD_SPAN);
-  return (shifted < 0.0f ? shifted + NEAR_FIELD_SPAN : shifted) - 240.0f;
-}

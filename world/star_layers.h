@@ -27,7 +27,3 @@ constexpr float NEAR_FIELD_SCROLL_SPEED = 9.5f;
 
 std::vector<StarInstance> celestial_dome_stars(int count);
 std::vector<StarInstance> near_field_stars(int count, engine::Rng& rng);
-
-// Where the near field's shader draws a star whose own z is `star_z` once the field has
-// travelled `travel` units.
-float near_star_drawn_z(float star_z, float travel);

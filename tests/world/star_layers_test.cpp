@@ -40,10 +40,4 @@ TEST(StarLayers, NearStarsCarryTheirDepthAndSize) {
   }
 }
 
-TEST(StarLayers, ANearStarPastTheCameraReappearsFarAhead) {
-  EXPECT_FLOAT_EQ(near_star_drawn_z(69.0f, 0.0f), 69.0f);
-  EXPECT_NEAR(near_star_drawn_z(69.0f, 2.0f), -239.0f, 1e-3f);
-  EXPECT_NEAR(near_star_drawn_z(-100.0f, 310.0f), -100.0f, 1e-3f);
-}
-
 }  // namespace
