@@ -5,10 +5,12 @@
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/app/app.h"
 #include "tests/support/scratch_data_folder.h"
+#include "flight/flight.h"
 
 class OffscreenWindow {
  public:
@@ -28,3 +30,14 @@ class OffscreenWindow {
   ScratchDataFolder data_;
   std::unique_ptr<engine::App> app_;  // closed before the folder goes
 };
+
+// A game on the window, started as the program starts it with these flags (with `autotest` it
+// is in stage 1 at once), its generators seeded with `seed` when one is given.
+inline std::unique_ptr<Flight> start_flight(OffscreenWindow& window, const engine::PlatformFlags& flags,
+                                            std::optional<uint64_t> seed = std::nullopt) {
+  auto game = std::make_unique<Flight>(flags, window.app().input());
+  if (seed) game->use_fixed_seed(*seed);
+  game->attach_display();
+  game->start_up();
+  return game;
+}

@@ -31,36 +31,32 @@ TEST(HazardRocksRender, EveryKindDrawsWithItsMaterials) {
   flags.autotest = true;
   OffscreenWindow window("rovavedur_rocks_render", WIDTH, HEIGHT, flags);
   if (!window.has_window()) GTEST_SKIP() << "no GL window with the offscreen driver";
+  const std::unique_ptr<Flight> started = start_flight(window, flags);
+  Flight& game = *started;
+  // A close look at the rocks alone.
+  for (auto& rock : game.distant_scenery) rock->visible = false;
+  game.backdrop_planet->visible = false;
+  game.ship->visible = false;
+  game.cam->position = {0.0f, 5.0f, 2.0f};
+  game.cam->look_at({0.0f, 0.0f, -7.0f});
+  for (int stage = 1; stage <= 4; ++stage) {
+    game.stage = stage;
+    game._reset_stage_hazards();
+    const std::string kind(hazard_kind_name(game._stage_hazard_kind(0)));
+    SCOPED_TRACE(kind);
+    for (size_t i = 0; i < game.scenery.size(); ++i) {
+      engine::Node& rock = *game.scenery[i].get();
+      rock.visible = i < std::size(SHOW_AT);
+      if (rock.visible) rock.position = SHOW_AT[i];
+    }
+    game.draw(WIDTH, HEIGHT);
+    for (const std::string& error : game.renderer->shader_errors()) ADD_FAILURE() << error;
 
-  {
-    Flight game(flags, window.app().input());
-    game.attach_display();
-    game.start_up();
-    // A close look at the rocks alone.
-    for (auto& rock : game.distant_scenery) rock->visible = false;
-    game.backdrop_planet->visible = false;
-    game.ship->visible = false;
-    game.cam->position = {0.0f, 5.0f, 2.0f};
-    game.cam->look_at({0.0f, 0.0f, -7.0f});
-    for (int stage = 1; stage <= 4; ++stage) {
-      game.stage = stage;
-      game._reset_stage_hazards();
-      const std::string kind(hazard_kind_name(game._stage_hazard_kind(0)));
-      SCOPED_TRACE(kind);
-      for (size_t i = 0; i < game.scenery.size(); ++i) {
-        engine::Node& rock = *game.scenery[i].get();
-        rock.visible = i < std::size(SHOW_AT);
-        if (rock.visible) rock.position = SHOW_AT[i];
-      }
-      game.draw(WIDTH, HEIGHT);
-      for (const std::string& error : game.renderer->shader_errors()) ADD_FAILURE() << error;
-
-      const std::vector<uint8_t> picture = read_window_rgba(WIDTH, HEIGHT);
-      EXPECT_TRUE(write_rgba_png("hazard_rocks_" + kind + ".png", WIDTH, HEIGHT, picture));
-      for (const glm::vec3& at : SHOW_AT) {
-        const glm::vec2 pixel = game.cam->unproject_position(at, glm::vec2(WIDTH, HEIGHT));
-        EXPECT_GT(lit_pixels_around(picture, pixel, 12), 120) << "nothing drawn at " << pixel.x << ", " << pixel.y;
-      }
+    const std::vector<uint8_t> picture = read_window_rgba(WIDTH, HEIGHT);
+    EXPECT_TRUE(write_rgba_png("hazard_rocks_" + kind + ".png", WIDTH, HEIGHT, picture));
+    for (const glm::vec3& at : SHOW_AT) {
+      const glm::vec2 pixel = game.cam->unproject_position(at, glm::vec2(WIDTH, HEIGHT));
+      EXPECT_GT(lit_pixels_around(picture, pixel, 12), 120) << "nothing drawn at " << pixel.x << ", " << pixel.y;
     }
   }
 }

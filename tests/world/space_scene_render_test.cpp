@@ -23,26 +23,21 @@ TEST(SpaceSceneRender, StageOneShowsThePlanetStarsAndFighter) {
   flags.autotest = true;
   OffscreenWindow window("rovavedur_scene_render", WIDTH, HEIGHT, flags);
   if (!window.has_window()) GTEST_SKIP() << "no GL window with the offscreen driver";
-  engine::App* app = &window.app();
+  const std::unique_ptr<Flight> started = start_flight(window, flags);
+  Flight& game = *started;
+  ASSERT_EQ(game.mode, GameMode::Play);
+  for (int frame = 0; frame < 30; ++frame) window.app().run_frame(game, 1.0 / 60.0);
+  game.ship->trigger_muzzle_flash(game.visual_rng, false);
+  game.ship->update_thrusters(1.0, game.clock);
+  game.draw(WIDTH, HEIGHT);
+  for (const std::string& error : game.renderer->shader_errors()) ADD_FAILURE() << error;
 
-  {
-    Flight game(flags, app->input());
-    game.attach_display();
-    game.start_up();
-    ASSERT_EQ(game.mode, GameMode::Play);
-    for (int frame = 0; frame < 30; ++frame) app->run_frame(game, 1.0 / 60.0);
-    game.ship->trigger_muzzle_flash(game.visual_rng, false);
-    game.ship->update_thrusters(1.0, game.clock);
-    game.draw(WIDTH, HEIGHT);
-    for (const std::string& error : game.renderer->shader_errors()) ADD_FAILURE() << error;
-
-    const std::vector<uint8_t> picture = read_window_rgba(WIDTH, HEIGHT);
-    EXPECT_TRUE(write_rgba_png("space_scene_stage1.png", WIDTH, HEIGHT, picture));
-    // Not one flat colour: the planet and the stars stand out from the black.
-    int bright = 0;
-    for (size_t i = 0; i < picture.size(); i += 4) bright += picture[i] + picture[i + 1] + picture[i + 2] > 150;
-    EXPECT_GT(bright, WIDTH * HEIGHT / 200);
-  }
+  const std::vector<uint8_t> picture = read_window_rgba(WIDTH, HEIGHT);
+  EXPECT_TRUE(write_rgba_png("space_scene_stage1.png", WIDTH, HEIGHT, picture));
+  // Not one flat colour: the planet and the stars stand out from the black.
+  int bright = 0;
+  for (size_t i = 0; i < picture.size(); i += 4) bright += picture[i] + picture[i + 1] + picture[i + 2] > 150;
+  EXPECT_GT(bright, WIDTH * HEIGHT / 200);
 }
 
 // The near field scrolls in its shader: a star's own z moves on by the field's travel and wraps over
@@ -52,10 +47,9 @@ TEST(SpaceSceneRender, TheNearFieldDrawsEachStarWhereTheTravelHasTakenIt) {
   flags.autotest = true;
   OffscreenWindow window("rovavedur_near_stars", WIDTH, HEIGHT, flags);
   if (!window.has_window()) GTEST_SKIP() << "no GL window with the offscreen driver";
-  Flight game(flags, window.app().input());
-  game.attach_display();
-  game.start_up();
-  ASSERT_NE(game.star_material, nullptr);
+  const std::unique_ptr<Flight> game = start_flight(window, flags);
+  const std::shared_ptr<engine::ShaderMaterial> star_material = game->star_material;
+  ASSERT_NE(star_material, nullptr);
 
   struct Case {
     float own_z, travel, drawn_z;
@@ -66,7 +60,7 @@ TEST(SpaceSceneRender, TheNearFieldDrawsEachStarWhereTheTravelHasTakenIt) {
     auto camera = std::make_shared<engine::CameraNode>("Camera");  // at the origin, looking along −z
     scene.root().add_child(camera);
     auto field = std::make_shared<engine::MultiMeshNode>("NearStars", engine::make_disc({.radius = 1.0f}));
-    field->material_override = game.star_material;
+    field->material_override = star_material;
     field->set_instance_count(1);
     // Off the axis, so that the depth it is drawn at shows in where it lands on screen.
     const glm::vec3 star{12.0f, 6.0f, c.own_z};
@@ -74,7 +68,7 @@ TEST(SpaceSceneRender, TheNearFieldDrawsEachStarWhereTheTravelHasTakenIt) {
     field->set_instance_color(0, glm::vec4(1.0f));
     field->set_instance_custom(0, {c.own_z, 0.012f * std::abs(c.drawn_z), 0.0f, 1.0f});
     scene.root().add_child(field);
-    game.star_material->set_param("travel", c.travel);
+    star_material->set_param("travel", c.travel);
 
     engine::Renderer renderer;
     renderer.draw(scene.root(), *camera, WIDTH, HEIGHT);
