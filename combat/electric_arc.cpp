@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "combat/laser.h"
+#include "combat/swept_hits.h"
 #include "engine/maths/maths.h"
 #include "flight/flight.h"
 #include "scenes/vfx/electric_arc_ribbon.h"
@@ -21,8 +22,6 @@ constexpr int LOOP_BRANCH = 30;
 constexpr float TWIN_ARC_SPACING = 0.45f;
 constexpr float STRIKE_FRONT = 2.0f;
 
-float flat_distance(glm::vec3 a, glm::vec3 b) { return glm::length(glm::vec2(a.x - b.x, a.z - b.z)); }
-
 // The index of the nearest living hostile from `from`, on the plane, that is not in `taken` and
 // that `accept` takes at its distance.
 template <class Accept>
@@ -33,7 +32,7 @@ std::optional<size_t> nearest_hostile(const Flight& game, glm::vec3 from, const 
   for (size_t i = 0; i < game.enemies.size(); ++i) {
     const EnemyRecord& enemy = game.enemies[i];
     if (enemy.hp <= 0.0 || std::find(taken.begin(), taken.end(), i) != taken.end()) continue;
-    const float distance = flat_distance(enemy.position, from);
+    const float distance = combat::distance_flat(enemy.position, from);
     if (!accept(enemy, distance) || (best && distance >= best_distance)) continue;
     best = i;
     best_distance = distance;

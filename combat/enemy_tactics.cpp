@@ -221,8 +221,7 @@ void EnemyTactics::tick_mines(double delta) {
     mine.position.y = 0.0f;
     mine.armed = mine.age > MINE_ARM_AGE;
     sync_mine_node(mine, glm::vec3{1.0f, 2.0f, 0.0f} * float(delta));
-    const bool blows =
-        mine.armed && glm::length(glm::vec2(mine.position.x - ship.x, mine.position.z - ship.z)) < MINE_BLAST_RADIUS;
+    const bool blows = mine.armed && combat::distance_flat(mine.position, ship) < MINE_BLAST_RADIUS;
     // A blast leaves the last hit direction as it was; `damage` ignores it while the ship is untouchable.
     if (blows) game.damage(MINE_DAMAGE);
     if (blows || mine.age > MINE_LIFETIME || mine.position.z > MINE_LOST_Z) {

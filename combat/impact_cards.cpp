@@ -40,8 +40,6 @@ constexpr double REMNANT_DELAY = 0.45;
 constexpr double REMNANT_POWER = 0.4;
 constexpr float PULL_MIN = 0.8f, PULL_MAX = 9.5f, PULL_SPEED = 6.5f;
 
-float flat_distance(glm::vec3 a, glm::vec3 b) { return glm::length(glm::vec2(a.x - b.x, a.z - b.z)); }
-
 // Blends the velocity toward the flat direction to `target` at `speed`, then rescales it to that speed.
 void steer_toward(BulletRecord& shot, glm::vec3 target, float speed, float rate, double delta) {
   const glm::vec3 wanted = combat::flat_direction(shot.position, target, {0.0f, 0.0f, -1.0f}) * speed;
@@ -57,7 +55,7 @@ const EnemyRecord* nearest_on_plane(const Flight& game, glm::vec3 origin, float 
   float best_distance = range;
   for (const EnemyRecord& enemy : game.enemies) {
     if (enemy.hp <= 0.0) continue;
-    const float distance = flat_distance(enemy.position, origin);
+    const float distance = combat::distance_flat(enemy.position, origin);
     if (distance >= best_distance || !accept(enemy, distance)) continue;
     best = &enemy;
     best_distance = distance;
@@ -119,7 +117,7 @@ void send_ricochet(Flight& game, size_t bullet_index, bool from_storm) {
 
 void guide_bounce(Flight& game, BulletRecord& shot, double delta) {
   const EnemyRecord* target = game.find_enemy(shot.ricochet_target);
-  if (!target || flat_distance(target->position, shot.position) <= STEER_ARRIVED) return;
+  if (!target || combat::distance_flat(target->position, shot.position) <= STEER_ARRIVED) return;
   const float speed = std::max(glm::length(shot.vel), 48.0f);
   steer_toward(shot, target->position, speed, 15.0f, delta);
 }
@@ -144,7 +142,7 @@ void guide_loop(Flight& game, BulletRecord& shot, double delta) {
     shot.vel = combat::yaw_rotate(shot.vel, -float(shot.return_side) * LOOP_SEARCH_TURN_RATE * float(delta));
     return;
   }
-  if (flat_distance(target->position, shot.position) <= STEER_ARRIVED) return;
+  if (combat::distance_flat(target->position, shot.position) <= STEER_ARRIVED) return;
   const float speed = combat::move_toward(glm::length(shot.vel), 54.0f, float(90.0 * delta));
   steer_toward(shot, target->position, speed, 16.0f, delta);
 }
@@ -165,7 +163,7 @@ void blast_remnant(Flight& game, const MissileRemnantRecord& remnant, bool therm
 void pull_toward(Flight& game, glm::vec3 point, double delta) {
   for (EnemyRecord& enemy : game.enemies) {
     if (enemy.hp <= 0.0 || enemy.kind == HostileKind::Boss) continue;
-    const float distance = flat_distance(enemy.position, point);
+    const float distance = combat::distance_flat(enemy.position, point);
     if (distance <= PULL_MIN || distance > PULL_MAX) continue;
     enemy.position += combat::flat_direction(enemy.position, point, {0.0f, 0.0f, 0.0f}) * (PULL_SPEED * float(delta));
     game._sync_enemy_node(enemy);

@@ -10,6 +10,7 @@
 #include "combat/abilities.h"
 #include "combat/boss.h"
 #include "combat/enemy_tactics.h"
+#include "combat/swept_hits.h"
 #include "engine/maths/maths.h"
 #include "flight/flight.h"
 #include "scenes/player_ship_rig.h"
@@ -28,8 +29,6 @@ constexpr int CAPACITOR_PROTOCOL = 3;
 // A direction counts when it is longer than 0.2.
 bool counts(glm::vec2 direction) { return glm::dot(direction, direction) > 0.04f; }
 
-float planar_distance(glm::vec3 a, glm::vec3 b) { return glm::length(glm::vec2(a.x - b.x, a.z - b.z)); }
-
 bool in_dash_lesson(const Flight& game) { return game.tutorial_mode && game.tutorial_step == DASH_LESSON_STEP; }
 
 // Straight sideways, away from the nearest hostile round within 12 m; none without one.
@@ -38,7 +37,7 @@ std::optional<glm::vec2> away_from_nearest_shot(const Flight& game, glm::vec3 sh
   float nearest_distance = float(SHOT_AVOID_RANGE);
   for (const BulletRecord& shot : game.bullets) {
     if (shot.friendly || shot.life <= 0.0) continue;
-    const float distance = planar_distance(shot.position, ship);
+    const float distance = combat::distance_flat(shot.position, ship);
     if (distance > nearest_distance) continue;
     nearest_distance = distance;
     nearest = &shot;
@@ -70,13 +69,13 @@ bool threat_near(const Flight& game) {
   if (in_dash_lesson(game)) return true;
   const glm::vec3 ship = game.ship_position();
   for (const BulletRecord& shot : game.bullets)
-    if (!shot.friendly && shot.life > 0.0 && planar_distance(shot.position, ship) <= PERFECT_DODGE_BULLET_RADIUS)
+    if (!shot.friendly && shot.life > 0.0 && combat::distance_flat(shot.position, ship) <= PERFECT_DODGE_BULLET_RADIUS)
       return true;
   for (const EnemyRecord& enemy : game.enemies)
-    if (enemy.hp > 0.0 && planar_distance(enemy.position, ship) <= PERFECT_DODGE_ENEMY_RADIUS) return true;
+    if (enemy.hp > 0.0 && combat::distance_flat(enemy.position, ship) <= PERFECT_DODGE_ENEMY_RADIUS) return true;
   if (game.enemy_tactics)
     for (const MineRecord& mine : game.enemy_tactics->mines)
-      if (planar_distance(mine.position, ship) <= PERFECT_DODGE_MINE_RADIUS) return true;
+      if (combat::distance_flat(mine.position, ship) <= PERFECT_DODGE_MINE_RADIUS) return true;
   return game.boss_zone_active && combat::boss_special_hits(game, ship);
 }
 

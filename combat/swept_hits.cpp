@@ -19,6 +19,8 @@ float closest_fraction_flat(glm::vec3 from, glm::vec3 to, glm::vec3 p) {
   return std::clamp(glm::dot(glm::vec2{p.x, p.z} - a, ab) / length_sq, 0.0f, 1.0f);
 }
 
+float distance_flat(glm::vec3 a, glm::vec3 b) { return glm::length(glm::vec2(a.x - b.x, a.z - b.z)); }
+
 float segment_distance_flat(glm::vec3 from, glm::vec3 to, glm::vec3 p) {
   float t = closest_fraction_flat(from, to, p);
   glm::vec2 closest = glm::vec2{from.x, from.z} + t * glm::vec2{to.x - from.x, to.z - from.z};

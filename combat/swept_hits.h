@@ -12,6 +12,9 @@ namespace combat {
 // a hair counts as its start point, so equal end points never divide by zero.
 float closest_fraction_flat(glm::vec3 from, glm::vec3 to, glm::vec3 p);
 
+// Distance on the x–z plane between two points.
+float distance_flat(glm::vec3 a, glm::vec3 b);
+
 // Distance on the x–z plane from p to the segment from→to.
 float segment_distance_flat(glm::vec3 from, glm::vec3 to, glm::vec3 p);
 
