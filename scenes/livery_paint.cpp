@@ -7,12 +7,6 @@
 
 namespace {
 
-template <class Visit>
-void walk_meshes(engine::Node& node, const Visit& visit) {
-  if (auto* mesh_node = node.as<engine::MeshInstanceNode>(); mesh_node && mesh_node->mesh) visit(*mesh_node);
-  for (const auto& child : node.children()) walk_meshes(*child, visit);
-}
-
 std::shared_ptr<engine::StandardMaterial> working_copy(const std::shared_ptr<engine::Material>& base) {
   if (base->kind() == engine::MaterialKind::Standard) {
     return std::static_pointer_cast<engine::StandardMaterial>(base)->copy();
@@ -51,7 +45,7 @@ void paint_surface(engine::StandardMaterial& paint, const std::string& object_na
 }  // namespace
 
 void cache_surface_materials(engine::Node& root, SurfaceMaterialCache& cache) {
-  walk_meshes(root, [&](engine::MeshInstanceNode& mesh_node) {
+  engine::walk_meshes(root, [&](engine::MeshInstanceNode& mesh_node) {
     auto& materials = cache[mesh_node.id()];
     materials.clear();
     for (size_t i = 0; i < mesh_node.surface_count(); ++i) materials.push_back(mesh_node.active_material(i));
@@ -60,7 +54,7 @@ void cache_surface_materials(engine::Node& root, SurfaceMaterialCache& cache) {
 
 void apply_livery_to_model(engine::Node& root, int livery, const SurfaceMaterialCache& cache) {
   livery = std::clamp(livery, 0, LIVERY_COUNT - 1);
-  walk_meshes(root, [&](engine::MeshInstanceNode& mesh_node) {
+  engine::walk_meshes(root, [&](engine::MeshInstanceNode& mesh_node) {
     if (livery_skips_object(mesh_node.name)) return;
     const auto cached = cache.find(mesh_node.id());
     for (size_t i = 0; i < mesh_node.surface_count(); ++i) {

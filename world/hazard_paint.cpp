@@ -2,6 +2,7 @@
 // kind; a satellite wreck gets its own pair of metals and a red navigation beacon.
 #include <string>
 
+#include "engine/scene/visual_nodes.h"
 #include "flight/flight.h"
 #include "world/art_resources.h"
 #include "world/colour.h"
@@ -13,12 +14,6 @@ constexpr const char* BASALT_MARK = "Basalt";  // crystal meshes that stay plain
 constexpr const char* SAT_NAV_BEACON = "SatNavBeacon";
 constexpr glm::vec3 BEACON_POSITION{0.0f, 0.42f, 0.0f};
 constexpr float BEACON_SCALE = 0.075f;
-
-template <class Visit>
-void walk_meshes(engine::Node& node, const Visit& visit) {
-  if (auto* mesh_node = node.as<engine::MeshInstanceNode>(); mesh_node && mesh_node->mesh) visit(*mesh_node);
-  for (const auto& child : node.children()) walk_meshes(*child, visit);
-}
 
 std::shared_ptr<engine::StandardMaterial> satellite_metal(const char* name, const char* albedo, float metallic,
                                                           float roughness) {
@@ -49,7 +44,7 @@ void Flight::_paint_hazard(engine::Node& node, HazardKind kind) {
   if (kind == HazardKind::Satellite) {
     const auto titanium = satellite_metal("sat_titanium", "4a535c", 0.86f, 0.34f);
     const auto gold = satellite_metal("sat_gold", "cfa14e", 0.92f, 0.26f);
-    walk_meshes(node, [&](engine::MeshInstanceNode& mesh) {
+    engine::walk_meshes(node, [&](engine::MeshInstanceNode& mesh) {
       for (size_t surface = 0; surface < mesh.surface_count(); ++surface) {
         mesh.set_surface_override(surface, surface % 2 == 1 ? gold : titanium);
       }
@@ -63,7 +58,7 @@ void Flight::_paint_hazard(engine::Node& node, HazardKind kind) {
   }
   const auto shared = _hazard_material(*this, kind);
   const auto regolith = kind == HazardKind::Crystal ? _hazard_material(*this, HazardKind::Meteor) : nullptr;
-  walk_meshes(node, [&](engine::MeshInstanceNode& mesh) {
+  engine::walk_meshes(node, [&](engine::MeshInstanceNode& mesh) {
     const bool basalt = regolith && mesh.name.find(BASALT_MARK) != std::string::npos;
     mesh.material_override = basalt ? regolith : shared;
   });

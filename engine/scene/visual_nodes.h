@@ -3,6 +3,7 @@
 //                     surface's override, then the mesh's own; plus an overlay drawn over it
 //   MultiMeshNode     one mesh drawn many times in one call, each instance with a transform, a
 //                     colour and four custom floats, culled as a whole by a fixed box
+//   walk_meshes       visits every MeshInstanceNode with a mesh at or below a node
 #pragma once
 
 #include <memory>
@@ -61,5 +62,12 @@ class MultiMeshNode : public Node {
   std::vector<MeshInstance> instances_;
   uint64_t revision_ = 0;
 };
+
+// Calls visit(MeshInstanceNode&) for `node` and every node below it that shows a mesh, depth first.
+template <class Visit>
+void walk_meshes(Node& node, const Visit& visit) {
+  if (auto* mesh_node = node.as<MeshInstanceNode>(); mesh_node && mesh_node->mesh) visit(*mesh_node);
+  for (const auto& child : node.children()) walk_meshes(*child, visit);
+}
 
 }  // namespace engine
