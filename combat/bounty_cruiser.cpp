@@ -12,6 +12,7 @@
 #include "combat/swept_hits.h"
 #include "engine/mesh/primitives.h"
 #include "flight/flight.h"
+#include "scenes/vfx/effect_materials.h"
 #include "world/art_resources.h"
 #include "world/colour.h"
 
@@ -35,15 +36,9 @@ glm::vec3 pod_offset(float side) { return {3.45f * side, 0.1f, -1.1f}; }
 std::shared_ptr<engine::MeshInstanceNode> build_tether(float side) {
   static const std::shared_ptr<engine::Mesh> shared = engine::make_cylinder(
       {.top_radius = 0.082f, .bottom_radius = 0.115f, .height = 1.0f, .radial_segments = 12, .rings = 1});
-  auto material = std::make_shared<engine::StandardMaterial>();
+  auto material =
+      additive_glow({.albedo = TETHER_ALBEDO, .emission = hex_rgb("76f2ff"), .energy = float(TETHER_ENERGY)});
   material->name = "bounty_tether";
-  material->shading = engine::Shading::Unshaded;
-  material->transparency = engine::Transparency::Alpha;
-  material->blend_mode = engine::BlendMode::Add;
-  material->albedo_color = TETHER_ALBEDO;
-  material->emission_enabled = true;
-  material->emission = hex_rgb("76f2ff");
-  material->emission_energy = float(TETHER_ENERGY);
   auto tether = std::make_shared<engine::MeshInstanceNode>("PodTether", shared);
   tether->material_override = material;
   tether->cast_shadow = false;

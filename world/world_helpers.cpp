@@ -2,15 +2,12 @@
 // fitting with its bounds cache, the bounds of a node tree and the hit flash overlay.
 #include "engine/mesh/primitives.h"
 #include "flight/flight.h"
+#include "scenes/vfx/effect_materials.h"
 #include "world/model_fitting.h"
 
 std::shared_ptr<engine::StandardMaterial> make_hit_overlay_material() {
-  auto overlay = std::make_shared<engine::StandardMaterial>();
+  auto overlay = additive_glow({.albedo = {0.95f, 0.96f, 1.0f, 0.14f}});
   overlay->name = "hit_overlay";
-  overlay->shading = engine::Shading::Unshaded;
-  overlay->transparency = engine::Transparency::Alpha;
-  overlay->blend_mode = engine::BlendMode::Add;
-  overlay->albedo_color = glm::vec4(0.95f, 0.96f, 1.0f, 0.14f);
   return overlay;
 }
 

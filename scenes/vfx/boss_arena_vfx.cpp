@@ -82,10 +82,7 @@ BossArenaVfx::BossArenaVfx(engine::Node& game_root) {
 
   rails_root = add_group(arena, "LaserCalibrationRails");
   const auto rail_mesh = engine::make_box({.size = {1.0f, 0.04f, 1.0f}});
-  rail_material = std::make_shared<engine::StandardMaterial>();
-  rail_material->shading = engine::Shading::Unshaded;
-  rail_material->transparency = engine::Transparency::Alpha;
-  rail_material->blend_mode = engine::BlendMode::Add;
+  rail_material = additive_glow({});
   for (auto* pair : {&primary_rails, &secondary_rails})
     for (auto& rail : *pair)
       rail = engine::Handle<engine::MeshInstanceNode>(

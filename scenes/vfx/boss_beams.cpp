@@ -1,6 +1,7 @@
 // The two boss laser sets built at start-up: an outer energy ribbon with a core ribbon and a
 // charge orb inside it. The laser step places and shows them; the rest of the game only hides them.
 #include "flight/flight.h"
+#include "scenes/vfx/effect_materials.h"
 #include "scenes/vfx/player_laser.h"
 #include "world/colour.h"
 
@@ -13,11 +14,7 @@ const glm::vec3 CHARGE_ORB_POINT{0.0f, 0.0f, -1.0f};
 }  // namespace
 
 void Flight::_build_boss_beams() {
-  auto orb_material = std::make_shared<engine::StandardMaterial>();
-  orb_material->shading = engine::Shading::Unshaded;
-  orb_material->transparency = engine::Transparency::Alpha;
-  orb_material->blend_mode = engine::BlendMode::Add;
-  orb_material->albedo_color = {1.0f, 0.56f, 0.24f, 0.82f};
+  auto orb_material = additive_glow({.albedo = {1.0f, 0.56f, 0.24f, 0.82f}});
   const auto build_set = [&](engine::Handle<engine::Node>& outer, engine::Handle<engine::Node>& core,
                              engine::Handle<engine::Node>& charge) {
     auto ribbon = energy_ribbon(hex_rgb("ff4938"), 0.65f);

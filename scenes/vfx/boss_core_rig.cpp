@@ -99,7 +99,7 @@ CoreBayRecord BossCoreRig::build_core_bay(engine::Node& boss_node, glm::vec3 cor
       engine::PI_F / 8.0f;
 
   // The seams glow in the cross-shaped gap the shut doors leave.
-  auto seam_glow = additive_glow({0.3f, 0.88f, 1.0f, 0.55f}, "4ce0ff", 1.4f);
+  auto seam_glow = additive_glow({.albedo = {0.3f, 0.88f, 1.0f, 0.55f}, .emission = hex_rgb("4ce0ff"), .energy = 1.4f});
   engine::Node& seams = *root.add_child(std::make_shared<engine::Node>("Seams"));
   seams.position = {0.0f, 0.142f, 0.0f};
   for (float turn : {0.0f, engine::PI_F / 2.0f})

@@ -59,7 +59,7 @@ struct TurretLooks {
   std::shared_ptr<engine::StandardMaterial> rib_mat = lit_metal("46505d", 0.86f, 0.34f);
   std::shared_ptr<engine::StandardMaterial> bowl_mat = lit_metal("07080a", 0.3f, 0.95f);
   std::shared_ptr<engine::StandardMaterial> arc_mat =
-      additive_glow({0.86f, 0.96f, 1.0f, 0.95f}, "9ce8ff", 7.5f);
+      additive_glow({.albedo = {0.86f, 0.96f, 1.0f, 0.95f}, .emission = hex_rgb("9ce8ff"), .energy = 7.5f});
   std::shared_ptr<const engine::Shader> crater_shader = game_shader("shaders/boss_crater");
   std::shared_ptr<engine::Texture> crater_mask =
       game_texture("assets/textures/vfx_explosion/vfx_turret_crater_mask.png");
@@ -165,7 +165,8 @@ TurretMountRecord BossTurretRig::build_turret_mount(engine::Node& boss_node, eng
   turret_model.position = glm::vec3(0.0f);
 
   TurretMountRecord record;
-  record.charge_mat = additive_glow({1.0f, 0.78f, 0.36f, 0.0f}, "ffbc52", 0.0f);
+  record.charge_mat =
+      additive_glow({.albedo = {1.0f, 0.78f, 0.36f, 0.0f}, .emission = hex_rgb("ffbc52"), .energy = 0.0f});
   for (float side : {-GLOW_STRIP_X, GLOW_STRIP_X})
     boss_looks::add_mesh(pivot, "ChargeGlow", shared.glow_strip, record.charge_mat, {side, 0.16f, -0.78f}, false);
   record.mount = engine::Handle<engine::Node>(&mount);

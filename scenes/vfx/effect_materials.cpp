@@ -11,15 +11,19 @@ std::shared_ptr<engine::StandardMaterial> lit_metal(std::string_view albedo_hex,
   return material;
 }
 
-std::shared_ptr<engine::StandardMaterial> additive_glow(glm::vec4 albedo, std::string_view emission_hex, float energy) {
+std::shared_ptr<engine::StandardMaterial> additive_glow(const GlowLook& look) {
   auto material = std::make_shared<engine::StandardMaterial>();
   material->shading = engine::Shading::Unshaded;
   material->transparency = engine::Transparency::Alpha;
   material->blend_mode = engine::BlendMode::Add;
-  material->albedo_color = albedo;
-  material->emission_enabled = true;
-  material->emission = hex_rgb(emission_hex);
-  material->emission_energy = energy;
+  material->albedo_color = look.albedo;
+  material->albedo_texture = look.texture;
+  material->billboard = look.billboard;
+  if (look.emission) {
+    material->emission_enabled = true;
+    material->emission = *look.emission;
+    material->emission_energy = look.energy;
+  }
   return material;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/mesh/primitives.h"
 #include "scenes/vfx/crossed_strips.h"
+#include "scenes/vfx/effect_materials.h"
 #include "scenes/vfx/streak_material.h"
 #include "world/art_resources.h"
 #include "world/colour.h"
@@ -17,17 +18,11 @@ std::shared_ptr<engine::ShaderMaterial> orb_material() {
 }
 
 std::shared_ptr<engine::StandardMaterial> halo_material() {
-  auto material = std::make_shared<engine::StandardMaterial>();
-  material->shading = engine::Shading::Unshaded;
-  material->transparency = engine::Transparency::Alpha;
-  material->blend_mode = engine::BlendMode::Add;
-  material->billboard = engine::BillboardMode::Enabled;
-  material->albedo_texture = game_texture("assets/textures/vfx_spark_streak.png");
-  material->albedo_color = {1.0f, 0.34f, 0.14f, 0.68f};
-  material->emission_enabled = true;
-  material->emission = hex_rgb("ff4824");
-  material->emission_energy = 2.2f;
-  return material;
+  return additive_glow({.albedo = {1.0f, 0.34f, 0.14f, 0.68f},
+                        .texture = game_texture("assets/textures/vfx_spark_streak.png"),
+                        .emission = hex_rgb("ff4824"),
+                        .energy = 2.2f,
+                        .billboard = engine::BillboardMode::Enabled});
 }
 
 std::shared_ptr<engine::MeshInstanceNode> glow_part(const char* name, std::shared_ptr<engine::Mesh> mesh,

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/mesh/primitives.h"
+#include "scenes/vfx/effect_materials.h"
 #include "scenes/vfx/explosion_effect_root.h"
 #include "scenes/vfx/explosion_shared.h"
 #include "world/art_resources.h"
@@ -40,16 +41,11 @@ void ImpactSpark::configure(glm::vec4 tint, bool missile_hit, bool is_mobile) {
 void ImpactSpark::build() {
   built = true;
   const SparkShared& shared = spark_shared();
-  flash_mat = std::make_shared<engine::StandardMaterial>();
-  flash_mat->shading = engine::Shading::Unshaded;
-  flash_mat->transparency = engine::Transparency::Alpha;
-  flash_mat->blend_mode = engine::BlendMode::Add;
-  flash_mat->billboard = engine::BillboardMode::Enabled;
-  flash_mat->albedo_texture = shared.flash_tex;
-  flash_mat->albedo_color = glm::vec4(glm::vec3(color), kFlashAlpha);
-  flash_mat->emission_enabled = true;
-  flash_mat->emission = glm::vec3(color);
-  flash_mat->emission_energy = is_missile ? 2.0f : 1.35f;
+  flash_mat = additive_glow({.albedo = glm::vec4(glm::vec3(color), kFlashAlpha),
+                             .texture = shared.flash_tex,
+                             .emission = glm::vec3(color),
+                             .energy = is_missile ? 2.0f : 1.35f,
+                             .billboard = engine::BillboardMode::Enabled});
   // The flash shares the explosions' unit quad.
   auto flash = std::make_shared<engine::MeshInstanceNode>("Flash", explosion_shared().unit_quad);
   flash->material_override = flash_mat;

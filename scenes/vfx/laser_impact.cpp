@@ -1,6 +1,7 @@
 #include "scenes/vfx/laser_impact.h"
 
 #include "engine/mesh/primitives.h"
+#include "scenes/vfx/effect_materials.h"
 #include "world/art_resources.h"
 #include "world/colour.h"
 
@@ -11,27 +12,17 @@ struct ImpactLooks {
   std::shared_ptr<engine::StandardMaterial> flare = flare_material();
   std::shared_ptr<engine::StandardMaterial> spark = spark_material();
 
-  static std::shared_ptr<engine::StandardMaterial> glowing(engine::BillboardMode billboard) {
-    auto material = std::make_shared<engine::StandardMaterial>();
-    material->shading = engine::Shading::Unshaded;
-    material->transparency = engine::Transparency::Alpha;
-    material->blend_mode = engine::BlendMode::Add;
-    material->billboard = billboard;
-    return material;
-  }
   static std::shared_ptr<engine::StandardMaterial> flare_material() {
-    auto material = glowing(engine::BillboardMode::Enabled);
-    material->albedo_texture = game_texture("assets/textures/vfx_muzzle_star.png");
-    material->albedo_color = {0.55f, 0.92f, 1.0f, 0.88f};
-    material->emission_enabled = true;
-    material->emission = hex_rgb("6ae6ff");
-    material->emission_energy = 1.85f;
-    return material;
+    return additive_glow({.albedo = {0.55f, 0.92f, 1.0f, 0.88f},
+                          .texture = game_texture("assets/textures/vfx_muzzle_star.png"),
+                          .emission = hex_rgb("6ae6ff"),
+                          .energy = 1.85f,
+                          .billboard = engine::BillboardMode::Enabled});
   }
   static std::shared_ptr<engine::StandardMaterial> spark_material() {
-    auto material = glowing(engine::BillboardMode::Particles);
+    auto material = additive_glow({.texture = game_texture("assets/textures/vfx_spark_streak.png"),
+                                   .billboard = engine::BillboardMode::Particles});
     material->vertex_color_as_albedo = true;
-    material->albedo_texture = game_texture("assets/textures/vfx_spark_streak.png");
     return material;
   }
 };
