@@ -9,8 +9,8 @@
 #include <string>
 
 #include "engine/app/app.h"
-#include "tests/support/scratch_data_folder.h"
 #include "flight/flight.h"
+#include "tests/support/scratch_data_folder.h"
 
 class OffscreenWindow {
  public:
