@@ -107,7 +107,7 @@ struct SettingsState {
   bool audio_muted = false;
   bool camera_shake_enabled = true;
   bool haptics_enabled = true;
-  bool mobile_gyro_aim_enabled = false;  // starts equal to mobile_controls
+  bool mobile_gyro_aim_enabled = false;  // starts on with touch controls where a pad reports tilt
   // The settings console, on every platform; the simulation is frozen while it is open. Every
   // stage starts with it closed.
   bool mobile_settings_open = false;

@@ -167,7 +167,7 @@ void Flight::process(double frame_delta) {
     return;
   }
   if (mobile_controls && mobile_gyro_aim_enabled && mode == GameMode::Play) {
-    touch_aim_direction = mobile_gyro_aim_direction();
+    touch_aim_direction = mobile_gyro_aim_direction(float(dt));
   }
   if (clear_active) {
     _update_clear_animation(dt);

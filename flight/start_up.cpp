@@ -39,11 +39,13 @@ void Flight::start_up() {
   render_settings.resolution_scale = web_mode ? 0.72f : 1.0f;
   render_settings.shadows = !web_mode;
   if (renderer) renderer->set_settings(render_settings);
+  // Pads plugged in before start-up; later ones arrive as hot-plug events (handle_input). They
+  // open before the profile is read: tilt aim defaults on only where a pad can report tilt, or the
+  // aim pad would hide behind an aim that never moves.
+  input().open_connected_pads();
+  if (!input().has_motion_sensor()) mobile_gyro_aim_enabled = false;
   load_profile();
   apply_audio_preferences();
-
-  // Pads plugged in before start-up; later ones arrive as hot-plug events (handle_input).
-  input().open_connected_pads();
   if (const std::vector<engine::PadInfo> pads = input().connected_pads(); !pads.empty()) {
     set_gamepad_active(true, pads.front().device);
   }

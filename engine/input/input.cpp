@@ -119,6 +119,7 @@ std::vector<InputEvent> Input::translate(const SDL_Event& sdl) {
       SDL_GameControllerSetSensorEnabled(controller, SDL_SENSOR_GYRO, SDL_TRUE);
       PadState& pad = pads_[device];
       pad.controller = controller;
+      pad.motion_sensor = SDL_GameControllerHasSensor(controller, SDL_SENSOR_ACCEL) == SDL_TRUE;
       const char* name = SDL_GameControllerName(controller);
       pad.name = name ? name : "";
       event.type = InputEvent::Type::GamepadAdded;
@@ -211,7 +212,14 @@ void Input::apply(const InputEvent& event) {
   }
 }
 
-void Input::add_synthetic_pad(int device, const std::string& name) { pads_[device].name = name; }
+void Input::add_synthetic_pad(int device, const std::string& name, bool motion_sensor) {
+  pads_[device].name = name;
+  pads_[device].motion_sensor = motion_sensor;
+}
+
+bool Input::has_motion_sensor() const {
+  return std::any_of(pads_.begin(), pads_.end(), [](const auto& entry) { return entry.second.motion_sensor; });
+}
 
 bool Input::key_held(int32_t keycode) const { return keys_held_.count(keycode) > 0; }
 bool Input::scancode_held(int32_t scancode) const { return scancodes_held_.count(scancode) > 0; }

@@ -33,7 +33,7 @@ class Input {
   // Applies a synthetic event to the polled state (tests); returns it for dispatch.
   const InputEvent& inject(const InputEvent& event);
   // A pad with no device behind it, for tests; its state follows injected events.
-  void add_synthetic_pad(int device, const std::string& name);
+  void add_synthetic_pad(int device, const std::string& name, bool motion_sensor = false);
   // Touch positions arrive normalised; this turns them into window pixels.
   void set_window_size(int width, int height);
 
@@ -46,6 +46,8 @@ class Input {
   // The last tilt reading: gravity in m/s^2 (zero without a sensor) and rotation in rad/s.
   glm::vec3 accelerometer() const { return last_accelerometer_; }
   glm::vec3 gyroscope() const { return last_gyroscope_; }
+  // A connected pad reports gravity: the only tilt source read here.
+  bool has_motion_sensor() const;
   float pad_axis(int device, GamepadAxis axis) const;
   bool pad_button(int device, GamepadButton button) const;
   std::vector<PadInfo> connected_pads() const;
@@ -72,6 +74,7 @@ class Input {
     float axes[int(GamepadAxis::Count)] = {};
     bool buttons[int(GamepadButton::Count)] = {};
     void* controller = nullptr;  // SDL_GameController*, null for synthetic pads
+    bool motion_sensor = false;  // it has an accelerometer
   };
   std::map<int, PadState> pads_;
   glm::vec2 window_size_{1440.0f, 900.0f};

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <glm/geometric.hpp>
 
 #include "flight_fixture.h"
@@ -110,6 +111,20 @@ TEST_F(AimInputTest, TiltAimCalibratesAtTheStageStartAndEases) {
   game.calibrate_gyro_aim();
   EXPECT_EQ(game.gyro_aim_direction, glm::vec2(0.0f));
   EXPECT_EQ(game.mobile_gyro_aim_direction(0.1f), glm::vec2(0.0f));
+}
+
+TEST_F(AimInputTest, TheFrameLoopEasesTiltAimByTheFrameTime) {
+  for (double frame : {1.0 / 60.0, 0.02, 0.04}) {
+    engine::PlatformFlags touch;
+    touch.touch_preview = true;
+    Flight& game = boot(touch);
+    game.mobile_gyro_aim_enabled = true;
+    tilt({0.0f, 9.8f, 0.0f});
+    game.start();
+    tilt({3.6f, 9.8f, 0.0f});  // full aim to the right
+    game.process(frame);
+    EXPECT_NEAR(game.touch_aim_direction.x, 1.0 - std::exp(-8.0 * frame), 1e-4) << frame;
+  }
 }
 
 TEST_F(AimInputTest, CannonTurnsWithTouchAimOnly) {

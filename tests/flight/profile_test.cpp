@@ -81,6 +81,7 @@ TEST_F(ProfileTest, TiltAimKeyIsReadOnlyWithTouchControls) {
   write_profile("[controls]\ngyro_aim_enabled = false\n");
   engine::PlatformFlags touch;
   touch.touch_preview = true;
+  input_.add_synthetic_pad(0, "Sony DualSense Wireless Controller", true);  // tilt would default on
   EXPECT_FALSE(boot(touch).mobile_gyro_aim_enabled);
   write_profile("[controls]\ngyro_aim_enabled = true\n");
   Flight& desktop_game = boot();

@@ -52,13 +52,21 @@ TEST_F(StartUpTest, AutotestFliesStageOneAndSavesItsCheckpointAndProfile) {
   EXPECT_EQ(*read_profile().get("score", "best"), engine::StoreValue(4321));
 }
 
-TEST_F(StartUpTest, TouchPreviewTurnsOnTouchControlsAndTilt) {
-  engine::PlatformFlags flags;
-  flags.touch_preview = true;
-  Flight& game = boot(flags);
-  EXPECT_TRUE(game.mobile_controls);
-  EXPECT_TRUE(game.mobile_gyro_aim_enabled);
-  EXPECT_EQ(game.flight_trails->max_tracks, 20);
+TEST_F(StartUpTest, TouchPreviewTurnsOnTouchControlsAndTiltOnlyWhereAPadReportsTilt) {
+  struct Case {
+    const char* name;
+    bool sensor_pad;
+  };
+  for (const Case& c : {Case{"no motion sensor", false}, Case{"a pad with a motion sensor", true}}) {
+    input_.add_synthetic_pad(0, "Sony DualSense Wireless Controller", c.sensor_pad);
+    engine::PlatformFlags flags;
+    flags.touch_preview = true;
+    Flight& game = boot(flags);
+    EXPECT_TRUE(game.mobile_controls) << c.name;
+    // Tilt aim on hides the aim pad: without a sensor it would leave nothing to aim with.
+    EXPECT_EQ(game.mobile_gyro_aim_enabled, c.sensor_pad) << c.name;
+    EXPECT_EQ(game.flight_trails->max_tracks, 20) << c.name;
+  }
 }
 
 TEST_F(StartUpTest, PadConnectedAtBootDrivesThePromptsFromTheStart) {
