@@ -90,7 +90,8 @@ void Flight::_poll_gamepad_continuous(double frame_delta) {
   if (pads.empty()) return;
   const int live_pad = gamepad_device >= 0 ? gamepad_device : pads.front().device;
 
-  if (mode == GameMode::Play && !clear_active && !mobile_settings_open) {
+  // A cutscene can play over a frozen stage in "play"; the trigger must not dash under it.
+  if (mode == GameMode::Play && !clear_active && !mobile_settings_open && !story_cutscene_active) {
     const float trigger = controller_trigger_right(input_);
     if (trigger > TRIGGER_PRESS && !_rt_dash_latch) {
       _rt_dash_latch = true;

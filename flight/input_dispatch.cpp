@@ -76,7 +76,10 @@ void handle_pad_axis(Flight& game, const InputEvent& event) {
   if (event.pad_axis != engine::GamepadAxis::TriggerRight) return;
   if (event.axis_value > TRIGGER_DASH_PULL && !game._rt_dash_latch) {
     game._rt_dash_latch = true;
-    if (game.mode == GameMode::Play && !game.clear_active && !game.mobile_settings_open) game.trigger_phase_dash();
+    if (game.mode == GameMode::Play && !game.clear_active && !game.mobile_settings_open &&
+        !game.story_cutscene_active) {
+      game.trigger_phase_dash();
+    }
   } else if (event.axis_value < TRIGGER_DASH_RELEASE) {
     game._rt_dash_latch = false;
   }
@@ -173,13 +176,16 @@ void handle_key_or_mouse(Flight& game, const InputEvent& event) {
   if (event.keycode == SDLK_RETURN) {
     if (game.mode == GameMode::Won || game.mode == GameMode::Lost) return game.launch_post_sortie();
     if (game.mode == GameMode::Ready) {
-      return game.hangar_view_mode == HangarView::Home ? game._activate_hangar_focus() : game.launch_from_hangar("continue");
+      return game.hangar_view_mode == HangarView::Home ? game._activate_hangar_focus()
+                                                       : game.launch_from_hangar("continue");
     }
   }
   if (event.keycode == SDLK_ESCAPE) {
     if (game.mode == GameMode::Play) return game.pause_game();
-    if (game.mode == GameMode::Ready && game.hangar_view_mode == HangarView::Prep) return game.set_hangar_view_mode(HangarView::Home);
-    if (game.mode == GameMode::Won || game.mode == GameMode::Lost) return game.return_to_main_hangar(false, HangarView::Prep);
+    if (game.mode == GameMode::Ready && game.hangar_view_mode == HangarView::Prep)
+      return game.set_hangar_view_mode(HangarView::Home);
+    if (game.mode == GameMode::Won || game.mode == GameMode::Lost)
+      return game.return_to_main_hangar(false, HangarView::Prep);
   }
   if (game.mode == GameMode::Play && event.keycode == SDLK_q) return game.switch_weapon();
   if (game.mode == GameMode::Play && event.keycode == SDLK_e) return game.bomb();

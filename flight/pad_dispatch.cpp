@@ -23,14 +23,8 @@ void Flight::_handle_joypad_button(const engine::InputEvent& event) {
   const GamepadButton button = event.pad_button;
   const bool in_debrief = mode == GameMode::Won || mode == GameMode::Lost;
 
-  if (mode == GameMode::Play && !clear_active && !mobile_settings_open && button == GamepadButton::A) {
-    // A confirms the briefings of steps 0 and 4, which start a drill; at the statistics briefing it
-    // would skip the lesson, so there and at every other moment A dashes.
-    const bool confirm_briefing =
-        tutorial_mode && tutorial_briefing_active && (tutorial_step == 0 || tutorial_step == 4);
-    return confirm_briefing ? advance_tutorial_step() : trigger_phase_dash();
-  }
-  // An open panel takes every other button, through its host, in the panels' priority order.
+  // An open panel takes every button, through its host, in the panels' priority order: a cutscene
+  // first, also the one a new campaign plays over a frozen stage in "play".
   if (touch_controls) {
     switch (touch_controls->open_panel()) {
       case OpenPanel::Cutscene: return touch_controls->handle_cutscene_gamepad(button);
@@ -39,6 +33,13 @@ void Flight::_handle_joypad_button(const engine::InputEvent& event) {
       case OpenPanel::Settings: return touch_controls->handle_settings_gamepad(button, false);
       case OpenPanel::None: break;
     }
+  }
+  if (mode == GameMode::Play && !clear_active && button == GamepadButton::A) {
+    // A confirms the briefings of steps 0 and 4, which start a drill; at the statistics briefing it
+    // would skip the lesson, so there and at every other moment A dashes.
+    const bool confirm_briefing =
+        tutorial_mode && tutorial_briefing_active && (tutorial_step == 0 || tutorial_step == 4);
+    return confirm_briefing ? advance_tutorial_step() : trigger_phase_dash();
   }
   if (mode != GameMode::Upgrade && !clear_active && button == GamepadButton::Back) return open_settings();
 

@@ -196,6 +196,50 @@ TEST_F(InputDispatchTest, PadButtonsActByModeAndPressesOnly) {
   }
 }
 
+TEST_F(InputDispatchTest, ACutsceneOverPlayTakesEveryPadButtonAndTheTrigger) {
+  // A new campaign from the console during a run plays the prologue over the frozen field.
+  Flight& game = boot_returning();
+  input_.add_synthetic_pad(0, "pad");
+  game.start_at_stage(1);
+  game.upgrades_pending = 0;
+  game.mode = GameMode::Play;
+  game.start_new_campaign_overwrite();
+  ASSERT_TRUE(game.story_cutscene_active);
+  ASSERT_EQ(game.mode, GameMode::Play);
+  pad(game, GamepadButton::A);
+  EXPECT_EQ(game.story_cutscene_index, 1);
+  // The trigger, polled each frame and as an event.
+  InputEvent pull;
+  pull.type = InputEvent::Type::GamepadAxis;
+  pull.device = 0;
+  pull.pad_axis = GamepadAxis::TriggerRight;
+  pull.axis_value = 1.0f;
+  input_.inject(pull);
+  game.process(1.0 / 60.0);
+  game._rt_dash_latch = false;
+  trigger(game, 1.0f);
+  EXPECT_EQ(game.phase_dash_time, 0.0) << "no dash on the frozen field";
+  EXPECT_EQ(game.phase_dash_cd, 0.0);
+  pad(game, GamepadButton::B);
+  EXPECT_FALSE(game.story_cutscene_active);
+}
+
+TEST_F(InputDispatchTest, PadAConfirmsTheDrillBriefingsAndDashesElsewhere) {
+  struct Case {
+    int step;
+    bool confirms;
+  };
+  for (const Case& c : {Case{0, true}, Case{3, false}, Case{4, true}}) {
+    Flight& game = boot_returning();
+    game.start_tutorial(true);
+    game._setup_tutorial_step(c.step);
+    ASSERT_TRUE(game.tutorial_briefing_active) << c.step;
+    pad(game, GamepadButton::A);
+    EXPECT_EQ(game.tutorial_briefing_active, !c.confirms) << c.step;
+    EXPECT_EQ(game.phase_dash_time > 0.0, !c.confirms) << c.step;
+  }
+}
+
 TEST_F(InputDispatchTest, StartDoesNotPauseTheTutorial) {
   Flight& game = boot_returning();
   game.mode = GameMode::Play;
