@@ -250,10 +250,13 @@ void HangarShowcase::add_drag_delta(glm::vec2 pixels) {
   add_orbit_delta(DRAG_YAW_PER_PIXEL * pixels.x, DRAG_PITCH_PER_PIXEL * pixels.y);
 }
 
-void HangarShowcase::set_camera_preset(int preset) {
+void HangarShowcase::set_camera_preset(int preset, bool instant) {
   camera_preset_ = std::clamp(preset, 0, 1);
   target_yaw_ = camera_preset_ == 0 ? DEFAULT_YAW : BLUEPRINT_YAW;
   target_pitch_ = camera_preset_ == 0 ? DEFAULT_PITCH : BLUEPRINT_PITCH;
+  if (!instant) return;
+  orbit_yaw_ = target_yaw_;
+  orbit_pitch_ = target_pitch_;
 }
 
 void HangarShowcase::place_parts() {
@@ -329,8 +332,8 @@ void HangarShowcase::tick(double delta, const glm::vec3& combat_home, const glm:
   if (entry_t_ < 1.0f) entry_t_ = std::min(1.0f, entry_t_ + float(delta / ENTRY_DURATION));
   const float explode_target = exploded && !launch_active_ ? 1.0f : 0.0f;
   explode_t = move_toward(explode_t, explode_target, step * (launch_active_ ? LAUNCH_FOLD_RATE : EXPLODE_RATE));
-  workshop_t_ = move_toward(workshop_t_, workshop_framing && !launch_active_ ? 1.0f : 0.0f,
-                            step * WORKSHOP_FRAMING_RATE);
+  workshop_t_ =
+      move_toward(workshop_t_, workshop_framing && !launch_active_ ? 1.0f : 0.0f, step * WORKSHOP_FRAMING_RATE);
   home_t_ = move_toward(home_t_, home_framing && !workshop_framing && !launch_active_ ? 1.0f : 0.0f,
                         step * HOME_FRAMING_RATE);
   const double ease = engine::ease_factor(ORBIT_EASE_RATE, delta);

@@ -59,8 +59,9 @@ class HangarShowcase {
   void begin_launch_transition(const std::function<void()>& continuation);
   bool launch_active() const { return launch_active_; }
   float entry_t() const { return entry_t_; }
-  // Camera framings 0 and 1.
-  void set_camera_preset(int preset);
+  // Camera framings 0 (three-quarter view) and 1 (top-down blueprint view); the orbit eases there,
+  // or stands there at once with `instant`.
+  void set_camera_preset(int preset, bool instant = false);
   int camera_preset() const { return camera_preset_; }
   // The label anchors of the current frame for a viewport of that size; empty while assembled.
   std::vector<CalloutItemRecord> get_callout_items(const engine::CameraNode* camera, glm::vec2 viewport) const;

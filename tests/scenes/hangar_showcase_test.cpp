@@ -325,6 +325,24 @@ TEST_F(ShowcaseFixture, DragOrbitsTheTargetAndClampsThePitch) {
   EXPECT_GT(std::abs(std::atan2(mid_swing.x, -mid_swing.z) - -0.66f), 0.3f);
 }
 
+TEST_F(ShowcaseFixture, APresetSwitchEasesOrStandsThereAtOnce) {
+  struct Case {
+    const char* name;
+    bool instant;
+    bool there_after_a_frame;
+  };
+  for (const Case& c : {Case{"eased", false, false}, Case{"instant", true, true}}) {
+    showcase->set_active(true);
+    showcase->set_camera_preset(0, true);
+    showcase->set_camera_preset(1, c.instant);
+    EXPECT_EQ(showcase->camera_preset(), 1) << c.name;
+    showcase->tick(1.0 / 60.0, {}, {});
+    const glm::vec3 towards_camera = -camera->forward();
+    const float pitch = std::asin(towards_camera.y);
+    EXPECT_EQ(std::abs(pitch - 1.18f) < 0.01f, c.there_after_a_frame) << c.name << " pitch " << pitch;
+  }
+}
+
 TEST_F(ShowcaseFixture, FlyInComesFromBehindAndSettles) {
   showcase->set_active(true, true);
   engine::Node* holder = showcase->model_root->parent();
@@ -372,7 +390,7 @@ TEST_F(ShowcaseFixture, LaunchBlendsIntoTheCombatCameraAndRunsOnce) {
   showcase->begin_launch_transition(second.continuation());  // ignored
   showcase->tick(0.1, home, focus);
   EXPECT_NEAR(showcase->explode_t, 1.0f - 0.58f, 1e-5f);  // folds at 5.8 per second
-  showcase->toggle_exploded();  // stays requested, but cannot open while launching
+  showcase->toggle_exploded();                            // stays requested, but cannot open while launching
   showcase->tick(0.14, home, focus);
   EXPECT_GT(camera->fov_degrees, 34.0f);
   EXPECT_LT(camera->fov_degrees, 38.0f);
