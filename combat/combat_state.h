@@ -178,7 +178,6 @@ struct BossStageStart {
   double boss_laser_clock = 0.0;
   bool boss_laser_active = false;
   double boss_sway_phase = 0.0;
-  double boss_sweep = 1.0;
   double escort_timer = 12.0;
 };
 

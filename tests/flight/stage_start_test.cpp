@@ -21,7 +21,6 @@ class StageStartTest : public FlightTest {
     game.boss_spawned = true;
     game.boss_health = 1.0;
     game.boss_laser_active = true;
-    game.boss_sweep = false;
     game.escort_timer = 1.0;
     game.boss_enraged = true;
     game.phase_dash_cd = 2.0;
@@ -88,7 +87,6 @@ TEST_F(StageStartTest, ADirtyRootComesOutAtTheStageOpening) {
   EXPECT_EQ(game.boss_phase, 1);
   EXPECT_FALSE(game.boss_spawned);
   EXPECT_EQ(game.boss_health, game.boss_max);
-  EXPECT_TRUE(game.boss_sweep);
   EXPECT_EQ(game.escort_timer, 12.0);
   EXPECT_FALSE(game.boss_enraged);
   EXPECT_EQ(game.phase_dash_cd, 0.0);
