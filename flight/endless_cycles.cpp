@@ -41,13 +41,10 @@ int cycle_chips(int cycle, int harvest_level) {
 
 // Both ways in: the run kind and the first cycle's counters, before the stage reset.
 void enter_endless_run(Flight& game) {
-  game.tutorial_mode = false;
-  game.workshop_open = false;
-  game.endless_mode = true;
+  game._begin_run(RunKind::Endless);
   game.endless_cycle = 1;
   game.endless_chips_banked = 0;
   game.endless_boss_kills = 0;
-  game.short_mission = false;
   game.stage = 1;
 }
 
@@ -55,8 +52,6 @@ void enter_endless_run(Flight& game) {
 
 void Flight::start_endless_from_hangar() {
   enter_endless_run(*this);
-  tutorial_from_boot = false;
-  new_run_confirmation = false;
   selected_start_stage = ENDLESS_STAGE_CODE;
   _begin_stage(false);
   _setup_endless_cycle(1);
@@ -65,7 +60,6 @@ void Flight::start_endless_from_hangar() {
   rerolls = 2 + meta_protocol_level(REROLL_PROTOCOL);
   upgrades_pending = starting_draft_total;
   bounty_draft_active = true;
-  checkpoint_pending = false;  // endless runs never keep a checkpoint
   roll_upgrades();
   mode = GameMode::Upgrade;
 }

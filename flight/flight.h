@@ -135,9 +135,15 @@ class Flight : public engine::FrameClient,
   glm::vec3 mouse_world_target() const { return mouse_world_target(input_.mouse_position()); }
   glm::vec3 cannon_direction() const;
   void calibrate_gyro_aim();
-  glm::vec2 mobile_gyro_aim_direction(float delta = 1.0f / 60.0f);
+  // The smoothed tilt aim after `delta` seconds of frame time.
+  glm::vec2 mobile_gyro_aim_direction(float delta);
 
   // Runs and stages (flight/runs.cpp): the run entries and the current stage's accessors.
+  // Every entry that begins a run, of any kind, passes through `_begin_run` before its stage
+  // reset: it closes the hangar's panels, ends whatever run was on and sets the run-kind flags.
+  void _begin_run(RunKind kind);
+  // The one reset of every way out of the tutorial, and of every run start.
+  void _leave_tutorial_and_hints();
   void start();
   void start_at_stage(int target_stage, bool is_short = false);
   void request_new_run();
@@ -156,7 +162,6 @@ class Flight : public engine::FrameClient,
   int stage_variant() const;
   int asteroid_count() const;
   bool in_ring_storm() const;
-  void _leave_tutorial_and_hints();
 
   // Endless runs (flight/endless_cycles.cpp): a fresh build from the hangar or the won campaign's
   // build carried on; each cycle takes the stage and affix of its row, and the kill of its last
@@ -193,6 +198,8 @@ class Flight : public engine::FrameClient,
 
   // Hangar, pause and launch flow (flight/hangar_flow.cpp).
   void enter_hangar(bool play_fly_in = true);
+  // The showcase is carrying a launch out: no panel opens over it and nothing calls it back.
+  bool launch_transition_running() const;
   void return_to_main_hangar(bool play_fly_in = false, HangarView target_view = HangarView::Home);
   void set_hangar_view_mode(HangarView target_view);
   // A negative tab reopens the console on the tab it showed last.

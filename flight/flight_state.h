@@ -24,6 +24,8 @@
 enum class GameMode { Ready, Play, Pause, Upgrade, Won, Lost };
 // The hangar screen shown in "ready", "won" and "lost".
 enum class HangarView { Home, Prep };
+// What a run flies: a campaign (full length or short timings), the tutorial or the endless cycles.
+enum class RunKind { Campaign, ShortMission, Tutorial, Endless };
 
 // RGBA in 0..1.
 using Color = glm::vec4;

@@ -71,7 +71,12 @@ void Flight::enter_hangar(bool play_fly_in) {
   mobile_settings_open = false;
 }
 
+bool Flight::launch_transition_running() const { return hangar_showcase && hangar_showcase->launch_active(); }
+
 void Flight::return_to_main_hangar(bool play_fly_in, HangarView target_view) {
+  // A launch under way is committed: backing out of the debrief now would leave its run to start
+  // from the hangar, a resume or a new campaign in place of the retry.
+  if (launch_transition_running()) return;
   close_settings();
   close_workshop();
   // A tutorial left midway must not carry its step card into the next run.
@@ -110,7 +115,9 @@ void Flight::open_settings(int tab_idx) {
     touch_controls->reset_touches();
     touch_controls->reset_settings_focus();
   }
-  if (tutorial_mode && tutorial_step == TUTORIAL_STATS_STEP && tab_idx == SettingsMenu::STATS_TAB)
+  // Reopened on the tab it showed last, the console may open on the statistics page as well.
+  const int shown_tab = touch_controls ? touch_controls->settings_tab : tab_idx;
+  if (tutorial_mode && tutorial_step == TUTORIAL_STATS_STEP && shown_tab == SettingsMenu::STATS_TAB)
     tutorial_stats_opened = true;
 }
 
@@ -194,6 +201,7 @@ void Flight::_activate_pause_focus() {
 
 void Flight::launch_post_sortie() {
   if (workshop_open) close_workshop();
+  if (archive_open) close_archive(false);
   if (mode == GameMode::Won) {
     if (clear_active) return skip_clear_animation();
     if (campaign_complete()) return through_launch_transition(*this, [this] { continue_into_endless(); });
@@ -206,9 +214,12 @@ void Flight::launch_post_sortie() {
 }
 
 void Flight::launch_from_hangar(const std::string& kind) {
+  // One launch at a time: a second request during the transition changes nothing.
+  if (launch_transition_running()) return;
   if (workshop_open) close_workshop();
   if (archive_open) close_archive(false);
-  if ((kind == "new" || !story_prologue_seen) && !headless()) {
+  // Like every cutscene, the prologue plays only in a game that keeps what it marks as seen.
+  if ((kind == "new" || !story_prologue_seen) && persist_results && !headless()) {
     // The prologue plays first; the cutscene commits the launch when it ends or is skipped.
     story_prologue_seen = true;
     save_meta_progress();

@@ -6,6 +6,7 @@
 
 #include "engine/store/store.h"
 #include "flight/flight.h"
+#include "scenes/hangar_showcase.h"
 #include "world/colour.h"
 
 namespace {
@@ -55,6 +56,9 @@ void open_drafts_or_capture(Flight& game, int drafts) {
   game.mode = GameMode::Upgrade;
 }
 
+// A retry or restart flies on as the run it was.
+RunKind campaign_kind(const Flight& game) { return game.short_mission ? RunKind::ShortMission : RunKind::Campaign; }
+
 bool holds_checkpoint_of(const Flight& game, int of_stage) {
   const auto& checkpoint = game.stage_checkpoint;
   return checkpoint.has_value() && checkpoint->stage == of_stage && !checkpoint->cleared;
@@ -101,19 +105,34 @@ bool Flight::campaign_complete() const { return mode == GameMode::Won && stage >
 void Flight::_leave_tutorial_and_hints() {
   tutorial_mode = false;
   tutorial_from_boot = false;
+  tutorial_briefing_active = false;
   tutorial_skip_hold = 0.0;
   tutorial_skip_mouse_held = false;
   tutorial_spotlight.clear();
   clear_hint_cards();
+  q_key_pulse = 0.0;
+  e_key_pulse = 0.0;
+  space_key_pulse = 0.0;
+}
+
+void Flight::_begin_run(RunKind kind) {
+  // A panel left open would stay over the stage and take its clicks and pad presses.
+  workshop_open = false;
+  archive_open = false;
+  if (hangar_showcase) hangar_showcase->workshop_framing = false;
+  _leave_tutorial_and_hints();
+  tutorial_mode = kind == RunKind::Tutorial;
+  endless_mode = kind == RunKind::Endless;
+  short_mission = kind == RunKind::ShortMission;
+  new_run_confirmation = false;
+  // A capture still due from the run left behind must not land in this one.
+  checkpoint_pending = false;
+  starting_draft_total = 0;
+  emp_detonation_window = 0.0;
 }
 
 void Flight::start() {
-  _leave_tutorial_and_hints();
-  endless_mode = false;
-  workshop_open = false;
-  emp_detonation_window = 0.0;
-  new_run_confirmation = false;
-  starting_draft_total = 0;
+  _begin_run(campaign_kind(*this));
   stage = 1;
   selected_start_stage = 1;
   _begin_stage(false);
@@ -126,10 +145,7 @@ void Flight::start_at_stage(int target_stage, bool is_short) {
     start_endless_from_hangar();
     return;
   }
-  _leave_tutorial_and_hints();
-  endless_mode = false;
-  short_mission = is_short;
-  new_run_confirmation = false;
+  _begin_run(is_short ? RunKind::ShortMission : RunKind::Campaign);
   stage = std::clamp(target_stage, 1, MAX_STAGE);
   selected_start_stage = stage;
   _begin_stage(false);
@@ -165,6 +181,7 @@ void Flight::start_or_retry() {
   if (mode == GameMode::Ready) {
     short_mission = false;  // a resumed campaign always runs full length
     if (load_campaign()) {
+      _begin_run(RunKind::Campaign);
       _restore_stage_checkpoint();
       _begin_stage(true);
       if (stage_checkpoint && stage_checkpoint->cleared) {
@@ -182,6 +199,7 @@ void Flight::start_or_retry() {
       return;
     }
   } else if (mode == GameMode::Lost && stage > 1 && stage_checkpoint) {
+    _begin_run(campaign_kind(*this));
     _restore_stage_checkpoint();
     _begin_stage(true);
     return;
@@ -201,6 +219,7 @@ void Flight::restart_current_stage() {
     return;
   }
   if (stage > 1 && holds_checkpoint_of(*this, stage)) {
+    _begin_run(campaign_kind(*this));
     _restore_stage_checkpoint();
     _begin_stage(true);
     return;
@@ -214,7 +233,7 @@ void Flight::start_new_campaign_overwrite() {
   short_mission = false;
   if (mode == GameMode::Ready) {
     launch_from_hangar("new");
-  } else if (!headless()) {
+  } else if (persist_results && !headless()) {
     _stop_beam_audio();
     story_prologue_seen = true;
     save_meta_progress();

@@ -173,30 +173,20 @@ bool paused_after_action(const Flight& game, double pause) {
 
 // Ends the tutorial for good and goes back to the hangar home with the showcase fly-in.
 void graduate(Flight& game) {
-  game.tutorial_mode = false;
-  game.tutorial_from_boot = false;
-  game.tutorial_briefing_active = false;
-  game.tutorial_skip_hold = 0.0;
-  game.tutorial_skip_mouse_held = false;
+  game._leave_tutorial_and_hints();
   game.return_to_main_hangar(true);
 }
 
 }  // namespace
 
 void Flight::start_tutorial(bool from_boot) {
-  new_run_confirmation = false;
-  short_mission = false;
-  endless_mode = false;
-  starting_draft_total = 0;
+  // Before the stage reset, so that it raises the tutorial's banner and not stage 1's.
+  _begin_run(RunKind::Tutorial);
   stage = 1;
   selected_start_stage = 1;
-  // Set before the stage reset, so that it raises the tutorial's banner and not stage 1's.
-  tutorial_mode = true;
   _begin_stage(false);
 
   tutorial_from_boot = from_boot;
-  tutorial_skip_hold = 0.0;
-  tutorial_skip_mouse_held = false;
   tutorial_step = 0;
   tutorial_step_clock = 0.0;
   tutorial_action_done_at = -1.0;

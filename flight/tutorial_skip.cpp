@@ -23,16 +23,8 @@ bool is_tutorial_skip_held(const Flight& game) {
 void skip_tutorial(Flight& game) {
   if (!game.tutorial_mode) return;
   const bool fly_in = game.tutorial_from_boot;
-  game.tutorial_mode = false;
-  game.tutorial_from_boot = false;
-  game.tutorial_spotlight.clear();
+  game._leave_tutorial_and_hints();
   game.tutorial_done = true;
-  game.tutorial_skip_hold = 0.0;
-  game.tutorial_skip_mouse_held = false;
-  game.clear_hint_cards();
-  game.q_key_pulse = 0.0;
-  game.e_key_pulse = 0.0;
-  game.space_key_pulse = 0.0;
   game.save_progress_and_hints();
   game.play_ui_click();
   game.return_to_main_hangar(fly_in);

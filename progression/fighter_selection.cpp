@@ -47,7 +47,7 @@ void Flight::select_start_stage(int stage_code) {
 }
 
 void Flight::open_workshop() {
-  if (!in_hangar_view()) return;
+  if (!in_hangar_view() || launch_transition_running()) return;
   mobile_settings_open = false;
   archive_open = false;
   workshop_open = true;

@@ -205,7 +205,7 @@ void Flight::_tick_stage_story_beats() {
 }
 
 void Flight::open_archive() {
-  if (!in_hangar_view() || clear_active || story_cutscene_active) return;
+  if (!in_hangar_view() || clear_active || story_cutscene_active || launch_transition_running()) return;
   mobile_settings_open = false;
   workshop_open = false;
   if (hangar_showcase) hangar_showcase->workshop_framing = false;

@@ -1,10 +1,13 @@
 #include <SDL_keycode.h>
 
+#include <functional>
 #include <string_view>
 #include <vector>
 
 #include "flight_fixture.h"
 #include "scenes/player_ship_rig.h"
+#include "ui/settings_menu.h"
+#include "ui/touch_controls.h"
 
 namespace {
 
@@ -20,6 +23,12 @@ class HangarFlowTest : public FlightTest {
 };
 
 using Rows = std::vector<std::string_view>;
+
+// One way of doing something, named for the failure message.
+struct Action {
+  const char* name;
+  std::function<void(Flight&)> act;
+};
 
 TEST_F(HangarFlowTest, RowsFollowModeViewSaveAndTouch) {
   struct Case {
@@ -107,6 +116,10 @@ TEST_F(HangarFlowTest, SortieRowLaunchesTheTutorialOnlyWhileItIsDueAndSelected) 
   game.selected_start_stage = 0;
   game._activate_hangar_focus();
   EXPECT_EQ(game.hangar_view_mode, HangarView::Home);  // the tutorial launch, not the prep view
+  run_launch_out(game);
+  EXPECT_TRUE(game.tutorial_mode);
+  EXPECT_EQ(game.tutorial_step, 0);
+  EXPECT_EQ(game.mode, GameMode::Play);
 }
 
 TEST_F(HangarFlowTest, SecondaryRowResumesAnotherStageOrArmsANewCampaign) {
@@ -217,6 +230,132 @@ TEST_F(HangarFlowTest, ClosingTheStatisticsPageCompletesTheTutorialLesson) {
   EXPECT_EQ(game.hint_done_label, "已掌握实时属性页 · 战斗中随时按 C 可暂停查构筑");
 }
 
+TEST_F(HangarFlowTest, StatisticsOpenedThroughTheLastShownTabCountsForTheTutorialLesson) {
+  const Action cases[] = {
+      {"F1", [](Flight& game) { key(game, SDLK_F1); }},
+      {"pause menu settings item",
+       [](Flight& game) {
+         game.mode = GameMode::Pause;
+         game.pause_focus_idx = 4;
+         game._activate_pause_focus();
+       }},
+  };
+  for (const Action& c : cases) {
+    Flight& game = boot_returning();
+    game.start_tutorial(true);
+    game._setup_tutorial_step(3);
+    game.touch_controls->settings_tab = SettingsMenu::STATS_TAB;  // the console last showed statistics
+    c.act(game);
+    ASSERT_TRUE(game.mobile_settings_open) << c.name;
+    EXPECT_TRUE(game.tutorial_stats_opened) << c.name;
+    game.close_settings();
+    EXPECT_TRUE(game.tutorial_stats_closed) << c.name;
+  }
+  // Opened on another tab, the lesson still waits.
+  Flight& game = boot_returning();
+  game.start_tutorial(true);
+  game._setup_tutorial_step(3);
+  game.touch_controls->settings_tab = 1;
+  game.open_settings();
+  EXPECT_FALSE(game.tutorial_stats_opened);
+}
+
+TEST_F(HangarFlowTest, NoPanelOpensWhileALaunchRuns) {
+  // The keys and the screens' chip pill and archive card, which call the openers.
+  const Action cases[] = {
+      {"U", [](Flight& game) { key(game, SDLK_u); }},
+      {"L", [](Flight& game) { key(game, SDLK_l); }},
+      {"chip pill", [](Flight& game) { game.open_workshop(); }},
+      {"archive card", [](Flight& game) { game.open_archive(); }},
+  };
+  for (const Action& c : cases) {
+    Flight& game = boot_returning();
+    game.set_hangar_view_mode(HangarView::Prep);
+    key(game, SDLK_RETURN);
+    ASSERT_TRUE(game.hangar_showcase->launch_active()) << c.name;
+    c.act(game);
+    EXPECT_FALSE(game.workshop_open) << c.name;
+    EXPECT_FALSE(game.archive_open) << c.name;
+    run_launch_out(game);
+    EXPECT_EQ(game.mode, GameMode::Play) << c.name;
+    EXPECT_FALSE(game.workshop_open || game.archive_open) << c.name;
+  }
+}
+
+TEST_F(HangarFlowTest, EveryRunStartClosesThePanelsAndEndsTheOtherRunKinds) {
+  struct Case {
+    const char* name;
+    std::function<void(Flight&)> begin;
+    bool tutorial;
+    bool endless;
+    bool is_short;
+  };
+  const Case cases[] = {
+      {"new campaign", [](Flight& game) { game.start(); }, false, false, true},  // a retried short run stays short
+      {"stage", [](Flight& game) { game.start_at_stage(2); }, false, false, false},
+      {"short mission", [](Flight& game) { game.start_at_stage(2, true); }, false, false, true},
+      {"tutorial", [](Flight& game) { game.start_tutorial(true); }, true, false, false},
+      {"endless from the hangar", [](Flight& game) { game.start_endless_from_hangar(); }, false, true, false},
+      {"endless after the campaign",
+       [](Flight& game) {
+         game.mode = GameMode::Won;
+         game.continue_into_endless();
+       },
+       false, true, false},
+      {"hangar resume", [](Flight& game) { game.start_or_retry(); }, false, false, false},
+  };
+  for (const Case& c : cases) {
+    Flight& game = boot_returning();
+    // What a run left behind and panels that were open when the launch came.
+    game.workshop_open = true;
+    game.archive_open = true;
+    game.tutorial_mode = true;
+    game.tutorial_from_boot = true;
+    game.tutorial_spotlight = "stats";
+    game.endless_mode = true;
+    game.short_mission = true;
+    game.new_run_confirmation = true;
+    game.hint_done_time = 2.0;
+    game.hint_done_label = "done";
+    c.begin(game);
+    EXPECT_FALSE(game.workshop_open) << c.name;
+    EXPECT_FALSE(game.archive_open) << c.name;
+    EXPECT_EQ(game.tutorial_mode, c.tutorial) << c.name;
+    EXPECT_EQ(game.tutorial_from_boot, c.tutorial) << c.name;
+    EXPECT_EQ(game.endless_mode, c.endless) << c.name;
+    EXPECT_EQ(game.short_mission, c.is_short) << c.name;
+    EXPECT_FALSE(game.new_run_confirmation) << c.name;
+    EXPECT_EQ(game.hint_done_time, 0.0) << c.name;
+    if (!c.tutorial) {
+      EXPECT_EQ(game.tutorial_spotlight, "") << c.name;
+    }
+  }
+}
+
+TEST_F(HangarFlowTest, BackDuringTheDebriefLaunchLetsTheRetryGoOn) {
+  const Action cases[] = {
+      {"Esc", [](Flight& game) { key(game, SDLK_ESCAPE); }},
+      {"pad B", [](Flight& game) { pad(game, engine::GamepadButton::B); }},
+  };
+  for (const Action& c : cases) {
+    Flight& game = boot_returning();
+    game.start_at_stage(3);
+    game._capture_stage_checkpoint();
+    // Without the file, a launch taken for a hangar resume would start a new campaign at stage 1.
+    std::filesystem::remove(game.run_save_path);
+    game.upgrades_pending = 0;
+    game.mode = GameMode::Play;
+    game.finish(false);
+    ASSERT_EQ(game.mode, GameMode::Lost) << c.name;
+    game.launch_post_sortie();
+    ASSERT_TRUE(game.hangar_showcase->launch_active()) << c.name;
+    c.act(game);
+    run_launch_out(game);
+    EXPECT_EQ(game.mode, GameMode::Play) << c.name;
+    EXPECT_EQ(game.stage, 3) << c.name;  // the retry, not the saved campaign or a new one
+  }
+}
+
 TEST_F(HangarFlowTest, FirstLaunchMarksThePrologueSeenOnlyWithADisplay) {
   struct Case {
     const char* name;
@@ -234,6 +373,25 @@ TEST_F(HangarFlowTest, FirstLaunchMarksThePrologueSeenOnlyWithADisplay) {
     game.skip_story_cutscene();
     EXPECT_NE(game.mode, GameMode::Ready) << c.name;
   }
+}
+
+TEST_F(HangarFlowTest, AGameThatKeepsNothingPlaysNoPrologue) {
+  for (const char* kind : {"continue", "new"}) {
+    Flight& game = boot_returning();
+    game.persist_results = false;  // a second game on this data folder
+    game.story_prologue_seen = false;
+    game.launch_from_hangar(kind);
+    EXPECT_FALSE(game.story_cutscene_active) << kind;
+    run_launch_out(game);
+    EXPECT_NE(game.mode, GameMode::Ready) << kind;
+  }
+  // The console's new campaign during a run starts it at once too.
+  Flight& game = boot_returning();
+  game.start_at_stage(2);
+  game.persist_results = false;
+  game.start_new_campaign_overwrite();
+  EXPECT_FALSE(game.story_cutscene_active);
+  EXPECT_EQ(game.stage, 1);
 }
 
 TEST_F(HangarFlowTest, LaunchKindsStartTheirRuns) {

@@ -340,6 +340,43 @@ TEST_F(TutorialTest, LeavingThroughThePauseMenuTakesTheStepCardAlong) {
   EXPECT_EQ(game.tutorial_spotlight, "");
 }
 
+TEST_F(TutorialTest, EveryWayOutLeavesNoTutorialStateBehind) {
+  struct Case {
+    const char* name;
+    int step;
+    std::function<void(TutorialTest&, Flight&)> leave;
+  };
+  const Case cases[] = {
+      {"pause menu home", 4,
+       [](TutorialTest& t, Flight& game) {
+         t.tap(SDLK_ESCAPE);
+         game.pause_action_home();
+       }},
+      {"hold to skip", 4,
+       [](TutorialTest& t, Flight&) {
+         t.key(SDLK_TAB, true);
+         t.frames(0.9);
+         t.key(SDLK_TAB, false);
+       }},
+      {"graduation", 6, [](TutorialTest& t, Flight&) { t.frames(2.7); }},
+  };
+  for (const Case& c : cases) {
+    Flight& game = launched();
+    game._setup_tutorial_step(c.step);
+    game.q_key_pulse = 0.5;
+    c.leave(*this, game);
+    ASSERT_EQ(game.mode, GameMode::Ready) << c.name;
+    EXPECT_FALSE(game.tutorial_mode) << c.name;
+    EXPECT_FALSE(game.tutorial_from_boot) << c.name;
+    EXPECT_FALSE(game.tutorial_briefing_active) << c.name;
+    EXPECT_EQ(game.tutorial_spotlight, "") << c.name;
+    EXPECT_EQ(game.tutorial_skip_hold, 0.0) << c.name;
+    EXPECT_EQ(game.active_hint_time, 0.0) << c.name;
+    EXPECT_EQ(game.hint_done_time, 0.0) << c.name;
+    EXPECT_EQ(game.q_key_pulse + game.e_key_pulse + game.space_key_pulse, 0.0) << c.name;
+  }
+}
+
 // ---- hold to skip ----
 
 struct SkipCase {
