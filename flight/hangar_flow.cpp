@@ -37,6 +37,7 @@ void hide_combat_world(Flight& game) {
   for (const BulletRecord& bullet : game.bullets) game.set_node_visible(bullet.node, false);
   for (const ParticleRecord& particle : game.particles) game.set_node_visible(particle.node, false);
   for (const SupplyCrateRecord& crate : game.supplies) game.set_node_visible(crate.node, false);
+  for (const RockFragmentRecord& shard : game.rock_fragments) game.set_node_visible(shard.node, false);
   for (auto& rock : game.scenery) {
     if (auto* node = rock.get()) node->visible = false;
   }

@@ -63,6 +63,22 @@ TEST_F(ClearSequence, TheShipFliesTheCurveWithTheCameraTrailingAndThenDrifts) {
   EXPECT_FALSE(game.backdrop_planet->visible);
 }
 
+TEST_F(ClearSequence, RockShardsStayHiddenThroughTheSequenceAndTheDebrief) {
+  Flight& game = boot();
+  game.start_at_stage(1);
+  game.upgrades_pending = 0;
+  game.mode = GameMode::Play;
+  const auto shard = std::make_shared<engine::MeshInstanceNode>();
+  game.rock_fragments.push_back({.node = NodeHandle(game.scene.root().add_child(shard))});
+  game.finish(true);
+  ASSERT_TRUE(game.clear_active);
+  EXPECT_FALSE(shard->visible) << "clear sequence";
+  game.skip_clear_dialogue_to_choice();
+  game.choose_clear_hangar();
+  frames(3, 0.1);
+  EXPECT_FALSE(shard->visible) << "debrief";
+}
+
 TEST_F(ClearSequence, AStalledFrameMovesTheShipByItsWholeLength) {
   Flight& game = won_stage(1);
   frames(1, 0.5);
