@@ -424,13 +424,14 @@ class Flight : public engine::FrameClient,
   // arcs, then resonance only when it dealt more than 0.5; the stage's totals or the run's.
   std::vector<DamageShareRecord> weapon_damage_shares(bool use_run_totals = false) const;
 
-  // Combat operations of topics still to be built, called by the frame loop.
+  // Rock shards in flight (combat/rock_targets.cpp), once per sub-step.
   void _update_rock_fragments(double delta);
   // The bounty cruiser and the drone swarm (combat/bounty_cruiser.cpp, combat/drone_swarm.cpp).
   void _spawn_bounty_cruiser();
   // Without a count: 8 drones on difficulty 0, else 10, and an announcement.
   void _spawn_drone_swarm(int count_override = 0, double origin_z = -25.5);
-  // Sparks in `particles`: life, drift and shrink; a spent spark frees its node.
+  // Sparks in `particles` (combat/combat_visuals.cpp): life, drift and shrink; a spent spark frees
+  // its node.
   void _age_particles(double delta);
 
   // The endless director (combat/endless_director.cpp), once per sub-step of an endless run.
@@ -443,8 +444,9 @@ class Flight : public engine::FrameClient,
   void _fire_elite_volley(EnemyRecord& bastion);
   void _fire_core_pulse_ring(const EnemyRecord& boss);
 
-  // Combat topics still to be built (combat/pending_combat.cpp); the boss rigs and the bounty
-  // cruiser's steps are in combat/boss.h and combat/bounty.h.
+  // Fighter traits (combat/fighter_traits.cpp), the graze, break gauge and overdrive
+  // (combat/break_gauge.cpp) and the perfect dodge (combat/phase_dash.cpp); the boss rigs and the
+  // bounty cruiser's steps are in combat/boss.h and combat/bounty.h.
   void _trigger_fighter_weapon_trait(size_t bullet_index, EnemyId struck);
   void _charge_from_graze();
   void _add_break_gauge(double amount);
@@ -512,8 +514,6 @@ class Flight : public engine::FrameClient,
   bool _boss_beam_visible() const;
   // The overdrive look of a friendly round's cannon bolt.
   void _show_overdrive_bolt(BulletRecord& round);
-
-  // ---- Interface operations, defined in ui/ ----
 
   // ---- Progression and story operations, defined in progression/ ----
 
