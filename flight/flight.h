@@ -142,7 +142,8 @@ class Flight : public engine::FrameClient,
   // Every entry that begins a run, of any kind, passes through `_begin_run` before its stage
   // reset: it closes the hangar's panels, ends whatever run was on and sets the run-kind flags.
   void _begin_run(RunKind kind);
-  // The one reset of every way out of the tutorial, and of every run start.
+  // The one reset of the tutorial's state: every way back to the hangar and every run start
+  // take it.
   void _leave_tutorial_and_hints();
   void start();
   void start_at_stage(int target_stage, bool is_short = false);

@@ -171,11 +171,9 @@ bool paused_after_action(const Flight& game, double pause) {
   return game.tutorial_action_done_at >= 0.0 && game.tutorial_step_clock >= game.tutorial_action_done_at + pause;
 }
 
-// Ends the tutorial for good and goes back to the hangar home with the showcase fly-in.
-void graduate(Flight& game) {
-  game._leave_tutorial_and_hints();
-  game.return_to_main_hangar(true);
-}
+// Ends the tutorial for good and goes back to the hangar home with the showcase fly-in; the way
+// back takes the tutorial's state along, as every other way out does.
+void graduate(Flight& game) { game.return_to_main_hangar(true); }
 
 }  // namespace
 

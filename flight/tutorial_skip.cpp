@@ -22,12 +22,11 @@ bool is_tutorial_skip_held(const Flight& game) {
 
 void skip_tutorial(Flight& game) {
   if (!game.tutorial_mode) return;
-  const bool fly_in = game.tutorial_from_boot;
-  game._leave_tutorial_and_hints();
   game.tutorial_done = true;
   game.save_progress_and_hints();
   game.play_ui_click();
-  game.return_to_main_hangar(fly_in);
+  // The way back ends the tutorial with the reset every way out shares.
+  game.return_to_main_hangar(game.tutorial_from_boot);
 }
 }  // namespace
 
