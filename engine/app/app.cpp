@@ -96,6 +96,8 @@ std::unique_ptr<App> App::open(const AppConfig& config, PlatformFlags& flags) {
   }
   if (usable) fit_frame_into(app->window_, config, *usable, rect);
   SDL_GL_MakeCurrent(app->window_, app->gl_context_);
+  app->gl_context_number_ = ++opened_gl_contexts_;
+  live_gl_context_ = app->gl_context_number_;
   SDL_GL_SetSwapInterval(1);
   const char* driver = SDL_GetCurrentVideoDriver();
   flags.display_name = driver ? driver : "unknown";
@@ -105,7 +107,10 @@ std::unique_ptr<App> App::open(const AppConfig& config, PlatformFlags& flags) {
 
 App::~App() {
   input_.reset();  // closes pads before SDL goes
-  if (gl_context_) SDL_GL_DeleteContext(gl_context_);
+  if (gl_context_) {
+    SDL_GL_DeleteContext(gl_context_);
+    if (live_gl_context_ == gl_context_number_) live_gl_context_ = 0;
+  }
   if (window_) SDL_DestroyWindow(window_);
   // Video stays initialised until the process ends, for the same reason the GL driver does.
   SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_SENSOR);

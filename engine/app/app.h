@@ -5,6 +5,7 @@
 // It knows nothing of the game: a FrameClient receives input, time and the moment to draw.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -64,12 +65,20 @@ class App {
   void quit() { quitting_ = true; }
   bool quitting() const { return quitting_; }
 
+  // The GL context open now: a number of its own for each context opened in the process, never
+  // used again; 0 while none is open. A GL name made in one context means nothing, or another
+  // object, in the next, so whatever keeps a name between frames notes the context it came from.
+  static uint64_t live_gl_context() { return live_gl_context_; }
+
  private:
   App() = default;
   void poll_events(FrameClient& client);
 
   SDL_Window* window_ = nullptr;
   void* gl_context_ = nullptr;
+  uint64_t gl_context_number_ = 0;
+  static inline uint64_t live_gl_context_ = 0;
+  static inline uint64_t opened_gl_contexts_ = 0;
   std::unique_ptr<Input> input_;
   AppConfig config_;
   bool quitting_ = false;

@@ -8,6 +8,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/app/app.h"
+
 namespace engine {
 
 namespace {
@@ -87,10 +89,16 @@ bool Texture::set_pixels(int width, int height, std::vector<uint8_t> rgba) {
 }
 
 Texture::~Texture() {
-  if (gl_id_) glDeleteTextures(1, &gl_id_);
+  // A name from a closed context may now stand for another context's texture.
+  if (gl_id_ && gl_context_ == App::live_gl_context()) glDeleteTextures(1, &gl_id_);
 }
 
 unsigned Texture::gl_id() const {
+  if (gl_context_ != App::live_gl_context()) {
+    gl_context_ = App::live_gl_context();
+    gl_id_ = 0;
+    dirty_ = true;
+  }
   if (!dirty_) return gl_id_;
   if (!gl_id_) glGenTextures(1, &gl_id_);
   glBindTexture(GL_TEXTURE_2D, gl_id_);

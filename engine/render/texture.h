@@ -4,8 +4,10 @@
 //   decode_image          PNG or JPEG bytes into RGBA8 pixels, refusing every other format
 //   Texture::load         a file, or none when it is missing or not an image
 //   Texture::from_pixels  RGBA8 pixels made by the program
-//   gl_id                 the GL texture, uploaded (again) when first used after a change
-// A texture that was uploaded must be destroyed while its GL context still exists.
+//   gl_id                 the GL texture, uploaded (again) when first used after a change or in
+//                         another GL context than the last upload's
+// A texture may outlive the GL context it was uploaded in (images kept for the whole process): the
+// closed context took its GL copy along, and the next context gets a copy of its own.
 #pragma once
 
 #include <cstdint>
@@ -65,6 +67,7 @@ class Texture {
   std::vector<uint8_t> pixels_;
   TextureOptions options_;
   mutable unsigned gl_id_ = 0;
+  mutable uint64_t gl_context_ = 0;  // the context gl_id_ belongs to (App::live_gl_context)
   mutable bool dirty_ = true;
 };
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <stb_image_write.h>
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -179,6 +180,60 @@ TEST(CanvasRender, SamplePanelAtTwoWindowSizes) {
     }
     EXPECT_TRUE(red_found);
   }
+}
+
+// A one-colour 4 x 4 image.
+std::shared_ptr<Texture> solid_image(uint8_t r, uint8_t g, uint8_t b) {
+  std::vector<uint8_t> px;
+  for (int i = 0; i < 16; ++i) px.insert(px.end(), {r, g, b, 255});
+  return Texture::from_pixels(4, 4, std::move(px), {.repeat = false});
+}
+
+std::unique_ptr<App> open_offscreen_window() {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  PlatformFlags flags;
+  auto app = App::open({.width = 64, .height = 64, .msaa_samples = 0}, flags);
+  unsetenv("SDL_VIDEODRIVER");
+  return app;
+}
+
+// The colour of the window's middle after drawing the texture over all of it.
+std::array<int, 3> drawn_colour(CanvasRenderer& renderer, const Texture& texture) {
+  Canvas canvas;
+  canvas.texture_rect(texture, {0, 0, 64, 64});
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  renderer.draw(canvas, 64, 64);
+  const std::vector<uint8_t> pixels = read_pixels(64, 64);
+  const uint8_t* p = &pixels[(32 * 64 + 32) * 4];
+  return {p[0], p[1], p[2]};
+}
+
+// Images kept for the whole process outlive the window they were first drawn in: the next
+// window shows them too, and dropping one made in the closed window leaves the new window's
+// images alone, though GL may hand out the same names again.
+TEST(CanvasRender, TexturesOutliveTheWindowTheyWereFirstDrawnIn) {
+  const auto kept = solid_image(250, 40, 20);
+  auto dropped = solid_image(20, 40, 250);
+  {
+    auto first = open_offscreen_window();
+    if (!first->has_window()) GTEST_SKIP() << "no GL window with the offscreen driver";
+    auto renderer = CanvasRenderer::create();
+    ASSERT_NE(renderer, nullptr);
+    EXPECT_EQ(drawn_colour(*renderer, *dropped), (std::array<int, 3>{20, 40, 250}));
+    EXPECT_EQ(drawn_colour(*renderer, *kept), (std::array<int, 3>{250, 40, 20}));
+  }
+  auto second = open_offscreen_window();
+  ASSERT_TRUE(second->has_window());
+  auto renderer = CanvasRenderer::create();
+  ASSERT_NE(renderer, nullptr);
+  const auto fresh = solid_image(40, 250, 20);
+  EXPECT_EQ(drawn_colour(*renderer, *fresh), (std::array<int, 3>{40, 250, 20}));
+  EXPECT_EQ(drawn_colour(*renderer, *kept), (std::array<int, 3>{250, 40, 20}));
+  dropped.reset();
+  EXPECT_EQ(drawn_colour(*renderer, *fresh), (std::array<int, 3>{40, 250, 20}));
+  EXPECT_EQ(drawn_colour(*renderer, *kept), (std::array<int, 3>{250, 40, 20}));
+  EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
 }  // namespace
