@@ -103,7 +103,10 @@ TEST_F(InterfaceArtRender, WorkshopTabsShowTheirIconsBlueprintAndSwatches) {
 
 TEST_F(InterfaceArtRender, StatisticsTabShowsTheFightersBlueprint) {
   game_->open_settings(SettingsMenu::STATS_TAB);
-  draw_frame(*game_, "settings_stats_1440x900.png");
+  const std::vector<uint8_t> stats = draw_frame(*game_, "settings_stats_1440x900.png");
+  // The blueprint's pale line art on the dark screen, and the rack's light ceramic well.
+  EXPECT_GT(brightest(stats, {484, 292, 250, 110}), 140);
+  EXPECT_GT(brightest(stats, {760, 640, 60, 30}), 140);
 }
 
 TEST_F(InterfaceArtRender, DraftCardsShowTheirOwnBlueprints) {
