@@ -79,8 +79,10 @@ void FrameTargets::ensure(int width, int height, int samples) {
   }
   glGenRenderbuffers(1, &scene_depth_);
   glBindRenderbuffer(GL_RENDERBUFFER, scene_depth_);
-  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, width, height);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, scene_depth_);
+  // Depth without stencil, which nothing draws with: software GL clears a depth-only buffer in
+  // one fill, but depth beside stencil word by word, keeping the stencil bits.
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, width, height);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, scene_depth_);
   if (samples > 0 && glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
     // A driver that cannot multisample this format still draws, without multisampling.
     ensure(width, height, 0);
