@@ -650,7 +650,9 @@ void Renderer::Impl::draw_glow(const Environment& environment, const Picture& pi
 void Renderer::Impl::tone_map(const Environment& environment, const Picture& picture, int width, int height) {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, width, height);
-  const GlProgram* program = programs.fullscreen("tonemap.frag", picture.samples);
+  // The curve is built into the program: software GL would run every curve's branch per pixel.
+  const GlProgram* program = programs.fullscreen(
+      "tonemap.frag", picture.samples, "#define TONE_MAPPING " + std::to_string(int(environment.tone_mapping)) + "\n");
   if (!program) {
     // Without its shader the picture is shown untoned rather than lost.
     glBindFramebuffer(GL_READ_FRAMEBUFFER, picture.framebuffer);
@@ -665,7 +667,6 @@ void Renderer::Impl::tone_map(const Environment& environment, const Picture& pic
   glDisable(GL_BLEND);
   program->use();
   program->set("u_glow_intensity", environment.glow_enabled ? environment.glow_intensity : 0.0f);
-  program->set("u_mode", int(environment.tone_mapping));
   program->set("u_exposure", environment.exposure);
   program->set("u_white", environment.white);
   bind_picture(*program, "u_scene", picture);

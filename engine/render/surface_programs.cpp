@@ -115,8 +115,8 @@ const GlProgram* SurfacePrograms::build(const Shader& shader, const Variant& var
   const auto found = programs_.find(variant);
   if (found != programs_.end()) return found->second.get();
   std::string error;
-  auto program = GlProgram::build(expand(vertex_template_, shader, variant),
-                                  expand(fragment_template_, shader, variant), error);
+  auto program =
+      GlProgram::build(expand(vertex_template_, shader, variant), expand(fragment_template_, shader, variant), error);
   if (!program) errors_.push_back(shader.name() + ": " + error);
   const GlProgram* result = program.get();
   programs_.emplace(variant, std::move(program));
@@ -134,8 +134,10 @@ const GlProgram* SurfacePrograms::program_for(const Material& material, SurfaceP
   return build(*standard_, {standard_->id(), state.unshaded, pass, standard ? standard_parts(*standard) : 0});
 }
 
-const GlProgram* SurfacePrograms::fullscreen(const std::string& fragment_file, int samples) {
-  const std::string defines = samples > 0 ? "#define MULTISAMPLE " + std::to_string(samples) + "\n" : "";
+const GlProgram* SurfacePrograms::fullscreen(const std::string& fragment_file, int samples,
+                                             const std::string& variant_defines) {
+  const std::string defines =
+      (samples > 0 ? "#define MULTISAMPLE " + std::to_string(samples) + "\n" : "") + variant_defines;
   const std::string key = fragment_file + defines;
   const auto found = fullscreen_programs_.find(key);
   if (found != fullscreen_programs_.end()) return found->second.get();

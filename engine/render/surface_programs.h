@@ -27,8 +27,9 @@ class SurfacePrograms {
   const std::vector<std::string>& errors() const { return errors_; }
 
   // Shared full-screen programs of the post-process chain; `samples` > 0 defines MULTISAMPLE as
-  // that count, for the variant that reads a multisampled picture.
-  const GlProgram* fullscreen(const std::string& fragment_file, int samples = 0);
+  // that count, for the variant that reads a multisampled picture; `defines` are further
+  // #define lines a variant is built with.
+  const GlProgram* fullscreen(const std::string& fragment_file, int samples = 0, const std::string& defines = "");
 
  private:
   // What a program is built for: the shader, its lighting and pass, and for the standard

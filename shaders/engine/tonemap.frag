@@ -1,7 +1,7 @@
 // HDR picture plus glow, tone mapped and encoded for the screen.
 // With MULTISAMPLE (the sample count) it reads the multisampled picture 1:1 and averages each
 // pixel's samples itself, which costs software GL less than resolving the picture in a pass of
-// its own first.
+// its own first. TONE_MAPPING is the curve: 0 linear, 1 Reinhard, 2 filmic, 3 ACES.
 in vec2 v_uv;
 #ifdef MULTISAMPLE
 uniform sampler2DMS u_scene;
@@ -10,7 +10,6 @@ uniform sampler2D u_scene;
 #endif
 uniform sampler2D u_glow;
 uniform float u_glow_intensity;  // 0 when glow is off
-uniform int u_mode;  // 0 linear, 1 Reinhard, 2 filmic, 3 ACES
 uniform float u_exposure;
 uniform float u_white;
 out vec4 frag_color;
@@ -33,9 +32,13 @@ void main() {
   if (u_glow_intensity > 0.0) color += texture(u_glow, v_uv).rgb * u_glow_intensity;
   color *= u_exposure;
   float white = max(u_white, 1e-3);
-  if (u_mode == 1) color = color / (1.0 + color) * (1.0 + white) / white;
-  else if (u_mode == 2) color = filmic_curve(color) / filmic_curve(vec3(white));
-  else if (u_mode == 3) color = aces(color);
+#if TONE_MAPPING == 1
+  color = color / (1.0 + color) * (1.0 + white) / white;
+#elif TONE_MAPPING == 2
+  color = filmic_curve(color) / filmic_curve(vec3(white));
+#elif TONE_MAPPING == 3
+  color = aces(color);
+#endif
   color = pow(clamp(color, 0.0, 1.0), vec3(1.0 / 2.2));
   frag_color = vec4(color, 1.0);
 }
