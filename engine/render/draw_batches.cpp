@@ -11,7 +11,8 @@ namespace {
 bool same_key(const Batch& a, const Batch& b) {
   return a.first->source == DrawSource::Mesh && b.first->source == DrawSource::Mesh && a.program == b.program &&
          a.first->mesh == b.first->mesh && a.first->surface == b.first->surface &&
-         a.first->material == b.first->material;
+         a.first->material == b.first->material &&
+         (a.pass == SurfacePass::DepthOnly || a.first->glaze == b.first->glaze);
 }
 
 size_t key_hash(const Batch& batch) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/mesh/primitives.h"
 #include "engine/render/gpu_meshes.h"
@@ -20,6 +21,30 @@ const std::shared_ptr<Material>& default_material() {
 const std::shared_ptr<Mesh>& default_particle_mesh() {
   static const std::shared_ptr<Mesh> mesh = make_quad();
   return mesh;
+}
+
+// What a flat additive overlay adds to each pixel it covers: one that is unshaded and untextured
+// adds its colour times its alpha everywhere, and fog fades it as any additive light.
+std::optional<glm::vec3> flat_additive_light(const Material& overlay) {
+  if (overlay.kind() != MaterialKind::Standard) return std::nullopt;
+  const auto& flat = static_cast<const StandardMaterial&>(overlay);
+  if (flat.shading != Shading::Unshaded || flat.blend_mode != BlendMode::Add || flat.albedo_texture ||
+      flat.vertex_color_as_albedo || flat.billboard != BillboardMode::Disabled || !flat.depth_test)
+    return std::nullopt;
+  const glm::vec3 emission =
+      flat.emission_enabled ? srgb_to_linear(flat.emission) * flat.emission_energy : glm::vec3(0);
+  return (srgb_to_linear(glm::vec3(flat.albedo_color)) + emission) * std::clamp(flat.albedo_color.a, 0.0f, 1.0f);
+}
+
+// Whether an overlay drawn over `surface` lands on exactly the pixels the surface shows: the
+// surface is opaque standard material with no cut-outs, so the overlay's depth-equal fragments
+// are its own, and both skip the same faces.
+bool overlay_covers_exactly(const DrawItem& surface, const DrawState& overlay) {
+  if (surface.material->kind() != MaterialKind::Standard) return false;
+  const auto& material = static_cast<const StandardMaterial&>(*surface.material);
+  return material.transparency == Transparency::Disabled && !surface.state.blended && surface.state.depth_write &&
+         surface.state.depth_test && surface.state.billboard == BillboardMode::Disabled &&
+         surface.state.cull == overlay.cull;
 }
 
 struct Frustum {
@@ -76,12 +101,30 @@ struct Collector {
     sphere_of(node.mesh->bounds(), world, base);
     // Billboards turn towards the camera, so their box is no guide: keep them if their centre is near.
     if (!frustum.sees(base.center, base.radius * 1.75f + 0.01f)) return;
+    const size_t first = list.items.size();
     add_surfaces(node.mesh, base, [&node](size_t surface) { return node.active_material(surface); });
-    if (node.overlay) {
-      DrawItem overlay = base;
+    if (node.overlay) add_overlay(node.overlay, first);
+  }
+
+  // The overlay over each surface from `first` on: a second, additive pass over the surface, or,
+  // where that adds one colour to exactly the pixels the surface shows (a hit flash over a hull),
+  // that colour added in the surface's own draw, which spares software GL drawing it twice.
+  void add_overlay(const std::shared_ptr<Material>& material, size_t first) {
+    const std::optional<glm::vec3> flat_light = flat_additive_light(*material);
+    const DrawState state = material->draw_state();
+    const size_t end = list.items.size();
+    for (size_t i = first; i < end; ++i) {
+      if (flat_light && overlay_covers_exactly(list.items[i], state)) {
+        list.items[i].glaze = *flat_light;
+        continue;
+      }
+      DrawItem overlay = list.items[i];
+      overlay.material = material;
+      overlay.state = state;
       overlay.overlay = true;
       overlay.cast_shadow = false;
-      add_surfaces(node.mesh, overlay, [&node](size_t) { return node.overlay; });
+      overlay.glaze = glm::vec3(0.0f);
+      list.items.push_back(std::move(overlay));
     }
   }
 

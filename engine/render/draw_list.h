@@ -31,6 +31,9 @@ struct DrawItem {
   float view_depth = 0.0f;  // distance along the view direction
   bool cast_shadow = false;
   bool overlay = false;  // the node's overlay pass over its own surface
+  // Linear light added to every pixel the item draws: a flat additive overlay drawn in the
+  // surface's own call instead of a pass of its own (see add_mesh in draw_list.cpp).
+  glm::vec3 glaze{0.0f};
 };
 
 struct OmniLight {

@@ -170,7 +170,7 @@ const Texture* texture_for(const Material& material, const std::string& sampler)
 // Where a surface program takes what the renderer sets on every draw, looked up once.
 struct SurfaceUniforms {
   int view, inv_view, projection, time, viewport_size, ambient, directional_count, directional_direction,
-      directional_color, shadow_light, shadow_matrix, fog, node, view_node, billboard, additive, omni_count,
+      directional_color, shadow_light, shadow_matrix, fog, node, view_node, billboard, additive, glaze, omni_count,
       omni_position_range, omni_color_attenuation, albedo_color, use_vertex_color, metallic, roughness, emission,
       alpha_scissor;
 
@@ -191,6 +191,7 @@ struct SurfaceUniforms {
         view_node(p.location("u_view_node")),
         billboard(p.location("u_billboard")),
         additive(p.location("u_additive")),
+        glaze(p.location("u_glaze")),
         omni_count(p.location("u_omni_count")),
         omni_position_range(p.location("u_omni_position_range")),
         omni_color_attenuation(p.location("u_omni_color_attenuation")),
@@ -213,6 +214,7 @@ struct ProgramState {
   uint64_t lights_serial = 0;  // `lights` set in that serial
   LightSet lights;
   int billboard = -1, additive = -1;
+  glm::vec3 glaze{-1.0f};
   uint64_t node_serial = 0;  // `node` and its view set in that serial
   glm::mat4 node{1.0f};
 };
@@ -521,6 +523,7 @@ void Renderer::Impl::draw_batch(const Batch& batch, const FrameView& frame) {
   if (!depth_only) {
     const int additive = item.state.blended && item.state.blend == BlendMode::Add;
     if (state.additive != additive) program.set_at(state.at.additive, state.additive = additive);
+    if (state.glaze != item.glaze) program.set_at(state.at.glaze, state.glaze = item.glaze);
     if (!item.state.unshaded) set_lights(program, state, batch.lights, frame);
   }
   // Instances of a multi-instance node are placed in the node's frame.

@@ -27,6 +27,7 @@ uniform vec4 u_omni_position_range[MAX_OMNI];  // view space
 uniform vec4 u_omni_color_attenuation[MAX_OMNI];
 uniform vec4 u_fog;  // rgb colour, a density; density 0 is no fog
 uniform int u_additive;
+uniform vec3 u_glaze;  // a flat additive overlay's light, drawn in this surface's own call
 
 out vec4 frag_color;
 
@@ -142,11 +143,14 @@ void main() {
     color += light_contribution(surface, to_light / max(distance, 1e-4), radiance);
   }
 #endif
+  vec3 glaze = u_glaze;
   if (u_fog.a > 0.0) {
     float visibility = exp(-u_fog.a * length(v_view_position));
     // Additive light fades out with distance instead of turning the colour of the fog.
     color = u_additive == 1 ? color * visibility : mix(u_fog.rgb, color, visibility);
+    glaze *= visibility;
   }
+  color += glaze;
   frag_color = vec4(color, clamp(ALPHA, 0.0, 1.0));
 #endif
 }

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/mesh/primitives.h"
 #include "engine/render/gpu_meshes.h"
+#include "engine/render/texture.h"
 
 namespace {
 
@@ -60,6 +63,53 @@ TEST_F(DrawListScene, HiddenAndUnseenMeshesAreLeftOutAndOverlaysAddAPass) {
   EXPECT_TRUE(list.items[1].overlay);
   EXPECT_EQ(list.items[1].material, flash);
   EXPECT_FALSE(list.items[1].cast_shadow);
+}
+
+// A flat additive overlay over an opaque standard surface becomes light added in the surface's
+// own draw; any other overlay, or one over a surface it may not cover exactly, is a pass of its own.
+TEST_F(DrawListScene, OnlyAFlatAdditiveOverlayOverAnOpaqueSurfaceJoinsItsDraw) {
+  const auto flat = [] {
+    auto flash = std::make_shared<StandardMaterial>();
+    flash->shading = Shading::Unshaded;
+    flash->blend_mode = BlendMode::Add;
+    flash->albedo_color = {1.0f, 1.0f, 1.0f, 0.25f};
+    return flash;
+  };
+  struct Case {
+    const char* name;
+    std::function<void(StandardMaterial& flash, StandardMaterial& surface)> change;
+    bool joins;
+  };
+  const Case cases[] = {
+      {"flat over opaque", [](StandardMaterial&, StandardMaterial&) {}, true},
+      {"lit flash", [](StandardMaterial& flash, StandardMaterial&) { flash.shading = Shading::Lit; }, false},
+      {"textured flash",
+       [](StandardMaterial& flash, StandardMaterial&) {
+         flash.albedo_texture = Texture::from_pixels(1, 1, {255, 255, 255, 255});
+       },
+       false},
+      {"over a transparent surface",
+       [](StandardMaterial&, StandardMaterial& surface) { surface.transparency = Transparency::Alpha; }, false},
+      {"over a surface cut by alpha",
+       [](StandardMaterial&, StandardMaterial& surface) { surface.transparency = Transparency::AlphaScissor; }, false},
+      {"over a two-sided surface",
+       [](StandardMaterial&, StandardMaterial& surface) { surface.cull_mode = CullMode::Disabled; }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Scene scene;
+    auto* camera = scene.root().add_child(std::make_shared<CameraNode>("camera"));
+    camera->position = {0, 0, 10};
+    auto* node = scene.root().add_child(std::make_shared<MeshInstanceNode>("mesh", make_box()));
+    auto surface = std::make_shared<StandardMaterial>();
+    auto flash = flat();
+    c.change(*flash, *surface);
+    node->material_override = surface;
+    node->overlay = flash;
+    const DrawList list = collect_draw_list(scene.root(), *camera, 1.6f);
+    ASSERT_EQ(list.items.size(), c.joins ? 1u : 2u);
+    EXPECT_EQ(list.items[0].glaze, c.joins ? glm::vec3(0.25f) : glm::vec3(0.0f));
+  }
 }
 
 TEST_F(DrawListScene, MultiMeshWithoutACullingBoxIsNeverCulled) {

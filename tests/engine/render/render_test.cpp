@@ -397,6 +397,57 @@ TEST_F(RenderShowcase, RepeatedMeshesDrawTogetherAndKeepThePicture) {
       << together.stats.draw_calls << " calls against " << apart.stats.draw_calls;
 }
 
+// A flat additive overlay over an opaque surface (a hit flash) is drawn in the surface's own
+// call; it must look as the second pass it stands for, which an overlay with a shader of its own
+// still gets, fog and all.
+TEST_F(RenderShowcase, AFlatHitFlashLooksAsTheSecondPassItStandsFor) {
+  const auto flat = std::make_shared<StandardMaterial>();
+  flat->shading = Shading::Unshaded;
+  flat->blend_mode = BlendMode::Add;
+  flat->albedo_color = {0.9f, 0.8f, 1.0f, 0.3f};
+  const auto second_pass = std::make_shared<ShaderMaterial>(Shader::from_source("flash", R"(
+render_mode unshaded, blend_add, depth_draw_never;
+void fragment() { ALBEDO = pow(vec3(0.9, 0.8, 1.0), vec3(2.2)); ALPHA = 0.3; }
+)"));
+  const auto draw = [](const std::shared_ptr<Material>& overlay) {
+    Scene scene;
+    auto environment = std::make_shared<Environment>();
+    environment->fog_enabled = true;
+    environment->fog_density = 0.03f;
+    scene.root().add_child(std::make_shared<EnvironmentNode>("Environment", environment));
+    scene.root().add_child(std::make_shared<DirectionalLightNode>("Key"))->rotation =
+        glm::radians(glm::vec3(-40.0f, 20.0f, 0.0f));
+    auto* camera = scene.root().add_child(std::make_shared<CameraNode>("Camera"));
+    camera->position = {0.0f, 3.0f, 8.0f};
+    camera->look_at({0.0f, 0.0f, -4.0f});
+    for (int i = 0; i < 6; ++i) {
+      auto box = std::make_shared<MeshInstanceNode>("Box", make_box());
+      box->material_override = showcase::lit({0.7f, 0.3f, 0.2f});
+      box->position = {-5.0f + 2.0f * float(i), 0.0f, -2.0f * float(i)};
+      box->rotation = {0.4f, 0.5f * float(i), 0.0f};
+      box->overlay = overlay;
+      scene.root().add_child(std::move(box));
+    }
+    Renderer renderer;
+    renderer.draw(scene.root(), *camera, WIDTH, HEIGHT);
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    for (const auto& error : renderer.shader_errors()) ADD_FAILURE() << error;
+    return Picture{read_window(WIDTH, HEIGHT)};
+  };
+  const Picture folded = draw(flat), drawn_twice = draw(second_pass), plain = draw(nullptr);
+  int largest = 0;
+  for (size_t i = 0; i < folded.rgba.size(); ++i)
+    largest = std::max(largest, std::abs(int(folded.rgba[i]) - int(drawn_twice.rgba[i])));
+  EXPECT_LE(largest, 1) << "levels apart at most";
+  CameraNode camera("Camera");
+  camera.position = {0.0f, 3.0f, 8.0f};
+  camera.look_at({0.0f, 0.0f, -4.0f});
+  for (int i = 0; i < 6; ++i) {
+    const glm::vec2 box = camera.unproject_position({-5.0f + 2.0f * float(i), 0.0f, -2.0f * float(i)}, {WIDTH, HEIGHT});
+    EXPECT_GT(folded.mean_near(box, 3).r, plain.mean_near(box, 3).r + 0.05f) << "the flash shows on box " << i;
+  }
+}
+
 // Every effect shader shipped in shaders/ compiles against the renderer's templates.
 TEST_F(RenderShowcase, EveryShaderFileCompiles) {
   Renderer renderer;
