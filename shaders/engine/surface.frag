@@ -76,12 +76,12 @@ vec3 light_contribution(SurfaceLighting s, vec3 l, vec3 radiance) {
   vec3 h = normalize(l + s.v);
   float n_dot_h = max(dot(s.n, h), 0.0);
   float denominator = n_dot_h * n_dot_h * (s.a2 - 1.0) + 1.0;
-  float distribution = s.a2 / (3.14159 * denominator * denominator);
   float grazing = 1.0 - max(dot(h, s.v), 0.0);
   float grazing2 = grazing * grazing;
   vec3 fresnel = s.f0 + (1.0 - s.f0) * (grazing2 * grazing2 * grazing);
-  float visibility = 1.0 / ((n_dot_l * (1.0 - s.k) + s.k) * s.view_term);
-  vec3 specular = fresnel * distribution * visibility;
+  // The distribution times the visibility term, in one division.
+  float visibility_denominator = (n_dot_l * (1.0 - s.k) + s.k) * s.view_term;
+  vec3 specular = fresnel * (s.a2 / (3.14159 * denominator * denominator * visibility_denominator));
   vec3 diffuse = (1.0 - fresnel) * s.diffuse;
   return (diffuse + specular) * radiance * n_dot_l;
 }
@@ -135,12 +135,14 @@ void main() {
   }
   for (int i = 0; i < u_omni_count; ++i) {
     vec3 to_light = u_omni_position_range[i].xyz - v_view_position;
-    float distance = length(to_light);
+    float distance_sq = dot(to_light, to_light);
+    float inverse_distance = inversesqrt(max(distance_sq, 1e-8));
+    float distance = distance_sq * inverse_distance;
     float range = u_omni_position_range[i].w;
     if (distance >= range) continue;
     float falloff = pow(1.0 - distance / range, u_omni_color_attenuation[i].w);
     vec3 radiance = u_omni_color_attenuation[i].rgb * falloff;
-    color += light_contribution(surface, to_light / max(distance, 1e-4), radiance);
+    color += light_contribution(surface, to_light * inverse_distance, radiance);
   }
 #endif
   vec3 glaze = u_glaze;
