@@ -2,8 +2,9 @@
 // 600 guided friendly rounds and 250 hostile rounds, with the spark list at its limit; and an
 // extreme variant with 1,000 friendly rounds, also with the electric laser's twin arcs, chain and
 // loop burning, and with an EMP wave always running through overdrive. The field is topped up
-// between sub-steps (outside the timing) so every measured step sees the same load. Reports the
-// mean and the 99th percentile of one sub-step in microseconds.
+// between sub-steps (outside the timing) so every measured step sees the same load, from four
+// seconds in, when the first burst of rounds has flown. Reports the mean and the 99th percentile
+// of one sub-step in microseconds.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -20,6 +21,7 @@
 namespace {
 
 constexpr double kStep = 1.0 / 60.0;
+constexpr int SETTLE_STEPS = 240;  // four seconds, twice a friendly round's life
 
 enum class Ability { None, ElectricLaser, EmpOverdrive };
 
@@ -64,11 +66,20 @@ void run_busy_stage(benchmark::State& state, int friendly_rounds, Ability abilit
     if (ability == Ability::ElectricLaser) arm_electric_laser(game);
     const FieldLoad load{.friendly_rounds = friendly_rounds};
 
-    std::vector<double> micros;
-    for (auto _ : state) {
+    const auto keep_loaded = [&] {
       hold_stage_open(game, 30.0);
       top_up_field(game, load);
       keep_ability_running(game, ability);
+    };
+    // The first top-up sends every round into the field at once; the load is the steady one only
+    // once those rounds have run out of life and the top-ups replace what each step spends.
+    for (int step = 0; step < SETTLE_STEPS; ++step) {
+      keep_loaded();
+      game._simulate_step(kStep);
+    }
+    std::vector<double> micros;
+    for (auto _ : state) {
+      keep_loaded();
       auto begin = std::chrono::steady_clock::now();
       game._simulate_step(kStep);
       double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
