@@ -2,7 +2,9 @@
 //   StoreValue     integer, real, bool, text, list, keyed map; each reads back with its type
 //   StoreFile      sections of keys; unknown sections and keys survive a rewrite. Keys outside
 //                  any section live in the section named ""; a section replaces a top-level key
-//                  of its name (and the other way round), so the text always parses.
+//                  of its name (and the other way round), so the text always parses. A value
+//                  nested deeper than the reader takes (a long dotted key) is dropped, with a
+//                  message on stderr, when read and when written.
 //   load / save    never throw: a bad or oversized file is an error result
 //   set_aside      moves an unusable file out of the way, never over an earlier copy
 //   user_data_dir  $XDG_DATA_HOME/rovavedur (default ~/.local/share/rovavedur)

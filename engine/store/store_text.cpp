@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <iostream>
 #include <sstream>
 
 #include "engine/store/store.h"
@@ -31,6 +32,30 @@ StoreValue from_toml(const toml::node& node) {
   std::ostringstream text;
   node.visit([&](const auto& leaf) { text << leaf; });
   return StoreValue(text.str());
+}
+
+// toml++ refuses a list or inline map nested deeper than TOML_MAX_NESTED_VALUES (each value
+// counting as one level, the innermost included), yet builds deeper maps from long dotted keys.
+// The writer spells every map inside a section inline, so only values within that many levels can
+// be written and read back.
+bool nests_within(const StoreValue& value, int levels) {
+  if (levels < 1) return false;
+  if (const StoreList* list = value.as_list()) {
+    for (const StoreValue& element : *list)
+      if (!nests_within(element, levels - 1)) return false;
+  } else if (const StoreMap* map = value.as_map()) {
+    for (const auto& [key, element] : *map)
+      if (!nests_within(element, levels - 1)) return false;
+  }
+  return true;
+}
+
+// False (with a message) for a value the reader would refuse once written.
+bool writable(const std::string& section, const std::string& key, const StoreValue& value) {
+  if (nests_within(value, TOML_MAX_NESTED_VALUES)) return true;
+  std::cerr << "rovavedur: store: dropped key \"" << key << "\" of [" << section << "]: nested deeper than "
+            << TOML_MAX_NESTED_VALUES << " levels\n";
+  return false;
 }
 
 bool is_bare_key(const std::string& key) {
@@ -138,11 +163,14 @@ StoreLoadResult parse_store_text(const std::string& text) {
       const toml::table* section = node.as_table();
       if (section && !section->is_inline() && !name.empty()) {
         result.file.ensure_section(name);
-        for (const auto& [entry_key, value] : *section) {
-          result.file.set(name, std::string(entry_key.str()), from_toml(value));
+        for (const auto& [entry_key, node_value] : *section) {
+          const std::string entry(entry_key.str());
+          StoreValue value = from_toml(node_value);
+          if (writable(name, entry, value)) result.file.set(name, entry, std::move(value));
         }
       } else {
-        result.file.set("", name, from_toml(node));  // keys above the first section
+        StoreValue value = from_toml(node);
+        if (writable("", name, value)) result.file.set("", name, std::move(value));  // keys above the first section
       }
     }
   } catch (const toml::parse_error& error) {
@@ -161,6 +189,7 @@ std::string StoreFile::to_text() const {
   std::string out;
   const auto write_entries = [&](const Section& section) {
     for (const auto& [key, value] : section.entries) {
+      if (!writable(section.name, key, value)) continue;
       write_key(out, key);
       out += " = ";
       write_value(out, value);

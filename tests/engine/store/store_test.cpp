@@ -168,6 +168,42 @@ TEST_F(TempFolder, UnknownSectionsAndKeysSurviveARewrite) {
   EXPECT_EQ(*again.file.get("future", "shiny"), StoreValue(StoreList{1, 2}));
 }
 
+// A dotted key reads as maps nested one level per part, and the writer spells those maps inline,
+// which the reader takes only so deep: a key deeper than that is dropped, never written into a file
+// that the next start would refuse, and the rest of the file survives a save and a restart.
+TEST_F(TempFolder, KeysNestedDeeperThanTheReaderTakesAreDroppedAndTheRestSurvives) {
+  const struct {
+    int dots;
+    bool kept;
+  } cases[] = {{254, true}, {255, true}, {256, false}, {400, false}};
+  for (const auto& [dots, kept] : cases) {
+    std::string deep_key = "k";
+    for (int i = 0; i < dots; ++i) deep_key += ".k";
+    const auto path = folder_ / "best.cfg";
+    std::ofstream(path) << "[score]\nbest = 5\n" << deep_key << " = 1\n";
+    auto loaded = engine::load_store(path);
+    ASSERT_TRUE(loaded.ok()) << dots << ": " << loaded.message;
+    ASSERT_EQ(engine::save_store(path, loaded.file), engine::StoreError::None) << dots;
+    const auto again = engine::load_store(path);
+    ASSERT_TRUE(again.ok()) << dots << ": " << again.message;
+    EXPECT_EQ(again.file.get("score", "best")->as_int(), 5) << dots;
+    EXPECT_EQ(again.file.has("score", "k"), kept) << dots;
+  }
+}
+
+// Values the game itself sets are held to the same depth when written.
+TEST(StoreValues, AValueNestedTooDeepIsLeftOutOfTheText) {
+  StoreValue deep = 1;
+  for (int i = 0; i < 300; ++i) deep = StoreValue(StoreList{deep});
+  StoreFile file;
+  file.set("future", "deep", deep);
+  file.set("future", "plain", 2);
+  const StoreFile again = round_trip(file);
+  EXPECT_FALSE(again.has("future", "deep"));
+  ASSERT_TRUE(again.has("future", "plain"));
+  EXPECT_EQ(again.get("future", "plain")->as_int(), 2);
+}
+
 TEST_F(TempFolder, FailedWriteLeavesTheOldFileIntact) {
   const auto path = folder_ / "campaign.cfg";
   StoreFile original;
