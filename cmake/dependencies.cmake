@@ -14,5 +14,8 @@ find_package(Threads REQUIRED)
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
 pkg_check_modules(TOMLPP REQUIRED IMPORTED_TARGET tomlplusplus)
 pkg_check_modules(TINYGLTF REQUIRED IMPORTED_TARGET tinygltf)
+# PNG row by row within the size its header gives; zlib measures the data stream against it.
+pkg_check_modules(SPNG REQUIRED IMPORTED_TARGET spng)
+pkg_check_modules(ZLIB REQUIRED IMPORTED_TARGET zlib)
 # Ogg Vorbis through the reference decoder, which copes with damaged files.
 pkg_check_modules(VORBISFILE REQUIRED IMPORTED_TARGET vorbisfile)

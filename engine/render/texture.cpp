@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "engine/app/app.h"
+#include "engine/render/png_decode.h"
 
 namespace engine {
 
@@ -18,30 +19,12 @@ bool starts_with(const uint8_t* bytes, size_t size, std::initializer_list<uint8_
   return size >= signature.size() && std::equal(signature.begin(), signature.end(), bytes);
 }
 
-uint32_t big_endian_u32(const uint8_t* bytes) {
-  return uint32_t(bytes[0]) << 24 | uint32_t(bytes[1]) << 16 | uint32_t(bytes[2]) << 8 | uint32_t(bytes[3]);
-}
-
-// Every chunk from the header to the end chunk lies inside the file. The decoder grows its buffer
-// to the length a data chunk claims before reading it, so one false length would cost gigabytes.
-bool png_chunks_fit(const uint8_t* bytes, size_t size) {
-  constexpr size_t SIGNATURE = 8, FRAME = 12;  // length, type and checksum around each chunk's data
-  for (size_t at = SIGNATURE; size - at >= FRAME;) {
-    const uint32_t length = big_endian_u32(bytes + at);
-    if (length > size - at - FRAME) return false;
-    if (std::equal(bytes + at + 4, bytes + at + 8, "IEND")) return true;
-    at += FRAME + length;
-  }
-  return false;
-}
-
 }  // namespace
 
 std::optional<DecodedImage> decode_image(const uint8_t* bytes, size_t size) {
   if (!bytes || size == 0 || size > size_t(INT_MAX)) return std::nullopt;
-  const bool png = starts_with(bytes, size, {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'});
-  const bool jpeg = starts_with(bytes, size, {0xFF, 0xD8, 0xFF});
-  if ((!png && !jpeg) || (png && !png_chunks_fit(bytes, size))) return std::nullopt;
+  if (starts_with(bytes, size, {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'})) return decode_png(bytes, size);
+  if (!starts_with(bytes, size, {0xFF, 0xD8, 0xFF})) return std::nullopt;
   int width = 0, height = 0, channels = 0;
   if (!stbi_info_from_memory(bytes, int(size), &width, &height, &channels)) return std::nullopt;
   if (width <= 0 || height <= 0 || width > MAX_IMAGE_SIDE || height > MAX_IMAGE_SIDE ||

@@ -1,6 +1,6 @@
-// engine/render: textures. Decoding (PNG, JPEG through stb_image) happens on the CPU and needs
-// no GL context, so assets load with no window; the GL copy is made on first use by a drawer (the
-// renderer or the canvas backend) with the context current.
+// engine/render: textures. Decoding (PNG through libspng, JPEG through stb_image) happens on the
+// CPU and needs no GL context, so assets load with no window; the GL copy is made on first use by
+// a drawer (the renderer or the canvas backend) with the context current.
 //   decode_image          PNG or JPEG bytes into RGBA8 pixels, refusing every other format
 //   Texture::load         a file, or none when it is missing or not an image
 //   Texture::from_pixels  RGBA8 pixels made by the program

@@ -1,7 +1,10 @@
 #include "engine/render/texture.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <zlib.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -63,6 +66,129 @@ TEST(Texture, DecodesOnlyPngAndJpegWithinTheSizeLimit) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(engine::Texture::decode(c.bytes.data(), c.bytes.size()) != nullptr, c.decoded);
   }
+}
+
+void append_chunk(std::vector<uint8_t>& png, const char* type, const std::vector<uint8_t>& data) {
+  std::vector<uint8_t> typed(type, type + 4);
+  typed.insert(typed.end(), data.begin(), data.end());
+  const uint32_t length = uint32_t(data.size()), crc = uint32_t(crc32(0, typed.data(), uInt(typed.size())));
+  for (int shift = 24; shift >= 0; shift -= 8) png.push_back(uint8_t(length >> shift));
+  png.insert(png.end(), typed.begin(), typed.end());
+  for (int shift = 24; shift >= 0; shift -= 8) png.push_back(uint8_t(crc >> shift));
+}
+
+// An RGBA PNG written by hand: `scanlines` (each with its filter byte) and then `excess_bytes`
+// zero bytes deflated into one data chunk, which the picture's header does not account for.
+std::vector<uint8_t> hand_made_png(uint32_t width, uint32_t height, bool interlaced,
+                                   const std::vector<uint8_t>& scanlines, size_t excess_bytes = 0) {
+  std::vector<uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  std::vector<uint8_t> header;
+  for (uint32_t side : {width, height})
+    for (int shift = 24; shift >= 0; shift -= 8) header.push_back(uint8_t(side >> shift));
+  header.insert(header.end(), {8, 6, 0, 0, uint8_t(interlaced)});
+  append_chunk(png, "IHDR", header);
+
+  z_stream stream{};
+  deflateInit(&stream, Z_BEST_COMPRESSION);
+  std::vector<uint8_t> data;
+  std::array<uint8_t, 65536> out;
+  const std::vector<uint8_t> zeros(1 << 20, 0);
+  const auto feed = [&](const uint8_t* bytes, size_t size, int flush) {
+    stream.next_in = const_cast<uint8_t*>(bytes);
+    stream.avail_in = uInt(size);
+    do {
+      stream.next_out = out.data();
+      stream.avail_out = uInt(out.size());
+      deflate(&stream, flush);
+      data.insert(data.end(), out.data(), out.data() + (out.size() - stream.avail_out));
+    } while (stream.avail_out == 0);
+  };
+  feed(scanlines.data(), scanlines.size(), Z_NO_FLUSH);
+  for (size_t left = excess_bytes; left > 0; left -= std::min(left, zeros.size()))
+    feed(zeros.data(), std::min(left, zeros.size()), Z_NO_FLUSH);
+  feed(nullptr, 0, Z_FINISH);
+  deflateEnd(&stream);
+  append_chunk(png, "IDAT", data);
+  append_chunk(png, "IEND", {});
+  return png;
+}
+
+// The pixel at (x, y) of a test picture: every pixel differs from its neighbours.
+std::array<uint8_t, 4> test_pixel(uint32_t x, uint32_t y) {
+  return {uint8_t(x * 16), uint8_t(y * 16), uint8_t(x ^ y), uint8_t(255 - x - y)};
+}
+
+std::vector<uint8_t> test_picture_scanlines(uint32_t width, uint32_t height) {
+  std::vector<uint8_t> scanlines;
+  for (uint32_t y = 0; y < height; ++y) {
+    scanlines.push_back(0);
+    for (uint32_t x = 0; x < width; ++x) {
+      const auto pixel = test_pixel(x, y);
+      scanlines.insert(scanlines.end(), pixel.begin(), pixel.end());
+    }
+  }
+  return scanlines;
+}
+
+// The same picture in its seven interlaced passes, each a smaller picture of its own.
+std::vector<uint8_t> interlaced_test_picture_scanlines(uint32_t width, uint32_t height) {
+  const struct {
+    uint32_t x0, y0, dx, dy;
+  } passes[] = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4}, {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};
+  std::vector<uint8_t> scanlines;
+  for (const auto& pass : passes) {
+    if (pass.x0 >= width) continue;
+    for (uint32_t y = pass.y0; y < height; y += pass.dy) {
+      scanlines.push_back(0);
+      for (uint32_t x = pass.x0; x < width; x += pass.dx) {
+        const auto pixel = test_pixel(x, y);
+        scanlines.insert(scanlines.end(), pixel.begin(), pixel.end());
+      }
+    }
+  }
+  return scanlines;
+}
+
+TEST(Texture, PngRowsComeOutAsWrittenWhetherInterlacedOrNot) {
+  constexpr uint32_t WIDTH = 13, HEIGHT = 11;  // not a multiple of the passes' steps
+  std::vector<uint8_t> expected;
+  for (uint32_t y = 0; y < HEIGHT; ++y)
+    for (uint32_t x = 0; x < WIDTH; ++x) {
+      const auto pixel = test_pixel(x, y);
+      expected.insert(expected.end(), pixel.begin(), pixel.end());
+    }
+  for (const bool interlaced : {false, true}) {
+    SCOPED_TRACE(interlaced ? "interlaced" : "plain");
+    const auto scanlines =
+        interlaced ? interlaced_test_picture_scanlines(WIDTH, HEIGHT) : test_picture_scanlines(WIDTH, HEIGHT);
+    const auto png = hand_made_png(WIDTH, HEIGHT, interlaced, scanlines);
+    const auto image = engine::decode_image(png.data(), png.size());
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->width, int(WIDTH));
+    EXPECT_EQ(image->height, int(HEIGHT));
+    EXPECT_EQ(image->rgba, expected);
+  }
+}
+
+// A small picture whose data stream inflates to far more than its header gives is refused, and
+// decoding it never holds more than the picture's own size: the excess is not inflated.
+TEST(Texture, PngDataBeyondThePictureIsRefusedWithoutInflatingIt) {
+  constexpr uint32_t SIDE = 64;
+  constexpr size_t EXCESS = size_t(256) << 20;
+  const auto scanlines = test_picture_scanlines(SIDE, SIDE);
+  const auto whole = hand_made_png(SIDE, SIDE, false, scanlines);
+  const auto one_byte_over = hand_made_png(SIDE, SIDE, false, scanlines, 1);
+  const auto bomb = hand_made_png(SIDE, SIDE, false, scanlines, EXCESS);
+  EXPECT_TRUE(engine::decode_image(whole.data(), whole.size()));
+  EXPECT_FALSE(engine::decode_image(one_byte_over.data(), one_byte_over.size()));
+
+  rusage before{}, after{};
+  getrusage(RUSAGE_SELF, &before);
+  EXPECT_FALSE(engine::decode_image(bomb.data(), bomb.size()));
+  getrusage(RUSAGE_SELF, &after);
+  const long grown_kib = after.ru_maxrss - before.ru_maxrss;
+  EXPECT_LT(grown_kib, 16 * 1024) << "the peak grew by " << grown_kib << " KiB for a " << SIDE << "x" << SIDE
+                                  << " picture";
 }
 
 TEST(Texture, MissingOrBrokenFilesAndWrongSizesGiveNone) {
