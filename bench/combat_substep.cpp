@@ -1,10 +1,11 @@
 // Cost of one simulation sub-step in a busy stage with no window and a fixed seed: 40 hostiles,
 // 600 guided friendly rounds and 250 hostile rounds, with the spark list at its limit; and an
 // extreme variant with 1,000 friendly rounds, also with the electric laser's twin arcs, chain and
-// loop burning, and with an EMP wave always running through overdrive. The field is topped up
-// between sub-steps (outside the timing) so every measured step sees the same load, from four
-// seconds in, when the first burst of rounds has flown. Reports the mean and the 99th percentile
-// of one sub-step in microseconds.
+// loop burning, with an EMP wave always running through overdrive, and with every card at the most
+// stacks a campaign checkpoint accepts (the laser burning). The field is topped up between
+// sub-steps (outside the timing) so every measured step sees the same load, from four seconds in,
+// when the first burst of rounds has flown. Reports the mean and the 99th percentile of one
+// sub-step in microseconds.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -23,7 +24,7 @@ namespace {
 constexpr double kStep = 1.0 / 60.0;
 constexpr int SETTLE_STEPS = 240;  // four seconds, twice a friendly round's life
 
-enum class Ability { None, ElectricLaser, EmpOverdrive };
+enum class Ability { None, ElectricLaser, EmpOverdrive, StackBound };
 
 // The electric laser with every arc card: two twins, four chain jumps, a wider reach and the loop.
 void arm_electric_laser(Flight& game) {
@@ -36,9 +37,18 @@ void arm_electric_laser(Flight& game) {
   game.attack_type = AttackType::Laser;
 }
 
+// Every card at the most stacks a campaign checkpoint may hold, with the electric laser burning.
+void arm_every_card_at_bound(Flight& game) {
+  for (int card = 0; card < UPGRADE_COUNT; ++card) {
+    const int cap = game.upgrade_max_stacks(Card(card));
+    game.upgrade_stacks[size_t(card)] = cap >= 0 ? cap : MAX_CHECKPOINT_CARD_STACKS;
+  }
+  game.attack_type = AttackType::Laser;
+}
+
 // Between measured steps: the laser never overheats, and a new wave starts as soon as one ends.
 void keep_ability_running(Flight& game, Ability ability) {
-  if (ability == Ability::ElectricLaser) {
+  if (ability == Ability::ElectricLaser || ability == Ability::StackBound) {
     game.heat = 0.0;
     game.overheated = false;
     game.attack_type = AttackType::Laser;
@@ -64,6 +74,7 @@ void run_busy_stage(benchmark::State& state, int friendly_rounds, Ability abilit
     game.upgrade_stacks[size_t(Card::HomingRounds)] = 1;    // smart-shot guidance on every friendly round
     game.upgrade_stacks[size_t(Card::PiercingRounds)] = 2;  // pierce, so rounds fly on through the crowd
     if (ability == Ability::ElectricLaser) arm_electric_laser(game);
+    if (ability == Ability::StackBound) arm_every_card_at_bound(game);
     const FieldLoad load{.friendly_rounds = friendly_rounds};
 
     const auto keep_loaded = [&] {
@@ -100,6 +111,7 @@ void BM_SubStepBusy(benchmark::State& state) { run_busy_stage(state, 600); }
 void BM_SubStepExtreme(benchmark::State& state) { run_busy_stage(state, 1000); }
 void BM_SubStepExtremeElectricLaser(benchmark::State& state) { run_busy_stage(state, 1000, Ability::ElectricLaser); }
 void BM_SubStepExtremeEmpOverdrive(benchmark::State& state) { run_busy_stage(state, 1000, Ability::EmpOverdrive); }
+void BM_SubStepExtremeAtStackBound(benchmark::State& state) { run_busy_stage(state, 1000, Ability::StackBound); }
 
 }  // namespace
 
@@ -107,4 +119,5 @@ BENCHMARK(BM_SubStepBusy)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SubStepExtreme)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SubStepExtremeElectricLaser)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SubStepExtremeEmpOverdrive)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SubStepExtremeAtStackBound)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

@@ -19,7 +19,6 @@ constexpr int CHECKPOINT_VERSION = 1;
 // What a record may hold: far above anything a campaign reaches, low enough that no sum of them
 // overflows and the HUD shows every number whole. A file outside them was not written by the game.
 constexpr int MAX_WEAPON = 3;
-constexpr int MAX_UNCAPPED_STACKS = 999;
 constexpr int MAX_HELD_COUNT = 999;  // rerolls and bombs
 constexpr int MAX_SCORE = 1'000'000'000;
 constexpr int MAX_KILLS = 10'000'000;
@@ -149,7 +148,7 @@ std::optional<StageCheckpointRecord> record_from_store(const Flight& game, const
   record.laser_tutorial_seen = reader.optional_flag("laser_tutorial_seen");
   record.cleared = reader.optional_flag("cleared");
   // Older saves knew fewer cards: their stacks are padded with zeros.
-  record.upgrade_stacks = reader.int_list("upgrade_stacks", 26, UPGRADE_COUNT, 0, MAX_UNCAPPED_STACKS);
+  record.upgrade_stacks = reader.int_list("upgrade_stacks", 26, UPGRADE_COUNT, 0, MAX_CHECKPOINT_CARD_STACKS);
   record.upgrade_stacks.resize(UPGRADE_COUNT, 0);
   for (int card : reader.int_list("recent_upgrades", 0, SIZE_MAX, 0, UPGRADE_COUNT - 1))
     record.recent_upgrades.push_back(Card(card));

@@ -191,6 +191,8 @@ TEST_F(CampaignCheckpointTest, RecordsOutsideWhatTheGameWritesAreRefused) {
     std::vector<std::pair<const char*, StoreValue>> values;
   } cases[] = {
       {"a stack of 2147483647", {{"upgrade_stacks", stacks_with(Card::PiercingRounds, 2147483647)}}},
+      {"more stacks of one card than a campaign has drafts",
+       {{"upgrade_stacks", stacks_with(Card::TwinArc, MAX_CHECKPOINT_CARD_STACKS + 1)}}},
       {"a single-stack card twice", {{"upgrade_stacks", stacks_with(Card::ClosedCircuit, 2)}}},
       {"a run time of 1e308", {{"run_time", huge}}},
       {"a hull of 1e308", {{"max_health", huge}, {"health", huge}}},
@@ -215,6 +217,9 @@ TEST_F(CampaignCheckpointTest, RecordsOutsideWhatTheGameWritesAreRefused) {
   edge["cleared"] = true;
   edge["upgrade_stacks"] = stacks_with(Card::ClosedCircuit, 1);
   edge["weapon"] = 3;
+  write_checkpoint(edge);
+  EXPECT_TRUE(boot().stage_checkpoint);
+  edge["upgrade_stacks"] = stacks_with(Card::TwinArc, MAX_CHECKPOINT_CARD_STACKS);
   write_checkpoint(edge);
   EXPECT_TRUE(boot().stage_checkpoint);
   // An older game marked the last stage cleared too; its resume goes on into the endless mode.
