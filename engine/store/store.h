@@ -5,7 +5,8 @@
 //                  of its name (and the other way round), so the text always parses. A value
 //                  nested deeper than the reader takes (a long dotted key) is dropped, with a
 //                  message on stderr, when read and when written.
-//   load / save    never throw: a bad or oversized file is an error result
+//   load / save    never throw: a bad or oversized file, or one whose keys nest deeper than the
+//                  parser can follow, is an error result
 //   set_aside      moves an unusable file out of the way, never over an earlier copy
 //   user_data_dir  $XDG_DATA_HOME/rovavedur (default ~/.local/share/rovavedur)
 //   DataFolderLock one process at a time writes in a data folder

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <iostream>
 #include <sstream>
+#include <vector>
 
 #include "engine/store/store.h"
 
@@ -58,10 +59,88 @@ bool writable(const std::string& section, const std::string& key, const StoreVal
   return false;
 }
 
+// toml++ builds the tables of a dotted key or header by recursion with no limit of its own (a key
+// of some ten thousand parts overflows the stack), so the text is measured before it is parsed.
+// Text within this many levels parses; deeper keys than TOML_MAX_NESTED_VALUES are then dropped.
+constexpr int MAX_KEY_NESTING = 4 * TOML_MAX_NESTED_VALUES;
+
+bool is_bare_key_char(unsigned char c) { return std::isalnum(c) || c == '_' || c == '-'; }
+
+// Where the string opening at `at` ends (just past its closing quote); basic strings take escapes,
+// and a multi-line string may end in up to two quotes of its own.
+size_t string_end(const std::string& text, size_t at) {
+  const char quote = text[at];
+  const std::string delimiter(text.compare(at, 3, std::string(3, quote)) == 0 ? 3 : 1, quote);
+  for (size_t i = at + delimiter.size(); i < text.size(); ++i) {
+    if (quote == '"' && text[i] == '\\') {
+      ++i;
+    } else if (delimiter.size() == 1 && text[i] == '\n') {
+      return i;  // unterminated: the parser refuses it
+    } else if (text.compare(i, delimiter.size(), delimiter) == 0) {
+      size_t end = i + delimiter.size();
+      while (delimiter.size() == 3 && end < text.size() && text[end] == quote && end - i < 5) ++end;
+      return end;
+    }
+  }
+  return text.size();
+}
+
+// The deepest nesting of tables, inline tables and arrays that the text's headers, keys and values
+// would build: a header of n parts is n levels, a key of n parts n levels below its table, and each
+// inline table or array one level below the key or list that holds it. Strings and comments are
+// skipped; nothing is parsed.
+int deepest_nesting(const std::string& text) {
+  std::vector<int> open;  // the depth of each inline table or array not yet closed
+  int header_depth = 0, dots = 0, value_depth = 0, deepest = 0;
+  bool line_start = true, in_header = false, after_equals = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const unsigned char c = text[i];
+    if (c == '"' || c == '\'') {
+      i = string_end(text, i) - 1;
+      line_start = after_equals = false;
+      continue;
+    }
+    if (c == '#') {
+      i = std::min(text.find('\n', i), text.size()) - 1;
+      continue;
+    }
+    if (c == ' ' || c == '\t' || c == '\r') continue;
+    if (c == '.') {
+      ++dots;
+      continue;
+    }
+    if (is_bare_key_char(c)) {
+      line_start = after_equals = false;
+      continue;
+    }
+    const int table_depth = open.empty() ? header_depth : open.back();
+    if (c == '=') {
+      value_depth = table_depth + dots + 1;
+      deepest = std::max(deepest, value_depth);
+    } else if (c == '[' && (in_header || (open.empty() && line_start))) {
+      in_header = true;  // a header, or the second bracket of an array of tables' header
+    } else if (c == ']' && in_header) {
+      header_depth = dots + 1;
+      deepest = std::max(deepest, header_depth);
+      in_header = text.compare(i + 1, 1, "]") == 0;  // the second bracket of an array of tables
+    } else if (c == '{' || c == '[') {
+      open.push_back(after_equals ? value_depth : table_depth + 1);
+      deepest = std::max(deepest, open.back());
+    } else if ((c == '}' || c == ']') && !open.empty()) {
+      open.pop_back();
+    }
+    if (!in_header) dots = 0;
+    after_equals = c == '=';
+    line_start = c == '\n' && open.empty();
+    if (deepest > MAX_KEY_NESTING) break;
+  }
+  return deepest;
+}
+
 bool is_bare_key(const std::string& key) {
   if (key.empty()) return false;
   for (unsigned char c : key) {
-    if (!(std::isalnum(c) || c == '_' || c == '-')) return false;
+    if (!is_bare_key_char(c)) return false;
   }
   return true;
 }
@@ -152,6 +231,11 @@ StoreLoadResult parse_store_text(const std::string& text) {
   if (text.size() > kStoreMaxFileBytes) {
     result.error = StoreError::TooLarge;
     result.message = "file larger than the limit";
+    return result;
+  }
+  if (deepest_nesting(text) > MAX_KEY_NESTING) {
+    result.error = StoreError::ParseError;
+    result.message = "keys nested deeper than " + std::to_string(MAX_KEY_NESTING) + " levels";
     return result;
   }
   try {

@@ -131,11 +131,24 @@ TEST(StoreParsing, ATableWithAnEmptyNameStaysAMapOfItsOwn) {
 TEST(StoreParsing, MalformedTextIsAnErrorNotACrash) {
   std::string deep;
   for (int i = 0; i < 5000; ++i) deep += "[";
+  // The parser builds one table per part of a dotted key by recursion: these would overflow its stack.
+  std::string long_key = "k", long_header = "[h";
+  for (int i = 0; i < 30000; ++i) long_key += ".k", long_header += ".h";
+  std::string keys_in_inline_tables = "a = ";
+  for (int i = 0; i < 200; ++i) keys_in_inline_tables += "{ " + std::string(long_key, 0, 401) + " = ";
+  keys_in_inline_tables += "1" + std::string(200, '}');
   const std::pair<const char*, std::string> cases[] = {
-      {"truncated table", "[score\nbest = 1"}, {"truncated string", "[a]\nk = \"open"},
-      {"bad escape", "[a]\nk = \"\\q\""},      {"huge integer", "[a]\nk = 99999999999999999999999999"},
-      {"deep nesting", "[a]\nk = " + deep},    {"binary garbage", std::string("\x00\xff\xfe[\x01\x02=\x03", 9)},
-      {"duplicate key", "[a]\nk = 1\nk = 2"},  {"bare value", "= 3"},
+      {"truncated table", "[score\nbest = 1"},
+      {"truncated string", "[a]\nk = \"open"},
+      {"bad escape", "[a]\nk = \"\\q\""},
+      {"huge integer", "[a]\nk = 99999999999999999999999999"},
+      {"deep nesting", "[a]\nk = " + deep},
+      {"binary garbage", std::string("\x00\xff\xfe[\x01\x02=\x03", 9)},
+      {"duplicate key", "[a]\nk = 1\nk = 2"},
+      {"bare value", "= 3"},
+      {"a dotted key of 30000 parts", "[a]\n" + long_key + " = 1\n"},
+      {"a header of 30000 parts", long_header + "]\nk = 1\n"},
+      {"dotted keys in nested inline tables", keys_in_inline_tables},
   };
   for (const auto& [name, text] : cases) {
     const auto result = engine::parse_store_text(text);
