@@ -58,7 +58,7 @@ std::vector<int16_t> convert_samples(std::span<const uint8_t> data, int bits) {
     // WAV is little-endian, so the bytes are the samples already: a music loop of some megabytes
     // is copied at once instead of sample by sample.
     samples.resize(data.size() / 2);
-    std::memcpy(samples.data(), data.data(), samples.size() * 2);
+    if (!samples.empty()) std::memcpy(samples.data(), data.data(), samples.size() * 2);
   } else {
     samples.reserve(data.size() / 2);
     for (size_t i = 0; i + 1 < data.size(); i += 2) samples.push_back(int16_t(read_u16(&data[i])));
