@@ -27,6 +27,8 @@ constexpr float FOOTER_INSET = 36.0f;
 constexpr std::array<std::string_view, 3> LIVERY_TAGS = {"标准涂装", "轨道曜黑", "澜钺金印"};
 // The sector keys are narrow: two characters of each stage's name.
 constexpr std::array<std::string_view, MAX_STAGE> SECTOR_KEY_NAMES = {"木星", "土星", "天王", "海王"};
+// Small enough that a key's title ends short of the grade seal in its corner.
+constexpr float SECTOR_TITLE_SIZE = 13.0f;
 constexpr int STAT_SEGMENTS = 12;
 constexpr float STAT_BAR_W = 132.0f, STAT_SEGMENT_GAP = 2.2f;
 
@@ -45,8 +47,13 @@ std::string_view short_stage_name(int stage) { return STAGE_SHORT_NAMES[size_t(s
 class PrepPainter {
  public:
   PrepPainter(Hud& hud, const Flight& game, const HudFrame& frame)
-      : hud_(hud), canvas_(hud.canvas), game_(game), frame_(frame), deck_(hud.title_deck_rect()),
-        fighter_(game.current_fighter()), slot_(std::clamp(int(game.selected_fighter), 0, FIGHTER_COUNT - 1)),
+      : hud_(hud),
+        canvas_(hud.canvas),
+        game_(game),
+        frame_(frame),
+        deck_(hud.title_deck_rect()),
+        fighter_(game.current_fighter()),
+        slot_(std::clamp(int(game.selected_fighter), 0, FIGHTER_COUNT - 1)),
         mastery_(game.fighter_mastery_level()) {}
 
   void paint() {
@@ -179,7 +186,8 @@ class PrepPainter {
     const int s_grades = int(std::count(game_.best_stage_ranks.begin(), game_.best_stage_ranks.end(), "S"));
     std::string note;
     if (game_.gamepad_active) {
-      note = ui::format_text("[%s] 切星区 · 已通 %d/4 · S评 %d/4", {game_.input_glyph("stage_pair"), cleared, s_grades});
+      note =
+          ui::format_text("[%s] 切星区 · 已通 %d/4 · S评 %d/4", {game_.input_glyph("stage_pair"), cleared, s_grades});
     } else {
       note = ui::format_text("已通 %d/4 · S评 %d/4%s",
                              {cleared, s_grades, game_.endless_unlocked() ? " · 无尽已解锁" : " · 高星区赠抽"});
@@ -197,7 +205,7 @@ class PrepPainter {
     engine::Color ink = selected ? ui::FROST_GREY : ui::GRANITE;
     if (grade == "S") ink = selected ? ui::TOMATO : ui::VERMILION;
     if (grade == "A") ink = selected ? ui::SUNFLOWER : ui::BURNT_AMBER;
-    const Rect2 seal{key.x + key.w - 24.0f, key.y + 6.0f, 18.0f, 18.0f};
+    const Rect2 seal{key.x + key.w - 22.0f, key.y + 6.0f, 18.0f, 18.0f};
     canvas_.rect(seal, ui::faded(ink, 0.12f));
     canvas_.rect_outline(seal, ink, 1.2f);
     canvas_.rect_outline(grown(seal, -2.5f), ui::faded(ink, 0.6f), 0.8f);
@@ -218,7 +226,7 @@ class PrepPainter {
     engine::Color second_ink = cleared ? ui::VERMILION : ui::INK_MUTED;
     if (selected) second_ink = cleared ? ui::PALE_CORAL : ui::PALE_GREY;
     canvas_.text(CeramicUI::font_bold, ui::format_text("0%d %s", {stage, SECTOR_KEY_NAMES[size_t(index)]}),
-                 {key.x + 9.0f, key.y + 24.0f}, 14.0f, selected ? ui::KEY_INK : ui::INK);
+                 {key.x + 9.0f, key.y + 24.0f}, SECTOR_TITLE_SIZE, selected ? ui::KEY_INK : ui::INK);
     canvas_.text(CeramicUI::font_semi, second, {key.x + 9.0f, key.y + 44.0f}, 10.0f, second_ink);
   }
 
@@ -227,17 +235,16 @@ class PrepPainter {
     const glm::vec2 first_line{key.x + 9.0f, key.y + 24.0f}, second_line{key.x + 9.0f, key.y + 44.0f};
     if (!game_.endless_unlocked()) {
       canvas_.nine_slice(CeramicUI::style_plaque_flush, key);
-      canvas_.text(CeramicUI::font_bold, "∞ 无尽", first_line, 14.0f, ui::GRAVEL_GREY);
+      canvas_.text(CeramicUI::font_bold, "∞ 无尽", first_line, SECTOR_TITLE_SIZE, ui::GRAVEL_GREY);
       canvas_.text(CeramicUI::font_semi, "通4关解锁", second_line, 10.0f, ui::GRAVEL_GREY);
       return;
     }
     const bool selected = selection() == ENDLESS_STAGE_CODE;
     canvas_.nine_slice(selected ? CeramicUI::style_key_dark : CeramicUI::white_key(hovered(key)), key);
     CeramicUI::draw_led(canvas_, {key.x + key.w - 13.0f, key.y + 13.0f}, true, 11.0f);
-    const std::string second = game_.endless_best_cycle > 0
-                                   ? ui::format_text("最高 C%02d", {game_.endless_best_cycle})
-                                   : std::string("赠 8 抽");
-    canvas_.text(CeramicUI::font_bold, "∞ 无尽", first_line, 14.0f, selected ? ui::HONEY : ui::OCHRE);
+    const std::string second = game_.endless_best_cycle > 0 ? ui::format_text("最高 C%02d", {game_.endless_best_cycle})
+                                                            : std::string("赠 8 抽");
+    canvas_.text(CeramicUI::font_bold, "∞ 无尽", first_line, SECTOR_TITLE_SIZE, selected ? ui::HONEY : ui::OCHRE);
     canvas_.text(CeramicUI::font_semi, second, second_line, 10.0f, selected ? ui::PALE_GOLD : ui::OCHRE);
   }
 
@@ -263,9 +270,8 @@ class PrepPainter {
     if (selection() == ENDLESS_STAGE_CODE) ink = ui::CHAMPAGNE;
     hud_.fitted_text_f(CeramicUI::font_bold, launch_label(), {key.x + 42.0f, middle + 6.0f}, 290.0f, 17.0f, ink, 13.0f);
     if (!game_.mobile_controls) {
-      CeramicUI::draw_right_vc(canvas_, CeramicUI::font_semi,
-                               ui::format_text("%s  →", {game_.input_glyph("confirm")}), key.x + key.w - 16.0f,
-                               middle, 12.0f, ui::CHAMPAGNE);
+      CeramicUI::draw_right_vc(canvas_, CeramicUI::font_semi, ui::format_text("%s  →", {game_.input_glyph("confirm")}),
+                               key.x + key.w - 16.0f, middle, 12.0f, ui::CHAMPAGNE);
     }
   }
 
@@ -294,11 +300,10 @@ class PrepPainter {
   void paint_footer() {
     hud_.text(ui::format_text("CORVALENT // %s   ·   SORTIE PREP BAY 0%d", {fighter_.code, slot_ + 1}),
               {frame_.screen_left + FOOTER_INSET, FOOTER_BASELINE}, 11.0f, ui::DIM_GREY);
-    const std::string hint =
-        game_.gamepad_active
-            ? ui::format_text("左摇杆/十字键 选战机与星区  ·  [%s] 确认  ·  [%s] 返回主页",
-                              {game_.input_glyph("confirm"), game_.input_glyph("cancel")})
-            : std::string("拖动右侧深空 360° 环绕鉴赏  ·  [U] 科研工坊  ·  [ESC] 返回主页");
+    const std::string hint = game_.gamepad_active
+                                 ? ui::format_text("左摇杆/十字键 选战机与星区  ·  [%s] 确认  ·  [%s] 返回主页",
+                                                   {game_.input_glyph("confirm"), game_.input_glyph("cancel")})
+                                 : std::string("拖动右侧深空 360° 环绕鉴赏  ·  [U] 科研工坊  ·  [ESC] 返回主页");
     hud_.right_text(hint, frame_.screen_right - FOOTER_INSET, FOOTER_BASELINE, 11.0f, ui::DIM_GREY);
   }
 

@@ -47,10 +47,30 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         PrepCase{"no_campaign_saved",
                  [](Flight&) {},
-                 {"← 主页", "战备 // 整备出击", "ODC", "CV-07  猎隼", "专精 Lv.1  ·  标准涂装", "01  CV-07", "猎隼 · 就绪",
-                  "02  CV-14", "专属机制  //  连击超频引擎", "LV.1", "目标星区", "已通 0/4 · S评 0/4 · 高星区赠抽",
-                  "01 木星", "起始区", "02 土星", "赠 2 抽", "赠 3 抽", "04 海王", "赠 4 抽", "∞ 无尽", "通4关解锁",
-                  "开始出击 · 木星前哨", "ENTER  →", "CORVALENT // CV-07   ·   SORTIE PREP BAY 01",
+                 {"← 主页",
+                  "战备 // 整备出击",
+                  "ODC",
+                  "CV-07  猎隼",
+                  "专精 Lv.1  ·  标准涂装",
+                  "01  CV-07",
+                  "猎隼 · 就绪",
+                  "02  CV-14",
+                  "专属机制  //  连击超频引擎",
+                  "LV.1",
+                  "目标星区",
+                  "已通 0/4 · S评 0/4 · 高星区赠抽",
+                  "01 木星",
+                  "起始区",
+                  "02 土星",
+                  "赠 2 抽",
+                  "赠 3 抽",
+                  "04 海王",
+                  "赠 4 抽",
+                  "∞ 无尽",
+                  "通4关解锁",
+                  "开始出击 · 木星前哨",
+                  "ENTER  →",
+                  "CORVALENT // CV-07   ·   SORTIE PREP BAY 01",
                   "拖动右侧深空 360° 环绕鉴赏  ·  [U] 科研工坊  ·  [ESC] 返回主页"},
                  {"新航程 · 覆盖现有存档", "N  →", "存档", "★"}},
         PrepCase{"saved_stage_selected", saved_at_two, {"继续第 2 关 · 土星", "新航程 · 覆盖现有存档", "N  →"}, {}},
@@ -83,7 +103,8 @@ INSTANTIATE_TEST_SUITE_P(
                  [](Flight& g) { g.meta_protocols[5] = 1; },
                  {"空降第 1 关 · 赠 1 次选卡"},
                  {}},
-        PrepCase{"tutorial_selected", [](Flight& g) { g.selected_start_stage = 0; }, {"开始第 0 关 · 战前实弹教学"}, {}},
+        PrepCase{
+            "tutorial_selected", [](Flight& g) { g.selected_start_stage = 0; }, {"开始第 0 关 · 战前实弹教学"}, {}},
         PrepCase{"all_stages_s_and_endless_selected",
                  [](Flight& g) {
                    everything_cleared(g);
@@ -93,7 +114,9 @@ INSTANTIATE_TEST_SUITE_P(
                  {"★", "★ 已通关", "已通 4/4 · S评 4/4 · 无尽已解锁", "深入无尽澜钺 ∞ · 赠 8 抽", "最高 C07", "S"},
                  {"通4关解锁", "ODC"}},
         PrepCase{"endless_unlocked_never_played",
-                 [](Flight& g) { g.cleared_stages = {false, false, false, true}; },
+                 [](Flight& g) {
+                   g.cleared_stages = {false, false, false, true};
+                 },
                  {"赠 8 抽", "已通 1/4 · S评 0/4 · 无尽已解锁"},
                  {"通4关解锁"}},
         PrepCase{"cleared_without_a_grade", [](Flight& g) { g.cleared_stages[0] = true; }, {"★ 已通关"}, {"起始区"}},
@@ -108,7 +131,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "CORVALENT // CV-14   ·   SORTIE PREP BAY 02", std::string(FIGHTERS[0].role_idle)},
                  {}},
         PrepCase{"livery_out_of_range",
-                 [](Flight& g) { g.equipped_liveries = {9, 0, 0}; },
+                 [](Flight& g) {
+                   g.equipped_liveries = {9, 0, 0};
+                 },
                  {"专精 Lv.1  ·  澜钺金印"},
                  {}},
         PrepCase{"xbox_pad",
@@ -206,7 +231,7 @@ TEST_F(PrepConsole, SealsTakeTheGradeColourAndTheSelectedShade) {
   hud.draw();
   const auto seal_ink = [&](int index) {
     const engine::Rect2 key = hud.hangar_stage_rect(index);
-    const engine::Rect2 seal{key.x + key.w - 24.0f, key.y + 6.0f, 18.0f, 18.0f};
+    const engine::Rect2 seal{key.x + key.w - 22.0f, key.y + 6.0f, 18.0f, 18.0f};
     for (const auto& record : hud_recording::of_kind(hud.canvas, engine::CanvasRecordKind::RectOutline)) {
       if (record.rect == seal) return record.color;
     }
@@ -216,6 +241,26 @@ TEST_F(PrepConsole, SealsTakeTheGradeColourAndTheSelectedShade) {
   EXPECT_EQ(seal_ink(1), ui::BURNT_AMBER);
   EXPECT_EQ(seal_ink(2), ui::GRANITE);
   EXPECT_EQ(seal_ink(3), engine::Color(0.0f));  // cleared without a grade: no seal
+}
+
+TEST_F(PrepConsole, ASealLeavesItsKeysTitleUncovered) {
+  everything_cleared(game);
+  const std::vector<std::string> titles = {"01 木星", "02 土星", "03 天王", "04 海王"};
+  for (int selected = 1; selected <= 4; ++selected) {
+    game.selected_start_stage = selected;
+    hud.draw();
+    const auto outlines = hud_recording::of_kind(hud.canvas, engine::CanvasRecordKind::RectOutline);
+    for (int index = 0; index < 4; ++index) {
+      const engine::Rect2 key = hud.hangar_stage_rect(index);
+      const auto seal = std::find_if(outlines.begin(), outlines.end(), [&](const engine::CanvasRecord& record) {
+        return record.rect.w == 18.0f && record.rect.x > key.x && record.rect.x + record.rect.w <= key.x + key.w;
+      });
+      ASSERT_NE(seal, outlines.end()) << titles[size_t(index)];
+      ASSERT_TRUE(drew_text(hud.canvas, titles[size_t(index)]));
+      const engine::Rect2 title = text_record(hud.canvas, titles[size_t(index)]).rect;
+      EXPECT_LT(title.x + title.w, seal->rect.x) << titles[size_t(index)] << " with stage " << selected << " selected";
+    }
+  }
 }
 
 TEST_F(PrepConsole, ThePadFramesTheFocusedRowAndTheKeyboardNothing) {
