@@ -4,6 +4,8 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include "engine/mesh/closed_surface.h"
+
 namespace engine {
 namespace {
 
@@ -82,10 +84,19 @@ const std::vector<GpuSurface>& GpuMeshes::surfaces(const std::shared_ptr<Mesh>& 
   if (entry.mesh.expired() || entry.revision != mesh->revision() || entry.surfaces.size() != mesh->surface_count()) {
     release(entry.surfaces);
     for (const Surface& surface : mesh->surfaces()) entry.surfaces.push_back(upload(surface));
+    entry.closed.assign(entry.surfaces.size(), -1);
     entry.mesh = mesh;
     entry.revision = mesh->revision();
   }
   return entry.surfaces;
+}
+
+bool GpuMeshes::closed(const std::shared_ptr<Mesh>& mesh, size_t surface) {
+  surfaces(mesh);
+  MeshEntry& entry = meshes_[mesh->id()];
+  if (surface >= entry.closed.size()) return false;
+  if (entry.closed[surface] < 0) entry.closed[surface] = is_closed_surface(mesh->surface(surface)) ? 1 : 0;
+  return entry.closed[surface] == 1;
 }
 
 unsigned GpuMeshes::instances(const MultiMeshNode& node) {

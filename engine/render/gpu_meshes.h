@@ -29,6 +29,9 @@ class GpuMeshes {
   const std::vector<GpuSurface>& surfaces(const std::shared_ptr<Mesh>& mesh);
   // An instance buffer for a multi-instance node, refreshed when its instances change.
   unsigned instances(const MultiMeshNode& node);
+  // Whether a surface of a mesh encloses a volume (see engine/mesh/closed_surface.h), worked out
+  // on first asking for each revision of the mesh.
+  bool closed(const std::shared_ptr<Mesh>& mesh, size_t surface);
   // Buffers refilled on every call, for per-frame instances: particles, and the renderer's runs
   // of single meshes drawn as one call. Each kind has its own, so filling one keeps the other.
   enum class Stream { Particles, Batches };
@@ -46,6 +49,7 @@ class GpuMeshes {
     std::weak_ptr<Mesh> mesh;
     uint64_t revision = 0;
     std::vector<GpuSurface> surfaces;
+    std::vector<int8_t> closed;  // per surface: -1 not yet known, else 0 or 1
   };
   struct InstanceEntry {
     std::weak_ptr<const Node> node;

@@ -52,10 +52,11 @@ struct GlState {
   bool blend = false;
   GLenum blend_destination = GL_ONE_MINUS_SRC_ALPHA;
 
-  GlState(const DrawState& state, bool depth_only)
-      // Thin and open meshes still cast shadows, from either side.
-      : cull(state.cull != CullMode::Disabled && !depth_only),
-        cull_face(cull && state.cull == CullMode::Front ? GL_FRONT : GL_BACK),
+  // `closed`: the surface encloses a volume. In depth-only passes thin and open meshes cast from
+  // either side; a closed one's back faces are never nearest, so they are skipped.
+  GlState(const DrawState& state, bool depth_only, bool closed)
+      : cull(depth_only ? closed : state.cull != CullMode::Disabled),
+        cull_face(cull && !depth_only && state.cull == CullMode::Front ? GL_FRONT : GL_BACK),
         depth_test(state.depth_test),
         depth_write(state.depth_write || depth_only),
         blend(state.blended && !depth_only),
@@ -511,7 +512,7 @@ void Renderer::Impl::draw_batch(const Batch& batch, const FrameView& frame) {
   const bool depth_only = batch.pass == SurfacePass::DepthOnly;
   ProgramState& state = use(program);
   set_frame_uniforms(program, state, frame, depth_only);
-  const GlState gl_state(item.state, depth_only);
+  const GlState gl_state(item.state, depth_only, depth_only && meshes.closed(item.mesh, item.surface));
   if (current_state != gl_state) {
     gl_state.apply();
     current_state = gl_state;
