@@ -82,7 +82,8 @@ EnemyBody _build_enemy_body(Flight& game, std::string_view asset, double size, d
 NodeHandle _build_enemy_beacon(Flight& game, const NodeHandle& body, glm::vec3 position, glm::vec3 scale, bool shown) {
   engine::Node* root = body.get();
   if (!root) return {};
-  auto beacon = game.sphere(position, scale, game.mat("enemy_engine", hex_rgba("ff9a5a"), 1.65));
+  auto beacon =
+      game.sphere(position, scale, game.mat("enemy_engine", hex_rgba("ff9a5a"), 1.65), Flight::SphereDetail::Small);
   beacon->visible = shown;
   return NodeHandle(root->add_child(std::move(beacon)));
 }

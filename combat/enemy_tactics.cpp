@@ -207,7 +207,8 @@ void EnemyTactics::drop_mine(glm::vec3 pos) {
   if (int(mines.size()) >= MAX_MINES) return;
   MineRecord mine;
   mine.position = {pos.x, 0.0f, pos.z};
-  auto body = game.sphere(mine.position, glm::vec3(MINE_SCALE), game.glow("mine_body", hex_rgba("ff6c3e")));
+  auto body = game.sphere(mine.position, glm::vec3(MINE_SCALE), game.glow("mine_body", hex_rgba("ff6c3e")),
+                          Flight::SphereDetail::Small);
   mine.node = NodeHandle(game.scene.root().add_child(std::move(body)));
   mines.push_back(mine);
 }

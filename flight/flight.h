@@ -461,9 +461,13 @@ class Flight : public engine::FrameClient,
   // World helpers (world/world_helpers.cpp). The first call with a material key fixes its look.
   std::shared_ptr<engine::StandardMaterial> mat(const std::string& key, Color color, double emission = 0.0);
   std::shared_ptr<engine::StandardMaterial> glow(const std::string& key, Color color);
-  // A new node on the shared unit sphere; the caller adds it to the scene.
+  // A new node on a shared unit sphere; the caller adds it to the scene. `Small` is for lamps and
+  // mines that stay under a metre across: a coarser sphere whose outline cannot be told from the
+  // fine one at the few dozen pixels they span, for a third of the triangles.
+  enum class SphereDetail { Fine, Small };
   std::shared_ptr<engine::MeshInstanceNode> sphere(glm::vec3 pos, glm::vec3 size,
-                                                   std::shared_ptr<engine::Material> material);
+                                                   std::shared_ptr<engine::Material> material,
+                                                   SphereDetail detail = SphereDetail::Fine);
   // A new root under the game root holding one instance of "assets/ASSET.glb", fitted so its
   // largest side measures `size` with its box centred on the root; the instance is child 0.
   engine::Node* model(const std::string& asset, double size);

@@ -50,7 +50,8 @@ void Flight::_paint_hazard(engine::Node& node, HazardKind kind) {
       }
     });
     if (!node.find_child(SAT_NAV_BEACON)) {
-      auto beacon = sphere(BEACON_POSITION, glm::vec3(BEACON_SCALE), mat("sat_nav_led", hex_rgba("ff3b28"), 3.2));
+      auto beacon = sphere(BEACON_POSITION, glm::vec3(BEACON_SCALE), mat("sat_nav_led", hex_rgba("ff3b28"), 3.2),
+                           SphereDetail::Small);
       beacon->name = SAT_NAV_BEACON;
       node.add_child(std::move(beacon));
     }

@@ -33,11 +33,15 @@ std::shared_ptr<engine::StandardMaterial> Flight::glow(const std::string& key, g
 }
 
 std::shared_ptr<engine::MeshInstanceNode> Flight::sphere(glm::vec3 pos, glm::vec3 size,
-                                                         std::shared_ptr<engine::Material> material) {
-  if (!shared_sphere) {
-    shared_sphere = engine::make_sphere({.radius = 1.0f, .height = 2.0f, .radial_segments = 20, .rings = 12});
+                                                         std::shared_ptr<engine::Material> material,
+                                                         SphereDetail detail) {
+  const bool small = detail == SphereDetail::Small;
+  std::shared_ptr<engine::Mesh>& shared = small ? small_sphere : shared_sphere;
+  if (!shared) {
+    shared = engine::make_sphere(
+        {.radius = 1.0f, .height = 2.0f, .radial_segments = small ? 12 : 20, .rings = small ? 7 : 12});
   }
-  auto node = std::make_shared<engine::MeshInstanceNode>("", shared_sphere);
+  auto node = std::make_shared<engine::MeshInstanceNode>("", shared);
   node->material_override = std::move(material);
   node->position = pos;
   node->scale = size;

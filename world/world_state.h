@@ -29,6 +29,7 @@ struct WorldState : SoundState {
   // Caches of the world helpers; keyed by material key and asset name.
   std::map<std::string, std::shared_ptr<engine::StandardMaterial>> materials;
   std::shared_ptr<engine::Mesh> shared_sphere;       // radius 1, 20 x 12, built by the first sphere()
+  std::shared_ptr<engine::Mesh> small_sphere;        // radius 1, 12 x 7, for SphereDetail::Small
   engine::ModelCache model_cache;                    // "assets/NAME.glb" by NAME, shared with the fighter loader
   std::map<std::string, engine::Aabb> bounds_cache;  // the first instance's box, in its parent frame
   // The white flash laid over a hit hostile or rock.
