@@ -23,10 +23,18 @@ size_t key_hash(const Batch& batch) {
   return h ^ (h >> 29);
 }
 
+// Light added without writing depth is a sum, the same in any order (to the rounding of the
+// picture's half floats).
+bool only_adds_light(const DrawItem& item) {
+  return item.state.blended && item.state.blend == BlendMode::Add && !item.state.depth_write;
+}
+
 // Whether a pass may draw the item earlier than the items sorted before it: a depth-tested draw
-// that writes depth and does not blend leaves the same picture in any order.
+// that writes depth and does not blend leaves the same picture in any order, and so does one
+// that only adds light.
 bool draws_in_any_order(const DrawItem& item, SurfacePass pass) {
-  return item.state.depth_test && !item.state.blended && (item.state.depth_write || pass == SurfacePass::DepthOnly);
+  return (item.state.depth_test && !item.state.blended && (item.state.depth_write || pass == SurfacePass::DepthOnly)) ||
+         only_adds_light(item);
 }
 
 // Whether every pixel of an item lies inside its bounds: not for multi-instance nodes without a
@@ -109,9 +117,10 @@ void DrawBatches::add(Batch batch) {
   // Lit members must have the same lights. A union would be exact (the shader skips a light out
   // of a pixel's reach), but software GL pays for every light of the loop on every pixel.
   if (joined >= 0 && lit && !(batches_[size_t(joined)].lights == batch.lights)) joined = -1;
-  // Depths alone make the shadow map, whichever face comes first; an item whose place matters is
-  // never passed, as it closes every batch.
-  const bool checked = any_order && batch.pass != SurfacePass::DepthOnly;
+  // Depths alone make the shadow map, whichever face comes first, and added light does not
+  // depend on what it overlaps; an item whose place matters is never passed, as it closes every
+  // batch.
+  const bool checked = any_order && batch.pass != SurfacePass::DepthOnly && !only_adds_light(item);
   const bool loose = checked && !stays_in_bounds(item);
   if (joined >= 0 && checked && !may_move_into(joined, item, loose)) joined = -1;
   const int member = int(members_.size());

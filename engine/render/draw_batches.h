@@ -21,7 +21,7 @@ struct Batch {
   const GlProgram* program = nullptr;
   const GpuSurface* surface = nullptr;
   SurfacePass pass = SurfacePass::Color;
-  LightSet lights;  // lit colour passes: every member's
+  LightSet lights;                    // lit colour passes: every member's
   int count = 1, head = 0, tail = 0;  // members, chained from `head`
   size_t first_instance = 0;          // in the instance stream, when count > 1
 };
@@ -34,8 +34,9 @@ class DrawBatches {
   void begin_pass(size_t items);
   // Adds the pass's next item: `item` holds it as `first`, with its program, surface, pass and,
   // lit, its omni lights. It joins a batch of the same key and lights: in the opaque and shadow
-  // passes any open batch it may be moved into, elsewhere only the batch of the item just before
-  // it, so blended and additive surfaces keep their far-to-near order.
+  // passes, and for light added without writing depth, any open batch it may be moved into;
+  // elsewhere only the batch of the item just before it, so blended surfaces keep their
+  // far-to-near order.
   void add(Batch item);
 
   size_t size() const { return batches_.size(); }

@@ -367,7 +367,7 @@ void fragment() { ALBEDO = vec3(0.9, 0.8, 0.2); }
 }
 
 // Repeated meshes with one material are drawn as one instanced call each run, and the picture
-// is, byte for byte, the one drawing them one by one gives.
+// is the one drawing them one by one gives.
 TEST_F(RenderShowcase, RepeatedMeshesDrawTogetherAndKeepThePicture) {
   struct Drawn {
     std::vector<uint8_t> rgba;
@@ -386,10 +386,16 @@ TEST_F(RenderShowcase, RepeatedMeshesDrawTogetherAndKeepThePicture) {
   const Drawn apart = draw(false);
   EXPECT_TRUE(stbi_write_png("render_repeated_meshes.png", WIDTH, HEIGHT, 4, together.rgba.data(), WIDTH * 4));
   ASSERT_EQ(together.rgba.size(), apart.rgba.size());
+  // Sparks drawn together add their light in another order than one by one, which the picture's
+  // half floats may round a level apart; anything more is a fault.
   size_t differing = 0;
-  for (size_t i = 0; i < together.rgba.size(); i += 4)
+  int largest = 0;
+  for (size_t i = 0; i < together.rgba.size(); i += 4) {
     differing += !std::equal(&together.rgba[i], &together.rgba[i] + 4, &apart.rgba[i]);
-  EXPECT_EQ(differing, 0u) << "pixels that differ";
+    for (size_t channel = i; channel < i + 4; ++channel)
+      largest = std::max(largest, std::abs(int(together.rgba[channel]) - int(apart.rgba[channel])));
+  }
+  EXPECT_LE(largest, 1) << differing << " pixels differ";
   EXPECT_EQ(together.stats.items, apart.stats.items);
   // Each item and each shadow caster is a call of its own without sharing.
   EXPECT_GT(apart.stats.draw_calls, together.stats.items);
