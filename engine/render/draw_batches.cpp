@@ -1,5 +1,6 @@
 #include "engine/render/draw_batches.h"
 
+#include <algorithm>
 #include <functional>
 #include <glm/gtc/type_ptr.hpp>
 
@@ -37,14 +38,27 @@ bool draws_in_any_order(const DrawItem& item, SurfacePass pass) {
          only_adds_light(item);
 }
 
-// Whether every pixel of an item lies inside its bounds: not for multi-instance nodes without a
-// box, particles and billboards (they turn and grow past them) or shaders that move vertices.
-bool stays_in_bounds(const DrawItem& item) {
-  if (!item.bounded || item.source == DrawSource::Particles || item.state.billboard != BillboardMode::Disabled)
-    return false;
+// Whether every pixel of an item lies inside its reach: not for multi-instance nodes without a
+// box or with instances that turn to the camera, particles, or shaders that move vertices.
+bool stays_in_reach(const DrawItem& item) {
+  if (!item.bounded || item.source == DrawSource::Particles) return false;
+  if (item.source == DrawSource::MultiMesh && item.state.billboard != BillboardMode::Disabled) return false;
   if (item.material->kind() == MaterialKind::Standard) return true;
   const auto& shader = static_cast<const ShaderMaterial&>(*item.material).shader();
   return shader && shader->body().find("void vertex(") == std::string::npos;
+}
+
+// The sphere an item's pixels lie in. A billboard turns about its node's origin keeping the
+// node's scale, so its mesh's farthest corner from that origin, scaled, bounds it; anything
+// else stays in its box.
+DrawBatches::Reach reach_of(const DrawItem& item) {
+  if (item.source != DrawSource::Mesh || item.state.billboard == BillboardMode::Disabled)
+    return {item.center, item.radius};
+  const Aabb& box = item.mesh->bounds();
+  const glm::vec3 farthest = glm::max(glm::abs(box.position), glm::abs(box.position + box.size));
+  const float scale = std::max({glm::length(glm::vec3(item.model[0])), glm::length(glm::vec3(item.model[1])),
+                                glm::length(glm::vec3(item.model[2]))});
+  return {glm::vec3(item.model[3]), glm::length(farthest) * scale};
 }
 
 // Drawn in any order, depth-tested surfaces still meet where their depths are equal (touching or
@@ -84,14 +98,14 @@ void DrawBatches::begin_pass(size_t items) {
   previous_ = -1;
 }
 
-bool DrawBatches::may_move_into(int batch, const DrawItem& item, bool loose) const {
+bool DrawBatches::may_move_into(int batch, const Reach& reach, bool loose) const {
   const size_t from = size_t(batches_[size_t(batch)].head) + 1;
   if (members_.size() - from > MAX_PASSED) return false;
   for (size_t i = from; i < members_.size(); ++i) {
     const Member& passed = members_[i];
     if (passed.batch <= batch) continue;  // drawn before the batch or in it
     if (loose || passed.loose ||
-        glm::length(passed.item->center - item.center) <= passed.item->radius + item.radius + 0.01f)
+        glm::length(passed.reach.center - reach.center) <= passed.reach.radius + reach.radius + 0.01f)
       return false;
   }
   return true;
@@ -121,10 +135,11 @@ void DrawBatches::add(Batch batch) {
   // depend on what it overlaps; an item whose place matters is never passed, as it closes every
   // batch.
   const bool checked = any_order && batch.pass != SurfacePass::DepthOnly && !only_adds_light(item);
-  const bool loose = checked && !stays_in_bounds(item);
-  if (joined >= 0 && checked && !may_move_into(joined, item, loose)) joined = -1;
+  const bool loose = checked && !stays_in_reach(item);
+  const Reach reach = checked ? reach_of(item) : Reach{};
+  if (joined >= 0 && checked && !may_move_into(joined, reach, loose)) joined = -1;
   const int member = int(members_.size());
-  members_.push_back({&item, -1, -1, loose});
+  members_.push_back({&item, -1, -1, loose, reach});
   if (joined >= 0) {
     Batch& into = batches_[size_t(joined)];
     members_[size_t(into.tail)].next = member;

@@ -28,6 +28,12 @@ struct Batch {
 
 class DrawBatches {
  public:
+  // A sphere, in world space, that every pixel of an item lies in.
+  struct Reach {
+    glm::vec3 center{0.0f};
+    float radius = 0.0f;
+  };
+
   // Forgets the frame's batches, keeping their storage.
   void clear();
   // Starts one pass of `items` items, added next in draw order.
@@ -68,10 +74,11 @@ class DrawBatches {
     const DrawItem* item;
     int next;
     int batch;
-    bool loose;  // may draw outside its bounds
+    bool loose;  // may draw outside its reach
+    Reach reach;
   };
 
-  bool may_move_into(int batch, const DrawItem& item, bool loose) const;
+  bool may_move_into(int batch, const Reach& reach, bool loose) const;
 
   std::vector<Batch> batches_;
   std::vector<Member> members_;
