@@ -206,7 +206,9 @@ void Flight::_build_space() {
   star_material =
       std::make_shared<engine::ShaderMaterial>(engine::Shader::from_source("near_star_field", NEAR_STAR_SHADER));
   star_material->set_param("travel", 0.0f);
-  auto near_field = star_layer("NearStarField", engine::make_disc({.radius = 1.0f, .segments = 20}),
+  // The nearest star spans a few pixels: 12 sides are already round there, and software GL pays
+  // for every sliver of a finer fan, 750 times a frame.
+  auto near_field = star_layer("NearStarField", engine::make_disc({.radius = 1.0f, .segments = 12}),
                                near_field_stars(touch ? NEAR_STARS_TOUCH : NEAR_STARS, visual_rng), false);
   near_field->material_override = star_material;
   near_field->culling_box = engine::Aabb{.position = {-180.0f, -90.0f, -260.0f}, .size = {360.0f, 170.0f, 350.0f}};
