@@ -21,25 +21,29 @@ using MetaValue = std::variant<bool, int64_t, double, std::string, glm::vec2, gl
 
 class Node;
 
-// A weak reference to a node of kind T. get() is null once the node is freed or destroyed.
+// A weak reference to a node of kind T. get() is null once the node is freed or destroyed; the
+// pointer it gives is valid until the tree next changes, like any raw node pointer.
 template <class T = Node>
 class Handle {
  public:
   Handle() = default;
-  Handle(const std::shared_ptr<T>& node) : node_(node) {}  // NOLINT: handles convert implicitly
+  Handle(const std::shared_ptr<T>& node) : node_(node), raw_(node.get()) {}  // NOLINT: handles convert implicitly
   // A node not owned by a shared pointer gives a handle that is never alive.
-  explicit Handle(T* node) : node_(node ? std::static_pointer_cast<T>(node->weak_from_this().lock()) : nullptr) {}
-  T* get() const {
-    T* node = node_.lock().get();
-    return node && !node->is_freed() ? node : nullptr;
-  }
+  explicit Handle(T* node) : Handle(node ? std::static_pointer_cast<T>(node->weak_from_this().lock()) : nullptr) {}
+  // The scene lives on one thread, so reading the owner count answers what taking a share would,
+  // without the two atomic updates that cost most of a walk over a thousand rounds.
+  T* get() const { return !node_.expired() && !raw_->is_freed() ? raw_ : nullptr; }
   bool alive() const { return get() != nullptr; }
   explicit operator bool() const { return alive(); }
   T* operator->() const { return get(); }
-  void reset() { node_.reset(); }
+  void reset() {
+    node_.reset();
+    raw_ = nullptr;
+  }
 
  private:
   std::weak_ptr<T> node_;
+  T* raw_ = nullptr;  // read only while node_ has an owner
 };
 
 class Node : public std::enable_shared_from_this<Node> {
