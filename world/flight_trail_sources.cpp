@@ -42,9 +42,10 @@ void Flight::_update_flight_trails(double delta) {
       if (node && trails_behind(enemy.path))
         sources.push_back(source_at(*node, HOSTILE_TAIL, HOSTILE_TRAIL_WIDTH, HOSTILE_TRAIL_COLOR));
     }
+    // Only missiles trail: the other rounds' nodes are not looked up at all.
     for (const BulletRecord& shot : bullets) {
-      const engine::Node* node = shot.node.get();
-      if (shot.homing && node)
+      if (!shot.homing) continue;
+      if (const engine::Node* node = shot.node.get())
         sources.push_back(source_at(*node, MISSILE_TAIL, MISSILE_TRAIL_WIDTH, MISSILE_TRAIL_COLOR));
     }
   }
