@@ -1,6 +1,7 @@
 #include "combat/hostile_grid.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 int HostileGrid::cell_x(float x) const {
@@ -12,10 +13,10 @@ int HostileGrid::cell_z(float z) const {
 }
 
 void HostileGrid::build(const std::vector<ReachCircle>& circles) {
-  cell_items_.clear();
   if (circles.empty()) {
     columns_ = rows_ = 0;
-    cell_start_.assign(1, 0);
+    words_ = 0;
+    cell_bits_.clear();
     return;
   }
   glm::vec2 low{circles[0].x, circles[0].z}, high = low;
@@ -30,18 +31,17 @@ void HostileGrid::build(const std::vector<ReachCircle>& circles) {
   columns_ = std::clamp(int(std::ceil((high.x - low.x) / CELL_SIZE)) + 1, 1, MAX_CELLS_PER_AXIS);
   rows_ = std::clamp(int(std::ceil((high.y - low.y) / CELL_SIZE)) + 1, 1, MAX_CELLS_PER_AXIS);
 
-  std::vector<uint32_t> counts(size_t(columns_ * rows_) + 1, 0);
-  auto for_each_cell = [&](const ReachCircle& c, auto&& visit) {
+  const size_t cells = size_t(columns_ * rows_);
+  words_ = (circles.size() + 63) / 64;
+  cell_bits_.assign(cells * words_, 0);
+  for (size_t index = 0; index < circles.size(); ++index) {
+    const ReachCircle& c = circles[index];
+    uint64_t* word = cell_bits_.data() + index / 64 * cells;
+    const uint64_t bit = uint64_t(1) << (index % 64);
     for (int row = cell_z(c.z - c.reach); row <= cell_z(c.z + c.reach); ++row)
       for (int column = cell_x(c.x - c.reach); column <= cell_x(c.x + c.reach); ++column)
-        visit(size_t(row * columns_ + column));
-  };
-  for (const ReachCircle& c : circles) for_each_cell(c, [&](size_t cell) { ++counts[cell + 1]; });
-  for (size_t i = 1; i < counts.size(); ++i) counts[i] += counts[i - 1];
-  cell_start_ = counts;
-  cell_items_.resize(cell_start_.back());
-  for (uint32_t index = 0; index < circles.size(); ++index)
-    for_each_cell(circles[index], [&](size_t cell) { cell_items_[counts[cell]++] = index; });
+        word[row * columns_ + column] |= bit;
+  }
 }
 
 void HostileGrid::query(glm::vec3 from, glm::vec3 to, std::vector<uint32_t>& out) const {
@@ -52,13 +52,12 @@ void HostileGrid::query(glm::vec3 from, glm::vec3 to, std::vector<uint32_t>& out
   if (max_x < origin_.x || max_z < origin_.y || min_x > far_corner_.x || min_z > far_corner_.y) return;
   int first_row = cell_z(min_z), last_row = cell_z(max_z);
   int first_column = cell_x(min_x), last_column = cell_x(max_x);
-  for (int row = first_row; row <= last_row; ++row)
-    for (int column = first_column; column <= last_column; ++column) {
-      size_t cell = size_t(row * columns_ + column);
-      out.insert(out.end(), cell_items_.begin() + cell_start_[cell], cell_items_.begin() + cell_start_[cell + 1]);
-    }
-  if (first_row != last_row || first_column != last_column) {
-    std::sort(out.begin(), out.end());
-    out.erase(std::unique(out.begin(), out.end()), out.end());
+  const size_t cells = size_t(columns_ * rows_);
+  for (size_t w = 0; w < words_; ++w) {
+    const uint64_t* word = cell_bits_.data() + w * cells;
+    uint64_t covered = 0;
+    for (int row = first_row; row <= last_row; ++row)
+      for (int column = first_column; column <= last_column; ++column) covered |= word[row * columns_ + column];
+    for (; covered != 0; covered &= covered - 1) out.push_back(uint32_t(w * 64 + size_t(std::countr_zero(covered))));
   }
 }

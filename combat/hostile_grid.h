@@ -28,6 +28,8 @@ class HostileGrid {
   glm::vec2 far_corner_{0.0f};  // highest corner
   int columns_ = 0;
   int rows_ = 0;
-  std::vector<uint32_t> cell_start_;  // columns_ * rows_ + 1 offsets into cell_items_
-  std::vector<uint32_t> cell_items_;
+  // One bit per circle in each cell, in words of 64 circles: word w of every cell, then word w + 1.
+  // A query ORs the cells it covers, so its answer comes out ascending and once each, unsorted.
+  size_t words_ = 0;
+  std::vector<uint64_t> cell_bits_;
 };

@@ -17,9 +17,15 @@ bool boxes_overlap(const ReachCircle& c, glm::vec3 from, glm::vec3 to) {
 
 TEST(HostileGrid, AnswersEveryOverlappingCircleInListOrder) {
   engine::Rng rng(99);
-  for (double spread : {20.0, 400.0}) {  // a normal field, and one far wider than the grid's cells
+  struct Field {
+    double spread;
+    int hostiles;
+  };
+  // A normal field, one far wider than the grid's cells, and one of more hostiles than a cell
+  // word holds bits.
+  for (auto [spread, hostiles] : {Field{20.0, 60}, Field{400.0, 60}, Field{20.0, 150}}) {
     std::vector<ReachCircle> circles;
-    for (int i = 0; i < 60; ++i)
+    for (int i = 0; i < hostiles; ++i)
       circles.push_back({float(rng.randf_range(-spread, spread)), float(rng.randf_range(-spread, spread)),
                          float(rng.randf_range(0.5, 8.0))});
     HostileGrid grid;
@@ -33,7 +39,8 @@ TEST(HostileGrid, AnswersEveryOverlappingCircleInListOrder) {
       std::vector<uint32_t> expected;
       for (uint32_t i = 0; i < circles.size(); ++i)
         if (boxes_overlap(circles[i], from, to)) expected.push_back(i);
-      for (uint32_t i : expected) ASSERT_TRUE(std::binary_search(found.begin(), found.end(), i)) << spread;
+      for (uint32_t i : expected)
+        ASSERT_TRUE(std::binary_search(found.begin(), found.end(), i)) << spread << " " << hostiles;
       ASSERT_TRUE(std::is_sorted(found.begin(), found.end()));
       ASSERT_EQ(std::adjacent_find(found.begin(), found.end()), found.end());
     }
