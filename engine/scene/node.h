@@ -47,6 +47,10 @@ class Handle {
 };
 
 class Node : public std::enable_shared_from_this<Node> {
+  // First of the fields, beside the owner count and the transform: a handle lookup followed by a
+  // move then touches one stretch of memory, which walks over a thousand rounds' nodes feel.
+  bool freed_ = false;
+
  public:
   explicit Node(std::string node_name = "");
   virtual ~Node() = default;
@@ -170,7 +174,6 @@ class Node : public std::enable_shared_from_this<Node> {
   std::unordered_map<std::string, MetaValue> meta_;
   std::set<std::string> groups_;
   double free_countdown_ = -1.0;
-  bool freed_ = false;
 };
 
 }  // namespace engine
