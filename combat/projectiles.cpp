@@ -57,10 +57,12 @@ namespace combat {
 
 // Steers toward the best-scored hostile in the forward cone: the first in `enemies` order of those
 // with the lowest score. `hostiles` holds every hostile's place in that order. A block of scores
-// is worked out in one pass with no branch, which the compiler runs four hostiles at a time; only
-// the block's lowest is then looked up, and its record read. Every score in the cone is positive,
-// so the scores' bits order as the scores do, and the lowest is found as an integer.
-void _guide_cannon_round(Flight& game, BulletRecord& bullet, double delta, const HostilePlaces& hostiles) {
+// is worked out in one pass with no branch, which the compiler runs four hostiles at a time, or
+// eight where the processor has AVX2 (the same operations, so the same scores); only the block's
+// lowest is then looked up, and its record read. Every score in the cone is positive, so the
+// scores' bits order as the scores do, and the lowest is found as an integer.
+[[gnu::target_clones("avx2", "default")]] void _guide_cannon_round(Flight& game, BulletRecord& bullet, double delta,
+                                                                   const HostilePlaces& hostiles) {
   float speed = glm::length(bullet.vel);
   if (speed < 1e-5f) return;
   glm::vec2 heading = glm::vec2{bullet.vel.x, bullet.vel.z} / speed;
