@@ -41,7 +41,10 @@ glm::vec3 turn_toward(glm::vec3 from, glm::vec3 to, float max_turn) {
 // judged from the box around them all: the box is out of range, or wholly behind the round. Float
 // subtraction, multiplication and addition never reverse an order, so the box corner nearest (or
 // farthest ahead) bounds what the exact test works out for each hostile inside it.
-bool _field_out_of_cone(const HostilePlaces& hostiles, glm::vec2 origin, glm::vec2 heading) {
+// Inlined by force: the guidance is built once per instruction set, and a call out of each costs
+// more than the test.
+[[gnu::always_inline]] inline bool _field_out_of_cone(const HostilePlaces& hostiles, glm::vec2 origin,
+                                                      glm::vec2 heading) {
   if (hostiles.x.empty()) return true;
   float ahead_x = (heading.x >= 0.0f ? hostiles.high.x : hostiles.low.x) - origin.x;
   float ahead_z = (heading.y >= 0.0f ? hostiles.high.y : hostiles.low.y) - origin.y;
@@ -95,8 +98,9 @@ namespace combat {
     }
     // The first hostile holding the block's lowest score takes it, unless it is already dead.
     while (lowest < best_score) {
-      size_t k = 0;
-      while (scores[k] != lowest) ++k;
+      // The first slot holding it, found in a pass with no early exit, which also runs wide.
+      uint32_t k = uint32_t(count);
+      for (uint32_t slot = 0; slot < count; ++slot) k = std::min(k, scores[slot] == lowest ? slot : uint32_t(count));
       const size_t i = begin + k;
       if (i < game.enemies.size() && game.enemies[i].hp > 0.0) {
         best = i;
