@@ -4,13 +4,11 @@
 #include <bit>
 #include <cmath>
 
-int HostileGrid::cell_x(float x) const {
-  return std::clamp(int(std::floor((x - origin_.x) / CELL_SIZE)), 0, columns_ - 1);
-}
+// Truncation stands in for floor: the two differ only below zero, which the clamp takes to the
+// first cell either way.
+int HostileGrid::cell_x(float x) const { return std::clamp(int((x - origin_.x) / CELL_SIZE), 0, columns_ - 1); }
 
-int HostileGrid::cell_z(float z) const {
-  return std::clamp(int(std::floor((z - origin_.y) / CELL_SIZE)), 0, rows_ - 1);
-}
+int HostileGrid::cell_z(float z) const { return std::clamp(int((z - origin_.y) / CELL_SIZE), 0, rows_ - 1); }
 
 void HostileGrid::build(const std::vector<ReachCircle>& circles) {
   if (circles.empty()) {
