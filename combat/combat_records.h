@@ -31,7 +31,7 @@ struct BossTurretRecord {
   NodeHandle head{};
   NodeHandle recoil_pivot{};
   std::shared_ptr<engine::StandardMaterial> charge_mat{};  // the glow strips' own material
-  NodeHandle scar{};  // crater root; hidden until first destroyed
+  NodeHandle scar{};                                       // crater root; hidden until first destroyed
   CraterRecord crater_data{};
   double recoil = 0.0;  // 0..1
   double hp = 0.0;
@@ -280,6 +280,10 @@ struct RockTarget {
   NodeHandle rock{};
   glm::mat4 to_local{1.0f};
   glm::vec3 radii{1.0f};
+  // A circle on the play plane around the whole rock, with room for rounding: a segment that
+  // misses it misses the rock, and its frame is not worked through.
+  glm::vec3 centre{0.0f};
+  float reach = 0.0f;
 };
 
 // The hostiles' places on the play plane for one projectile update, in `enemies` order, one column

@@ -89,7 +89,19 @@ void Flight::_gather_rock_targets(std::vector<RockTarget>& out) const {
   for (const engine::Handle<engine::Node>& handle : scenery) {
     const engine::Node* rock = handle.get();
     if (!rock || !rock->visible) continue;
-    out.push_back({.rock = handle, .to_local = glm::inverse(rock->global_transform()), .radii = _hazard_radii(*rock)});
+    const glm::mat4 to_world = rock->global_transform();
+    const glm::vec3 radii = _hazard_radii(*rock);
+    // No point of the rock lies further from its centre than its longest half-axis stretched by
+    // the frame, and the frame stretches no length by more than the root of its squared entries.
+    float stretch_sq = 0.0f;
+    for (int column = 0; column < 3; ++column)
+      stretch_sq += glm::dot(glm::vec3(to_world[column]), glm::vec3(to_world[column]));
+    const float reach = std::sqrt(stretch_sq) * std::max({radii.x, radii.y, radii.z});
+    out.push_back({.rock = handle,
+                   .to_local = glm::inverse(to_world),
+                   .radii = radii,
+                   .centre = glm::vec3(to_world[3]),
+                   .reach = reach * 1.001f + 0.01f});
   }
 }
 
@@ -103,6 +115,7 @@ bool Flight::_hit_asteroid_segment(glm::vec3 from, glm::vec3 to, double amount, 
   engine::Node* nearest = nullptr;
   float nearest_distance_sq = 0.0f;
   for (const RockTarget& target : rocks) {
+    if (!combat::segment_within_flat(from, to, target.centre, target.reach)) continue;
     engine::Node* rock = target.rock.get();
     if (!rock || !rock->visible) continue;
     const glm::vec3 a = glm::vec3(target.to_local * glm::vec4(from, 1.0f)) / target.radii;
@@ -175,8 +188,8 @@ void Flight::_update_rock_fragments(double delta) {
       for (uint32_t e : sweep_candidates) {
         if (e >= enemies.size()) continue;
         EnemyRecord& enemy = enemies[e];
-        const float reach = e < circles.size() ? circles[e].reach
-                                               : enemy_hit_reach(enemy, combat::_visual_scale_now(enemy));
+        const float reach =
+            e < circles.size() ? circles[e].reach : enemy_hit_reach(enemy, combat::_visual_scale_now(enemy));
         if (!combat::segment_within_flat(from, node->position, enemy.position, reach)) continue;
         if (_apply_segment_hit(enemy, from, node->position, SHARD_DAMAGE)) {
           shard.life = 0.0;

@@ -1,5 +1,6 @@
 // Hazard rocks as weapon targets: a segment damages the rock it reaches first, and a break bursts
 // with its kind's effect on the hostiles and shots around it, and throws shards that strike them.
+#include "engine/maths/maths.h"
 #include "engine/scene/visual_nodes.h"
 #include "tests/combat/combat_fixture.h"
 #include "world/colour.h"
@@ -33,6 +34,18 @@ TEST_F(RockTargetTest, ASegmentDamagesOnlyTheRockItReachesFirst) {
 
   EXPECT_FALSE(game->_hit_asteroid_segment({3.0f, 0.0f, -10.0f}, {3.0f, 0.0f, -40.0f}, 4.0));
   EXPECT_EQ(far.meta<double>("hp", 0.0), 6.0);
+}
+
+TEST_F(RockTargetTest, AStretchedTurnedRockIsStruckOutToTheTipOfItsLongAxis) {
+  // Three times longer on its own x axis, which the quarter turn lays along the world's −z: the
+  // tip is 3 m beyond the centre, three times the rock's radius.
+  engine::Node& rock = add_rock({0.0f, 0.0f, -20.0f});
+  rock.scale = {3.0f, 1.0f, 1.0f};
+  rock.rotation.y = 0.5f * engine::PI_F;
+  EXPECT_TRUE(game->_hit_asteroid_segment({-5.0f, 0.0f, -22.8f}, {5.0f, 0.0f, -22.8f}, 4.0));
+  EXPECT_EQ(rock.meta<double>("hp", 0.0), 6.0);
+  EXPECT_FALSE(game->_hit_asteroid_segment({-5.0f, 0.0f, -23.2f}, {5.0f, 0.0f, -23.2f}, 4.0));
+  EXPECT_EQ(rock.meta<double>("hp", 0.0), 6.0);
 }
 
 TEST_F(RockTargetTest, NoDamageOnAHiddenRockOrWithoutAnAmount) {
