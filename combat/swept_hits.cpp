@@ -7,31 +7,7 @@
 
 namespace combat {
 
-namespace {
-constexpr float MIN_SEGMENT_LENGTH_SQ = 0.00001f;
-}
-
-float closest_fraction_flat(glm::vec3 from, glm::vec3 to, glm::vec3 p) {
-  glm::vec2 a{from.x, from.z};
-  glm::vec2 ab = glm::vec2{to.x, to.z} - a;
-  float length_sq = glm::dot(ab, ab);
-  if (length_sq < MIN_SEGMENT_LENGTH_SQ) return 0.0f;
-  return std::clamp(glm::dot(glm::vec2{p.x, p.z} - a, ab) / length_sq, 0.0f, 1.0f);
-}
-
 float distance_flat(glm::vec3 a, glm::vec3 b) { return glm::length(glm::vec2(a.x - b.x, a.z - b.z)); }
-
-float segment_distance_flat(glm::vec3 from, glm::vec3 to, glm::vec3 p) {
-  float t = closest_fraction_flat(from, to, p);
-  glm::vec2 closest = glm::vec2{from.x, from.z} + t * glm::vec2{to.x - from.x, to.z - from.z};
-  return glm::length(glm::vec2{p.x, p.z} - closest);
-}
-
-bool segment_within_flat(glm::vec3 from, glm::vec3 to, glm::vec3 p, float reach) {
-  if (p.x < std::min(from.x, to.x) - reach || p.x > std::max(from.x, to.x) + reach) return false;
-  if (p.z < std::min(from.z, to.z) - reach || p.z > std::max(from.z, to.z) + reach) return false;
-  return segment_distance_flat(from, to, p) <= reach;
-}
 
 float segment_origin_distance_sq(glm::vec3 a, glm::vec3 b) {
   glm::vec3 ab = b - a;

@@ -4,23 +4,43 @@
 // frame; no game state.
 #pragma once
 
+#include <algorithm>
 #include <glm/glm.hpp>
 
 namespace combat {
 
+// The squared length below which a segment counts as its start point.
+inline constexpr float MIN_SEGMENT_LENGTH_SQ = 0.00001f;
+
+// The plane tests below are defined here so that the sweeps over every round take them inline.
+
 // Fraction 0..1 along from→to of the point closest to p on the x–z plane. A segment shorter than
 // a hair counts as its start point, so equal end points never divide by zero.
-float closest_fraction_flat(glm::vec3 from, glm::vec3 to, glm::vec3 p);
+inline float closest_fraction_flat(glm::vec3 from, glm::vec3 to, glm::vec3 p) {
+  glm::vec2 a{from.x, from.z};
+  glm::vec2 ab = glm::vec2{to.x, to.z} - a;
+  float length_sq = glm::dot(ab, ab);
+  if (length_sq < MIN_SEGMENT_LENGTH_SQ) return 0.0f;
+  return std::clamp(glm::dot(glm::vec2{p.x, p.z} - a, ab) / length_sq, 0.0f, 1.0f);
+}
 
 // Distance on the x–z plane between two points.
 float distance_flat(glm::vec3 a, glm::vec3 b);
 
 // Distance on the x–z plane from p to the segment from→to.
-float segment_distance_flat(glm::vec3 from, glm::vec3 to, glm::vec3 p);
+inline float segment_distance_flat(glm::vec3 from, glm::vec3 to, glm::vec3 p) {
+  float t = closest_fraction_flat(from, to, p);
+  glm::vec2 closest = glm::vec2{from.x, from.z} + t * glm::vec2{to.x - from.x, to.z - from.z};
+  return glm::length(glm::vec2{p.x, p.z} - closest);
+}
 
 // Whether the segment from→to passes within `reach` of p on the x–z plane; a box test first keeps
 // the common miss cheap. The broad phase of sweeps against many hostiles.
-bool segment_within_flat(glm::vec3 from, glm::vec3 to, glm::vec3 p, float reach);
+inline bool segment_within_flat(glm::vec3 from, glm::vec3 to, glm::vec3 p, float reach) {
+  if (p.x < std::min(from.x, to.x) - reach || p.x > std::max(from.x, to.x) + reach) return false;
+  if (p.z < std::min(from.z, to.z) - reach || p.z > std::max(from.z, to.z) + reach) return false;
+  return segment_distance_flat(from, to, p) <= reach;
+}
 
 // Squared length of the point of the segment a→b closest to the origin (3D). The ellipsoid and
 // hazard-rock tests reduce to this after scaling the segment into unit space.
