@@ -288,21 +288,32 @@ struct RockTarget {
 
 // The hostiles' places on the play plane for one projectile update, in `enemies` order, one column
 // per axis so that a round's target search runs over several hostiles at a time, and the box
-// around them all.
+// around them all. The columns run on past the last hostile to a whole number of lanes, with
+// places far beyond any round's reach, so the search never ends on a part-filled lane.
 struct HostilePlaces {
+  static constexpr size_t LANES = 8;
+  static constexpr float BEYOND_REACH = 1e9f;  // m
+
   std::vector<float> x;
   std::vector<float> z;
+  size_t count = 0;  // hostiles; x and z hold them, then the padding
   glm::vec2 low{0.0f};
   glm::vec2 high{0.0f};
 
   void clear() {
     x.clear();
     z.clear();
+    count = 0;
   }
   void add(glm::vec2 place) {
-    low = x.empty() ? place : glm::min(low, place);
-    high = x.empty() ? place : glm::max(high, place);
-    x.push_back(place.x);
-    z.push_back(place.y);
+    low = count == 0 ? place : glm::min(low, place);
+    high = count == 0 ? place : glm::max(high, place);
+    if (count == x.size()) {
+      x.resize(count + LANES, BEYOND_REACH);
+      z.resize(count + LANES, BEYOND_REACH);
+    }
+    x[count] = place.x;
+    z[count] = place.y;
+    ++count;
   }
 };

@@ -45,7 +45,7 @@ glm::vec3 turn_toward(glm::vec3 from, glm::vec3 to, float max_turn) {
 // more than the test.
 [[gnu::always_inline]] inline bool _field_out_of_cone(const HostilePlaces& hostiles, glm::vec2 origin,
                                                       glm::vec2 heading) {
-  if (hostiles.x.empty()) return true;
+  if (hostiles.count == 0) return true;
   float ahead_x = (heading.x >= 0.0f ? hostiles.high.x : hostiles.low.x) - origin.x;
   float ahead_z = (heading.y >= 0.0f ? hostiles.high.y : hostiles.low.y) - origin.y;
   if (heading.x * ahead_x + heading.y * ahead_z < 0.0f) return true;
@@ -74,12 +74,14 @@ namespace combat {
   constexpr float MIN_ALIGNMENT = 0.25f;
   constexpr int32_t OUT_OF_CONE = 0x7f800000;  // +infinity, above every score in the cone
   constexpr size_t BLOCK = 64;
-  const size_t total = hostiles.x.size();
+  const size_t total = hostiles.count;
   int32_t scores[BLOCK];
   size_t best = total;
   int32_t best_score = OUT_OF_CONE;
   for (size_t begin = 0; begin < total; begin += BLOCK) {
-    const size_t count = std::min(BLOCK, total - begin);
+    // Whole lanes: the padding past the last hostile is never in a cone.
+    const size_t count =
+        std::min(BLOCK, total - begin + HostilePlaces::LANES - 1) / HostilePlaces::LANES * HostilePlaces::LANES;
     const float* xs = hostiles.x.data() + begin;
     const float* zs = hostiles.z.data() + begin;
     int32_t lowest = OUT_OF_CONE;
