@@ -114,6 +114,7 @@ void Flight::_update_bullets(double delta) {
   }
   hostile_grid.build(circles);
   _gather_rock_targets(rock_targets);
+  const float smart_shot_steer = combat::smart_shot_steer(delta);
 
   for (size_t i = bullets.size(); i-- > 0;) {
     if (i >= bullets.size()) continue;
@@ -130,7 +131,7 @@ void Flight::_update_bullets(double delta) {
     } else if (shot.returning) {
       combat::_guide_ricochet_round(*this, shot, delta);
     } else if (shot.guided) {
-      combat::_guide_cannon_round(*this, shot, delta, hostile_places);
+      combat::_guide_cannon_round(*this, shot, smart_shot_steer, hostile_places);
     }
     shot.position += shot.vel * float(delta);
     glm::vec3 to = shot.position;

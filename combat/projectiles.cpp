@@ -58,13 +58,15 @@ glm::vec3 turn_toward(glm::vec3 from, glm::vec3 to, float max_turn) {
 
 namespace combat {
 
+float smart_shot_steer(double delta) { return float(engine::ease_factor(7.0, delta)); }
+
 // Steers toward the best-scored hostile in the forward cone: the first in `enemies` order of those
 // with the lowest score. `hostiles` holds every hostile's place in that order. A block of scores
 // is worked out in one pass with no branch, which the compiler runs four hostiles at a time, or
 // eight where the processor has AVX2 (the same operations, so the same scores); only the block's
 // lowest is then looked up, and its record read. Every score in the cone is positive, so the
 // scores' bits order as the scores do, and the lowest is found as an integer.
-[[gnu::target_clones("avx2", "default")]] void _guide_cannon_round(Flight& game, BulletRecord& bullet, double delta,
+[[gnu::target_clones("avx2", "default")]] void _guide_cannon_round(Flight& game, BulletRecord& bullet, float steer,
                                                                    const HostilePlaces& hostiles) {
   float speed = glm::length(bullet.vel);
   if (speed < 1e-5f) return;
@@ -116,8 +118,7 @@ namespace combat {
   if (best == total) return;
   glm::vec2 offset = glm::vec2{hostiles.x[best], hostiles.z[best]} - origin;
   glm::vec2 best_direction = offset / std::sqrt(glm::dot(offset, offset));
-  float blend = float(engine::ease_factor(7.0, delta));
-  glm::vec2 blended = glm::mix(heading, best_direction, blend);
+  glm::vec2 blended = glm::mix(heading, best_direction, steer);
   float length = glm::length(blended);
   if (length > 1e-5f) bullet.vel = glm::vec3{blended.x, 0.0f, blended.y} / length * speed;
 }

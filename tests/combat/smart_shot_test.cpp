@@ -52,7 +52,7 @@ struct SmartShotTest : CombatTest {
     BulletRecord round;
     round.position = from;
     round.vel = vel;
-    combat::_guide_cannon_round(*game, round, STEP, places);
+    combat::_guide_cannon_round(*game, round, combat::smart_shot_steer(STEP), places);
     return round.vel;
   }
 
