@@ -28,18 +28,12 @@ bool is_closed_surface(const Surface& surface) {
   if (elements < 3 || elements % 3 != 0) return false;
 
   // Corners that share a position are one vertex of the volume, whatever their normals or UVs.
-  glm::vec3 low(0.0f), high(0.0f);
-  if (!surface.positions.empty()) low = high = surface.positions.front();
-  for (const glm::vec3& position : surface.positions) {
-    low = glm::min(low, position);
-    high = glm::max(high, position);
-  }
-  const glm::vec3 extent = high - low;
-  const float cell = std::max({extent.x, extent.y, extent.z, 1e-30f}) * WELD_SHARE;
+  const Aabb box = Aabb::around_points(surface.positions.data(), surface.positions.size());
+  const float cell = std::max(box.longest_side(), 1e-30f) * WELD_SHARE;
   std::unordered_map<PositionKey, uint32_t, PositionHash> welded_ids;
   std::vector<uint32_t> welded(surface.positions.size());
   for (size_t i = 0; i < surface.positions.size(); ++i) {
-    const PositionKey key(glm::round((surface.positions[i] - low) / cell));
+    const PositionKey key(glm::round((surface.positions[i] - box.position) / cell));
     welded[i] = welded_ids.try_emplace(key, uint32_t(welded_ids.size())).first->second;
   }
 

@@ -55,7 +55,7 @@ DrawBatches::Reach reach_of(const DrawItem& item) {
   if (item.source != DrawSource::Mesh || item.state.billboard == BillboardMode::Disabled)
     return {item.center, item.radius};
   const Aabb& box = item.mesh->bounds();
-  const glm::vec3 farthest = glm::max(glm::abs(box.position), glm::abs(box.position + box.size));
+  const glm::vec3 farthest = glm::max(glm::abs(box.position), glm::abs(box.end()));
   const float scale = std::max({glm::length(glm::vec3(item.model[0])), glm::length(glm::vec3(item.model[1])),
                                 glm::length(glm::vec3(item.model[2]))});
   return {glm::vec3(item.model[3]), glm::length(farthest) * scale};
